@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#include "TarnServicesMobileAPI.h"
+
+#include "AppConfig.h"
+#include "AppInfo.h"
+#include "CoreLog.h"
+#include "Handshake.h"
+#include "MessageDialogCreator.h"
+#include "ProtocalCommand.h"
+#include "QueryStringParser.h"
+#include "TarnServicesAPI.h"
+
+using namespace Qt::StringLiterals;
+
+TarnServicesMobileAPI *TarnServicesMobileAPI::Instance = nullptr;
+QString TarnServicesMobileAPI::urlFirstServer;
+
+TarnServicesMobileAPI::TarnServicesMobileAPI(QObject *parent)
+    : Behaviour(parent)
+{
+    Instance = this;
+}
+
+TarnServicesMobileAPI::~TarnServicesMobileAPI()
+{
+    if (Instance == this)
+        Instance = nullptr;
+}
+
+void TarnServicesMobileAPI::GetApplicationAddress()
+{
+    urlFirstServer = AppConfig::current().endpoint;
+    if (!sessionOpened)
+        SendHello();
+}
+
+void TarnServicesMobileAPI::OpenSessionOpenSession()
+{
+    if (!sessionOpened)
+        SendHello();
+}
+
+void TarnServicesMobileAPI::SendHello()
+{
+    const QString query =
+        ProtocalCommand::fillTemplate(ProtocalCommand::HELLO, {{u"GAME_ID"_s, AppInfo::appNameID}});
+    if (auto *api = TarnServicesAPI::GetAPI())
+        api->Get(query, [this](const QString &r) { OnSendHello(r); }, this);
+}
+
+void TarnServicesMobileAPI::OnSendHello(const QString &response)
+{
+    QueryStringParser::Init(response.isNull() ? QString(u""_s) : response.trimmed());
+    if (QueryStringParser::GetString(u"STATUS"_s) != u"SUCCESS")
+        return;
+    const QString message = QueryStringParser::GetString(u"MESSAGE"_s);
+    if (!Handshake::parseChallenge(message).valid) {
+        qCInfo(lcCore) << "HELLO reply without a usable challenge; session stays closed";
+        return;
+    }
+    Challenge(TarnServicesAPI::ResponseAuthentication(message));
+}
+
+void TarnServicesMobileAPI::Challenge(const QString &challenger)
+{
+    const QString query = ProtocalCommand::fillTemplate(ProtocalCommand::CHALLENGER,
+                                                        {{u"CHALLENGER"_s, challenger}});
+    if (auto *api = TarnServicesAPI::GetAPI())
+        api->Get(query, [this](const QString &r) { OnChallenge(r); }, this);
+}
+
+void TarnServicesMobileAPI::OnChallenge(const QString &response)
+{
+    QueryStringParser::Init(response.isNull() ? QString(u""_s) : response.trimmed());
+    if (QueryStringParser::GetString(u"STATUS"_s) != u"SUCCESS")
+        return;
+    if (QueryStringParser::GetString(u"MESSAGE"_s) == u"WELCOME") {
+        sessionOpened = true;
+        qCInfo(lcCore).noquote() << u"===========Session Opened==========="_s;
+        Q_EMIT sessionOpenedChanged(true);
+        return;
+    }
+    MessageDialogCreator::ShowMessageDialog(
+        AppInfo::appName,
+        u"Não foi possivel Conectar ao Servidor.\n"_s + QueryStringParser::GetString(u"ERROR"_s)
+            + u'.',
+        u"Ok"_s, nullptr);
+}

@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "PlatformLog.h"
+
+Q_LOGGING_CATEGORY(lcPlatform, "dorvel.platform")
