@@ -43,7 +43,15 @@ QByteArray encodeBytes(QByteArrayView utf8)
 
 QString encode(const QString &value)
 {
-    return QString::fromLatin1(encodeBytes(value.toUtf8()));
+    // Most values (ids, codes, dates) need no escape at all; skip the UTF-8 round trip for them.
+    qsizetype i = 0;
+    while (i < value.size() && value[i].unicode() < 0x80 && isUnreserved(uchar(value[i].unicode())))
+        ++i;
+    if (i == value.size())
+        return value;
+    QString out = value.first(i);
+    out += QString::fromLatin1(encodeBytes(value.sliced(i).toUtf8()));
+    return out;
 }
 
 QString decode(QByteArrayView encoded)
