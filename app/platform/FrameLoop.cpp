@@ -2,6 +2,7 @@
 #include "FrameLoop.h"
 
 #include "Behaviour.h"
+#include "CurrentInstance.h"
 
 #include <QMutexLocker>
 
@@ -9,25 +10,24 @@
 #include <cmath>
 
 namespace {
-FrameLoop *s_instance = nullptr;
+// Newest live loop; survives instances dying out of construction order.
+CurrentInstance<FrameLoop> s_instances;
 }
 
 FrameLoop::FrameLoop(QObject *parent)
     : QObject(parent)
-    , m_previousInstance(s_instance)
 {
-    s_instance = this;
+    s_instances.add(this);
 }
 
 FrameLoop::~FrameLoop()
 {
-    if (s_instance == this)
-        s_instance = m_previousInstance;
+    s_instances.remove(this);
 }
 
 FrameLoop *FrameLoop::instance()
 {
-    return s_instance;
+    return s_instances.current();
 }
 
 void FrameLoop::setTimeScale(double scale)

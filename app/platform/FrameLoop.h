@@ -92,7 +92,6 @@ private:
     std::vector<NextFrame> m_nextFrame;
     std::vector<QPointer<Behaviour>> m_behaviours;
     std::vector<QPointer<Behaviour>> m_pendingStart;
-    FrameLoop *m_previousInstance = nullptr;
 };
 
 // Drives frames from a QTimer at about 60 Hz with dt measured by QElapsedTimer. dt is capped so

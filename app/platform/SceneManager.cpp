@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "SceneManager.h"
 
+#include "CurrentInstance.h"
 #include "FrameLoop.h"
 #include "PlatformLog.h"
 
 namespace {
-SceneManager *s_instance = nullptr;
+// Newest live manager; survives instances dying out of construction order.
+CurrentInstance<SceneManager> s_instances;
 }
 
 SceneManager::SceneManager(QObject *parent)
     : QObject(parent)
-    , m_previousInstance(s_instance)
 {
-    s_instance = this;
+    s_instances.add(this);
 }
 
 SceneManager::~SceneManager()
@@ -20,13 +21,12 @@ SceneManager::~SceneManager()
     delete m_current.data();
     for (auto &p : m_persistent)
         delete p.data();
-    if (s_instance == this)
-        s_instance = m_previousInstance;
+    s_instances.remove(this);
 }
 
 SceneManager *SceneManager::instance()
 {
-    return s_instance;
+    return s_instances.current();
 }
 
 void SceneManager::registerScene(const QString &name, Factory factory)

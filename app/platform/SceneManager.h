@@ -54,5 +54,4 @@ private:
     QHash<QString, Factory> m_factories;
     QPointer<Scene> m_current;
     std::vector<QPointer<QObject>> m_persistent;
-    SceneManager *m_previousInstance = nullptr;
 };

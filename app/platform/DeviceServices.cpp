@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: MIT
+#include "DeviceServices.h"
+
+#include "CurrentInstance.h"
+
+namespace {
+CurrentInstance<DeviceServices> s_current;
+}
+
+DeviceServices::DeviceServices(QObject *parent)
+    : QObject(parent)
+{
+    s_current.add(this);
+}
+
+DeviceServices::~DeviceServices()
+{
+    s_current.remove(this);
+}
+
+DeviceServices *DeviceServices::instance()
+{
+    return s_current.current();
+}

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#include "FakeDeviceServices.h"
+
+FakeDeviceServices::FakeDeviceServices(QObject *parent)
+    : DeviceServices(parent)
+{
+}
+
+void FakeDeviceServices::setKeepScreenOn(bool on)
+{
+    keepScreenOn = on;
+    ++keepScreenOnCalls;
+}
+
+void FakeDeviceServices::setFullBrightness(bool on)
+{
+    fullBrightness = on;
+}
+
+void FakeDeviceServices::quit()
+{
+    ++quitCount;
+    Q_EMIT quitRequested();
+}
+
+void FakeDeviceServices::openUrl(const QString &url)
+{
+    openedUrls.append(url);
+}

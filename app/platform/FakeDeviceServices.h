@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "DeviceServices.h"
+
+#include <QStringList>
+
+// Test double that only records what was asked of it.
+class FakeDeviceServices : public DeviceServices
+{
+    Q_OBJECT
+public:
+    explicit FakeDeviceServices(QObject *parent = nullptr);
+
+    void setKeepScreenOn(bool on) override;
+    void setFullBrightness(bool on) override;
+    void quit() override;
+    void openUrl(const QString &url) override;
+
+    bool keepScreenOn = false;
+    int keepScreenOnCalls = 0;
+    bool fullBrightness = false;
+    int quitCount = 0;
+    QStringList openedUrls;
+
+Q_SIGNALS:
+    void quitRequested();
+};

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "FakeDeviceServices.h"
+#include "FakeReachability.h"
+#include "FrameLoop.h"
+#include "MemorySecureStore.h"
+#include "MemorySettingsStore.h"
+#include "SceneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+template<typename Interface, typename Impl> struct Slot
+{
+    using Base = Interface;
+    using Concrete = Impl;
+};
+
+template<typename T> class InstanceSlot : public ::testing::Test
+{
+};
+
+using Slots
+    = ::testing::Types<Slot<SettingsStore, MemorySettingsStore>,
+                       Slot<SecureStore, MemorySecureStore>, Slot<Reachability, FakeReachability>,
+                       Slot<DeviceServices, FakeDeviceServices>, Slot<FrameLoop, ManualFrameLoop>,
+                       Slot<SceneManager, SceneManager>>;
+TYPED_TEST_SUITE(InstanceSlot, Slots);
+
+} // namespace
+
+TYPED_TEST(InstanceSlot, IsTheNewestLiveObjectWhateverOrderTheyDieIn)
+{
+    using Base = typename TypeParam::Base;
+    using Concrete = typename TypeParam::Concrete;
+    EXPECT_EQ(Base::instance(), nullptr);
+
+    auto a = std::make_unique<Concrete>();
+    auto b = std::make_unique<Concrete>();
+    EXPECT_EQ(Base::instance(), b.get());
+    b.reset();
+    EXPECT_EQ(Base::instance(), a.get());
+
+    b = std::make_unique<Concrete>();
+    a.reset(); // the older one dies first
+    EXPECT_EQ(Base::instance(), b.get());
+    b.reset();
+    EXPECT_EQ(Base::instance(), nullptr);
+}
