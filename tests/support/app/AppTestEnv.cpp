@@ -9,6 +9,8 @@
 #include "TextLabel.h"
 
 #include <QCoreApplication>
+#include "SpinUntil.h"
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -44,7 +46,7 @@ void AppTestEnv::registerCoreScenes()
 
 bool AppTestEnv::waitUntil(const std::function<bool()> &done, int timeoutMs)
 {
-    return QTest::qWaitFor(done, timeoutMs);
+    return spinUntil(done, timeoutMs);
 }
 
 void AppTestEnv::pump(int frames)
