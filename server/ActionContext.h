@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "HttpTypes.h"
+#include "QueryParams.h"
+#include "SessionRegistry.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class Storage;
+
+// What every action handler may use; owned by main() and shared by all threads.
+struct Services
+{
+    Storage &storage;
+    SessionRegistry &sessions;
+};
+
+struct ActionContext
+{
+    const HttpRequest &request;
+    const QueryParams &params;
+    Services &services;
+    // The request's session identifier: SESSION_ID in the command form, USER_ID otherwise.
+    QString sessionId;
+    // Set for the actions that need an open session (the router has checked it).
+    std::optional<SessionInfo> session;
+
+    QString param(QStringView key) const { return params.value(key); }
+};
+
+// A handler answers with the reply text; it reports failures in the text, never by throwing.
+using ActionHandler = QByteArray (*)(ActionContext &);

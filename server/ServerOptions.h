@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+
+struct ServerOptions
+{
+    QString listenAddress = QStringLiteral("127.0.0.1");
+    quint16 port = 8080;
+    int threads = 0; // 0: one per core
+    QString db = QStringLiteral("dorvel.sqlite");
+    QString seed;
+    QString tlsCert;
+    QString tlsKey;
+    QString accessLog;
+    QString smsOutbox;
+    std::chrono::seconds sessionIdle{30 * 60};
+    std::chrono::milliseconds readTimeout{10'000};
+    std::chrono::milliseconds idleTimeout{30'000};
+    int maxConnections = 10'000;
+    std::size_t bodyLimit = 8u * 1024 * 1024;
+    std::size_t headerLimit = 64u * 1024;
+
+    bool tlsEnabled() const { return !tlsCert.isEmpty(); }
+    int effectiveThreads() const;
+
+    // Parses the command line (arguments()[0] is the program); on failure returns nothing and
+    // sets `error` to a line for the operator.
+    static std::optional<ServerOptions> parse(const QStringList &arguments, QString *error);
+};

@@ -1,0 +1,456 @@
+// SPDX-License-Identifier: MIT
+#include "SqlStorage.h"
+
+#include "ServerLog.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QThread>
+
+#include <atomic>
+#include <unordered_map>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::atomic<quint64> g_nextInstance{1};
+
+// Names are searched in their case-folded form, computed here because SQLite's LOWER() only
+// knows ASCII.
+QString searchKey(const QString &name)
+{
+    return name.toCaseFolded();
+}
+
+QString digitsOf(const QString &text)
+{
+    QString out;
+    for (QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            out += c;
+    return out;
+}
+
+const QString kAthleteColumns =
+    u"a.id, a.reg_zenta, a.numero_cpf, a.dt_nascto, a.anuidade, a.nome_completo, a.cor_faixa,"
+    " a.grau, a.carencia, COALESCE(a.academia_id, 0), COALESCE(ac.nome_fantasia, ''), a.e_mail,"
+    " a.fone_number, a.peso, a.sexo, a.estado_id, a.ranking, a.inscricao, a.tipo_atleta,"
+    " a.photo, a.photo_doc, a.senha_hash"
+    " FROM atleta a LEFT JOIN academia ac ON ac.id = a.academia_id"_s;
+
+WithHash<Athlete> athleteFrom(const QSqlQuery &q)
+{
+    WithHash<Athlete> r;
+    Athlete &a = r.row;
+    int i = 0;
+    a.id = q.value(i++).toLongLong();
+    a.regZenta = q.value(i++).toString();
+    a.numeroCpf = q.value(i++).toString();
+    a.dtNascto = q.value(i++).toString();
+    a.anuidade = q.value(i++).toString();
+    a.nomeCompleto = q.value(i++).toString();
+    a.corFaixa = q.value(i++).toString();
+    a.grau = q.value(i++).toString();
+    a.carencia = q.value(i++).toString();
+    a.academiaId = q.value(i++).toLongLong();
+    a.academiaNome = q.value(i++).toString();
+    a.email = q.value(i++).toString();
+    a.foneNumber = q.value(i++).toString();
+    a.peso = q.value(i++).toString();
+    a.sexo = q.value(i++).toString();
+    a.estadoId = q.value(i++).toString();
+    a.ranking = q.value(i++).toString();
+    a.inscricao = q.value(i++).toString();
+    a.tipoAtleta = q.value(i++).toString();
+    a.photo = q.value(i++).toByteArray();
+    a.photoDoc = q.value(i++).toByteArray();
+    r.passwordHash = q.value(i++).toString();
+    return r;
+}
+
+const QString kAcademyColumns =
+    u"id, nome_fantasia, telefone, e_mail, academia_vinculada, tipo_academia, ultima_anuidade,"
+    " cpf_cnpj, estado_id, web_site, latitude, longitude, senha_hash FROM academia"_s;
+
+WithHash<Academy> academyFrom(const QSqlQuery &q)
+{
+    WithHash<Academy> r;
+    Academy &a = r.row;
+    int i = 0;
+    a.id = q.value(i++).toLongLong();
+    a.nomeFantasia = q.value(i++).toString();
+    a.telefone = q.value(i++).toString();
+    a.eMail = q.value(i++).toString();
+    a.academiaVinculada = q.value(i++).toString();
+    a.tipoAcademia = q.value(i++).toString();
+    a.ultimaAnuidade = q.value(i++).toString();
+    a.cpfCnpjNumero = q.value(i++).toString();
+    a.estadoId = q.value(i++).toString();
+    a.webSite = q.value(i++).toString();
+    a.latitude = q.value(i++).toString();
+    a.longitude = q.value(i++).toString();
+    r.passwordHash = q.value(i++).toString();
+    return r;
+}
+
+QVariant nullableId(qint64 id)
+{
+    return id > 0 ? QVariant(id) : QVariant(QMetaType(QMetaType::LongLong));
+}
+
+} // namespace
+
+SqlStorage::SqlStorage(Config config) : m_config(std::move(config)), m_instance(g_nextInstance++) {}
+
+SqlStorage::~SqlStorage()
+{
+    std::lock_guard lock(m_namesMutex);
+    // The threads that opened these have ended; removing closes them.
+    for (const QString &name : std::as_const(m_connectionNames))
+        QSqlDatabase::removeDatabase(name);
+}
+
+QSqlDatabase SqlStorage::connection()
+{
+    thread_local std::unordered_map<quint64, QString> names;
+    if (auto it = names.find(m_instance); it != names.end())
+        return QSqlDatabase::database(it->second, false);
+
+    const QString name = u"dorvel-%1-%2"_s.arg(m_instance).arg(
+        reinterpret_cast<quintptr>(QThread::currentThreadId()));
+    QSqlDatabase db = QSqlDatabase::addDatabase(isSqlite() ? u"QSQLITE"_s : u"QPSQL"_s, name);
+    db.setDatabaseName(m_config.database);
+    if (!isSqlite()) {
+        db.setHostName(m_config.host);
+        if (m_config.port > 0)
+            db.setPort(m_config.port);
+        db.setUserName(m_config.user);
+        db.setPassword(m_config.password);
+        db.setConnectOptions(m_config.options);
+    } else {
+        // Writers from several threads wait for each other instead of failing at once.
+        db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=10000"_s);
+    }
+    if (!db.open())
+        qCWarning(lcServer) << "cannot open the database:" << db.lastError().text();
+    if (isSqlite()) {
+        QSqlQuery q(db);
+        // WAL lets readers run beside the one writer. synchronous=FULL syncs the WAL at every
+        // commit, so an acknowledged write survives a power cut as well as a killed process
+        // (NORMAL would only cover the latter); the service's writes are rare next to its
+        // reads, so the fsync per commit costs little. Foreign keys are off in SQLite unless
+        // asked for on every connection.
+        for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+                                   "PRAGMA foreign_keys=ON"})
+            if (!q.exec(QString::fromLatin1(pragma)))
+                qCWarning(lcServer) << pragma << "failed:" << q.lastError().text();
+    }
+    names.emplace(m_instance, name);
+    std::lock_guard lock(m_namesMutex);
+    m_connectionNames << name;
+    return db;
+}
+
+bool SqlStorage::exec(QSqlQuery &q, const QString &sql, const QVariantList &binds)
+{
+    if (!q.prepare(sql)) {
+        qCWarning(lcServer) << "prepare failed:" << q.lastError().text();
+        return false;
+    }
+    for (const QVariant &v : binds) {
+        // The text columns are NOT NULL, and a default-constructed QString binds as NULL.
+        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            q.addBindValue(QString(u""_s));
+        else
+            q.addBindValue(v);
+    }
+    if (!q.exec()) {
+        qCWarning(lcServer) << "query failed:" << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool SqlStorage::migrate(QString *error)
+{
+    QSqlDatabase db = connection();
+    if (!db.isOpen()) {
+        *error = u"não foi possível abrir o banco de dados: "_s + db.lastError().text();
+        return false;
+    }
+    QSqlQuery q(db);
+    if (!isSqlite()) {
+        // Several servers may start at once against one database: one migrates, the others
+        // wait and then find it done.
+        q.exec(u"SELECT pg_advisory_lock(4711)"_s);
+    }
+    auto unlock = qScopeGuard([&] {
+        if (!isSqlite())
+            QSqlQuery(db).exec(u"SELECT pg_advisory_unlock(4711)"_s);
+    });
+    if (!q.exec(u"CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"_s)) {
+        *error = q.lastError().text();
+        return false;
+    }
+    int version = 0;
+    if (q.exec(u"SELECT MAX(version) FROM schema_version"_s) && q.next())
+        version = q.value(0).toInt();
+    if (version > SqlSchema::latestVersion()) {
+        *error = u"o banco de dados é de uma versão mais nova do servidor (%1)"_s.arg(version);
+        return false;
+    }
+    for (int v = version + 1; v <= SqlSchema::latestVersion(); ++v) {
+        if (!db.transaction()) {
+            *error = db.lastError().text();
+            return false;
+        }
+        for (const QString &stmt : SqlSchema::migration(v, m_config.dialect)) {
+            if (!q.exec(stmt)) {
+                *error = u"migração %1: %2"_s.arg(v).arg(q.lastError().text());
+                db.rollback();
+                return false;
+            }
+        }
+        if (!exec(q, u"INSERT INTO schema_version (version) VALUES (?)"_s, {v}) || !db.commit()) {
+            *error = db.lastError().text();
+            db.rollback();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool SqlStorage::isEmpty()
+{
+    QSqlQuery q(connection());
+    return exec(q, u"SELECT (SELECT COUNT(*) FROM atleta) + (SELECT COUNT(*) FROM academia)"_s)
+           && q.next() && q.value(0).toLongLong() == 0;
+}
+
+QList<Top10Event> SqlStorage::top10Events()
+{
+    QList<Top10Event> out;
+    QSqlQuery q(connection());
+    if (exec(q, u"SELECT button_label, event_url FROM top10_event ORDER BY pos LIMIT 10"_s))
+        while (q.next())
+            out.append({q.value(0).toString(), q.value(1).toString()});
+    return out;
+}
+
+bool SqlStorage::replaceTop10Events(const QList<Top10Event> &events)
+{
+    QSqlDatabase db = connection();
+    if (!db.transaction())
+        return false;
+    QSqlQuery q(db);
+    bool ok = exec(q, u"DELETE FROM top10_event"_s);
+    for (qsizetype i = 0; ok && i < events.size(); ++i)
+        ok = exec(q, u"INSERT INTO top10_event (pos, button_label, event_url) VALUES (?, ?, ?)"_s,
+                  {qint64(i), events[i].buttonLabel, events[i].eventUrl});
+    if (ok && db.commit())
+        return true;
+    db.rollback();
+    return false;
+}
+
+std::optional<Athlete> SqlStorage::athlete(qint64 id)
+{
+    QSqlQuery q(connection());
+    if (exec(q, u"SELECT "_s + kAthleteColumns + u" WHERE a.id = ?"_s, {id}) && q.next())
+        return athleteFrom(q).row;
+    return std::nullopt;
+}
+
+std::optional<WithHash<Athlete>> SqlStorage::athleteForLogin(const QString &login)
+{
+    const QString trimmed = login.trimmed();
+    const QString digits = digitsOf(trimmed);
+    QSqlQuery q(connection());
+    if (exec(q,
+             u"SELECT "_s + kAthleteColumns
+                 + u" WHERE (a.cpf_digits = ? AND a.cpf_digits <> '') OR (a.reg_zenta = ? AND a.reg_zenta <> '')"
+                   " ORDER BY a.id LIMIT 1"_s,
+             {digits, trimmed})
+        && q.next())
+        return athleteFrom(q);
+    return std::nullopt;
+}
+
+qint64 SqlStorage::saveAthlete(const Athlete &a, const std::optional<QString> &passwordHash)
+{
+    QSqlQuery q(connection());
+    const QVariantList fields = {a.regZenta, a.numeroCpf, digitsOf(a.numeroCpf), a.dtNascto,
+                                 a.anuidade, a.nomeCompleto, searchKey(a.nomeCompleto), a.corFaixa, a.grau, a.carencia,
+                                 nullableId(a.academiaId), a.email, a.foneNumber, a.peso, a.sexo,
+                                 a.estadoId, a.ranking, a.inscricao, a.tipoAtleta, a.photo,
+                                 a.photoDoc};
+    if (a.id == 0) {
+        QVariantList binds = fields;
+        binds << passwordHash.value_or(QString());
+        if (exec(q,
+                 u"INSERT INTO atleta (reg_zenta, numero_cpf, cpf_digits, dt_nascto, anuidade,"
+                 " nome_completo, nome_busca, cor_faixa, grau, carencia, academia_id, e_mail, fone_number, peso,"
+                 " sexo, estado_id, ranking, inscricao, tipo_atleta, photo, photo_doc, senha_hash)"
+                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"_s,
+                 binds)
+            && q.next())
+            return q.value(0).toLongLong();
+        return 0;
+    }
+    QVariantList binds = fields;
+    QString sql = u"UPDATE atleta SET reg_zenta = ?, numero_cpf = ?, cpf_digits = ?, dt_nascto = ?,"
+                  " anuidade = ?, nome_completo = ?, nome_busca = ?, cor_faixa = ?, grau = ?, carencia = ?,"
+                  " academia_id = ?, e_mail = ?, fone_number = ?, peso = ?, sexo = ?, estado_id = ?,"
+                  " ranking = ?, inscricao = ?, tipo_atleta = ?, photo = ?, photo_doc = ?"_s;
+    if (passwordHash) {
+        sql += u", senha_hash = ?"_s;
+        binds << *passwordHash;
+    }
+    sql += u" WHERE id = ?"_s;
+    binds << a.id;
+    if (exec(q, sql, binds) && q.numRowsAffected() == 1)
+        return a.id;
+    return 0;
+}
+
+std::optional<Athlete> SqlStorage::academyAthlete(qint64 academyId, Movement movement, qint64 currentId)
+{
+    QString where;
+    QVariantList binds{academyId};
+    switch (movement) {
+    case Movement::First: where = u" ORDER BY a.id ASC"_s; break;
+    case Movement::Last: where = u" ORDER BY a.id DESC"_s; break;
+    case Movement::Next: where = u" AND a.id > ? ORDER BY a.id ASC"_s; binds << currentId; break;
+    case Movement::Previous: where = u" AND a.id < ? ORDER BY a.id DESC"_s; binds << currentId; break;
+    case Movement::Current: where = u" AND a.id = ?"_s; binds << currentId; break;
+    }
+    QSqlQuery q(connection());
+    if (exec(q, u"SELECT "_s + kAthleteColumns + u" WHERE a.academia_id = ?"_s + where + u" LIMIT 1"_s, binds)
+        && q.next())
+        return athleteFrom(q).row;
+    return std::nullopt;
+}
+
+std::optional<Athlete> SqlStorage::athleteByRegistration(const QString &regZenta, qint64 academyId)
+{
+    if (regZenta.trimmed().isEmpty())
+        return std::nullopt;
+    QSqlQuery q(connection());
+    const QString sql = u"SELECT "_s + kAthleteColumns + u" WHERE a.reg_zenta = ?"_s
+                        + (academyId ? u" AND a.academia_id = ?"_s : QString()) + u" ORDER BY a.id LIMIT 1"_s;
+    QVariantList binds{regZenta.trimmed()};
+    if (academyId)
+        binds << academyId;
+    if (exec(q, sql, binds) && q.next())
+        return athleteFrom(q).row;
+    return std::nullopt;
+}
+
+namespace {
+
+// The app's "$" wildcard as an SQL LIKE pattern; the user's own "%", "_" and "\" stay literal.
+QString likePattern(const QString &appPattern, bool contains)
+{
+    QString out;
+    for (QChar c : appPattern) {
+        if (c == u'$')
+            out += u'%';
+        else if (c == u'%' || c == u'_' || c == u'\\')
+            out += u'\\' + QString(c);
+        else
+            out += c;
+    }
+    if (contains || out.isEmpty())
+        out = u'%' + out + u'%';
+    return out.toCaseFolded();
+}
+
+} // namespace
+
+std::optional<Athlete> SqlStorage::academyAthleteByName(qint64 academyId, const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return std::nullopt;
+    QSqlQuery q(connection());
+    if (exec(q,
+             u"SELECT "_s + kAthleteColumns
+                 + u" WHERE a.academia_id = ? AND a.nome_busca LIKE ? ESCAPE '\\'"
+                   " ORDER BY a.nome_completo, a.id LIMIT 1"_s,
+             {academyId, likePattern(name.trimmed(), true)})
+        && q.next())
+        return athleteFrom(q).row;
+    return std::nullopt;
+}
+
+QList<QPair<qint64, QString>> SqlStorage::searchAcademyAthletes(qint64 academyId, const QString &regPattern,
+                                                                const QString &namePattern, int limit)
+{
+    QList<QPair<qint64, QString>> out;
+    QSqlQuery q(connection());
+    if (exec(q,
+             u"SELECT id, nome_completo FROM atleta WHERE academia_id = ?"
+             " AND LOWER(reg_zenta) LIKE ? ESCAPE '\\' AND nome_busca LIKE ? ESCAPE '\\'"
+             " ORDER BY nome_completo, id LIMIT ?"_s,
+             {academyId, likePattern(regPattern.trimmed(), false), likePattern(namePattern.trimmed(), false),
+              limit}))
+        while (q.next())
+            out.append({q.value(0).toLongLong(), q.value(1).toString()});
+    return out;
+}
+
+std::optional<Academy> SqlStorage::academy(qint64 id)
+{
+    QSqlQuery q(connection());
+    if (exec(q, u"SELECT "_s + kAcademyColumns + u" WHERE id = ?"_s, {id}) && q.next())
+        return academyFrom(q).row;
+    return std::nullopt;
+}
+
+std::optional<WithHash<Academy>> SqlStorage::academyForLogin(const QString &cpfCnpj)
+{
+    const QString digits = digitsOf(cpfCnpj);
+    if (digits.isEmpty())
+        return std::nullopt;
+    QSqlQuery q(connection());
+    if (exec(q, u"SELECT "_s + kAcademyColumns + u" WHERE cpf_cnpj_digits = ? ORDER BY id LIMIT 1"_s,
+             {digits})
+        && q.next())
+        return academyFrom(q);
+    return std::nullopt;
+}
+
+qint64 SqlStorage::saveAcademy(const Academy &a, const std::optional<QString> &passwordHash)
+{
+    QSqlQuery q(connection());
+    const QVariantList fields = {a.nomeFantasia, a.telefone, a.eMail, a.academiaVinculada,
+                                 a.tipoAcademia, a.ultimaAnuidade, a.cpfCnpjNumero,
+                                 digitsOf(a.cpfCnpjNumero), a.estadoId, a.webSite, a.latitude,
+                                 a.longitude};
+    if (a.id == 0) {
+        QVariantList binds = fields;
+        binds << passwordHash.value_or(QString());
+        if (exec(q,
+                 u"INSERT INTO academia (nome_fantasia, telefone, e_mail, academia_vinculada,"
+                 " tipo_academia, ultima_anuidade, cpf_cnpj, cpf_cnpj_digits, estado_id, web_site,"
+                 " latitude, longitude, senha_hash) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                 " RETURNING id"_s,
+                 binds)
+            && q.next())
+            return q.value(0).toLongLong();
+        return 0;
+    }
+    QVariantList binds = fields;
+    QString sql = u"UPDATE academia SET nome_fantasia = ?, telefone = ?, e_mail = ?,"
+                  " academia_vinculada = ?, tipo_academia = ?, ultima_anuidade = ?, cpf_cnpj = ?,"
+                  " cpf_cnpj_digits = ?, estado_id = ?, web_site = ?, latitude = ?, longitude = ?"_s;
+    if (passwordHash) {
+        sql += u", senha_hash = ?"_s;
+        binds << *passwordHash;
+    }
+    sql += u" WHERE id = ?"_s;
+    binds << a.id;
+    if (exec(q, sql, binds) && q.numRowsAffected() == 1)
+        return a.id;
+    return 0;
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#include "Storage.h"
+
+#include "SqlStorage.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+using namespace Qt::StringLiterals;
+
+std::unique_ptr<Storage> Storage::open(const QString &spec, QString *error)
+{
+    SqlStorage::Config config;
+    if (spec.startsWith(u"postgresql://"_s) || spec.startsWith(u"postgres://"_s)) {
+        const QUrl url(spec);
+        if (!url.isValid()) {
+            *error = u"endereço PostgreSQL inválido"_s;
+            return nullptr;
+        }
+        config.dialect = SqlSchema::Dialect::Postgres;
+        config.host = url.host();
+        config.port = url.port(-1);
+        config.user = url.userName();
+        config.password = url.password();
+        config.database = url.path().mid(1);
+        // libpq-style options in the query string, e.g. ?sslmode=require
+        QStringList opts;
+        for (const auto &[k, v] : QUrlQuery(url).queryItems(QUrl::FullyDecoded)) {
+            if (k == u"host"_s) // a Unix socket directory
+                config.host = v;
+            else
+                opts << k + u'=' + v;
+        }
+        config.options = opts.join(u';');
+    } else {
+        config.database = spec;
+    }
+    auto storage = std::make_unique<SqlStorage>(config);
+    if (!storage->migrate(error))
+        return nullptr;
+    return storage;
+}

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: MIT
+#include "AccessLog.h"
+#include "ActionRouter.h"
+#include "DemoSeed.h"
+#include "HttpServer.h"
+#include "PasswordHash.h"
+#include "ServerApp.h"
+#include "ServerLog.h"
+#include "ServerOptions.h"
+#include "SessionRegistry.h"
+#include "Storage.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+using namespace Qt::StringLiterals;
+
+int main(int argc, char *argv[])
+{
+    // Qt needs the application object for its SQL and image plugins; its event loop never runs:
+    // the HTTP threads serve.
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(u"dorvel-server"_s);
+
+    QString error;
+    const std::optional<ServerOptions> options = ServerOptions::parse(app.arguments(), &error);
+    if (!options) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return error.startsWith(u"Usage"_s) ? 0 : 2;
+    }
+    if (!PasswordHash::initialise()) {
+        std::fprintf(stderr, "dorvel-server: libsodium não inicializou\n");
+        return 1;
+    }
+
+    std::unique_ptr<Storage> storage = Storage::open(options->db, &error);
+    if (!storage) {
+        std::fprintf(stderr, "dorvel-server: %s\n", qPrintable(error));
+        return 1;
+    }
+    if (options->seed == u"demo"_s && !DemoSeed::load(*storage, &error)) {
+        std::fprintf(stderr, "dorvel-server: %s\n", qPrintable(error));
+        return 1;
+    }
+
+    AccessLog accessLog;
+    if (!options->accessLog.isEmpty() && !accessLog.open(options->accessLog, &error)) {
+        std::fprintf(stderr, "dorvel-server: %s\n", qPrintable(error));
+        return 1;
+    }
+
+    SessionRegistry sessions(options->sessionIdle);
+    Services services{*storage, sessions};
+    ActionRouter router(services, accessLog.isOpen() ? &accessLog : nullptr);
+    ServerApp::registerActions(router);
+
+    HttpServer server(*options, [&router](const HttpRequest &r) { return router.handle(r); });
+    if (!server.listen(&error)) {
+        std::fprintf(stderr, "dorvel-server: %s\n", qPrintable(error));
+        return 1;
+    }
+    // The one line on stdout: harnesses read the port from it.
+    std::printf("dorvel-server listening on %s:%u\n", qPrintable(server.address()), server.port());
+    std::fflush(stdout);
+    qCInfo(lcServer) << "serving with" << options->effectiveThreads() << "threads, database"
+                     << (options->db.contains(u"://"_s) ? u"PostgreSQL"_s : options->db);
+
+    server.run();
+    qCInfo(lcServer) << "stopped";
+    return 0;
+}

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: MIT
+#include "DorvelServerProcess.h"
+#include "HttpTestClient.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList seeded(QStringList more = {})
+{
+    return QStringList{u"--seed"_s, u"demo"_s} + more;
+}
+
+std::string login(HttpTestClient &c, const QString &session)
+{
+    return c.get("?ACTION=USER_LOGIN&USER_ID=" + session.toStdString()
+                 + "&LOGIN=ZQ1001&SENHA=atleta123&TIPO=TIPO_ATLETA&ESTADO=1")
+        .body;
+}
+
+std::string update(HttpTestClient &c, const QString &session, const QString &nome, const QString &senha)
+{
+    auto e = HttpTestClient::enc;
+    return c.get("?ACTION=USER_UPDATE&USER_ID=" + e(session) + "&ATLETA_ID=1&CPF_NUMERO=&DT_NASCTO="
+                 "&NOME=" + e(nome) + "&E_MAIL=&N_CELULAR=&PESO=&SEXO=1&SENHA=" + e(senha))
+        .body;
+}
+
+} // namespace
+
+TEST(Durability, AcknowledgedWritesSurviveKill9)
+{
+    DorvelServerProcess server(seeded());
+    QString lastAcked;
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(server.start()) << qPrintable(server.errorString());
+        if (!lastAcked.isEmpty()) {
+            HttpTestClient c(server.port());
+            const QString s = c.openSession().value();
+            const std::string r = login(c, s);
+            EXPECT_NE(QString::fromStdString(r).indexOf(lastAcked), -1) << "round " << round << ": " << r;
+        }
+        // Writes go on in a thread while the server is killed under them.
+        std::atomic<int> acked{0};
+        std::atomic<bool> stop{false};
+        std::atomic<bool> writerDone{false};
+        QString acknowledged;
+        std::thread writer([&] {
+            auto done = qScopeGuard([&] { writerDone = true; });
+            HttpTestClient c(server.port());
+            const auto s = c.openSession();
+            if (!s || HttpTestClient::field(login(c, *s), "STATUS") != "SUCCESS")
+                return;
+            for (int i = 0; !stop && i < 100000; ++i) {
+                const QString nome = u"Ana rodada %1 escrita %2"_s.arg(round).arg(i);
+                if (HttpTestClient::field(update(c, *s, nome, {}), "STATUS") != "SUCCESS")
+                    return;
+                acknowledged = nome;
+                acked = i + 1;
+            }
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (acked < 20 && !writerDone && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        server.kill9();
+        stop = true;
+        writer.join();
+        ASSERT_GE(acked.load(), 20);
+        lastAcked = acknowledged;
+    }
+
+    const QString conn = u"durability-check"_s;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, conn);
+        db.setDatabaseName(server.dbPath());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(u"PRAGMA integrity_check"_s) && q.next());
+        EXPECT_EQ(q.value(0).toString(), u"ok"_s);
+        ASSERT_TRUE(q.exec(u"SELECT nome_completo FROM atleta WHERE id = 1"_s) && q.next());
+        // The last acknowledged write or a later one that the kill did not let us hear about.
+        const QString stored = q.value(0).toString();
+        EXPECT_TRUE(stored == lastAcked || stored.startsWith(u"Ana rodada 2 "_s)) << qPrintable(stored);
+        EXPECT_GE(stored.section(u' ', 4).toInt(), lastAcked.section(u' ', 4).toInt());
+    }
+    QSqlDatabase::removeDatabase(conn);
+}
+
+TEST(Secrets, NoPasswordOrSessionIdentifierInTheLogOrTheDatabase)
+{
+    QTemporaryDir dir;
+    const QString logPath = dir.filePath(u"access.log"_s);
+    DorvelServerProcess server(seeded({u"--access-log"_s, logPath}));
+    ASSERT_TRUE(server.start()) << qPrintable(server.errorString());
+    HttpTestClient c(server.port());
+    const QString s = c.openSession().value();
+    ASSERT_EQ(HttpTestClient::field(login(c, s), "STATUS"), "SUCCESS");
+    const QString newPassword = u"SenhaNova#42"_s;
+    ASSERT_EQ(HttpTestClient::field(update(c, s, u"Ana"_s, newPassword), "STATUS"), "SUCCESS");
+    ASSERT_EQ(server.stop(), 0);
+
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray logText = log.readAll();
+    EXPECT_TRUE(logText.contains("USER_UPDATE")) << logText.constData();
+    QByteArray db;
+    for (const QString &suffix : {u""_s, u"-wal"_s}) {
+        QFile f(server.dbPath() + suffix);
+        if (f.open(QIODevice::ReadOnly))
+            db += f.readAll();
+    }
+    for (const QByteArray &secret : {QByteArray("atleta123"), newPassword.toUtf8(), s.toUtf8()}) {
+        EXPECT_FALSE(logText.contains(secret)) << secret.constData();
+        EXPECT_FALSE(db.contains(secret)) << secret.constData();
+    }
+}
