@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "CardLog.h"
+
+Q_LOGGING_CATEGORY(lcCard, "dorvel.card")

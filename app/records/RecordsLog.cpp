@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "RecordsLog.h"
+
+Q_LOGGING_CATEGORY(lcRecords, "dorvel.records")
