@@ -2,10 +2,9 @@
 #pragma once
 
 #include "Behaviour.h"
+#include "Button.h"
 
 #include <QtQml/qqmlregistration.h>
-
-class Button;
 
 // The back button of the QR-reading scene.
 class ARSceneController : public Behaviour

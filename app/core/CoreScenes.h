@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ARSceneController.h"
 #include "Scene.h"
+#include "SplashScreenController.h"
 
 #include <QtQml/qqmlregistration.h>
-
-class SplashScreenController;
-class ARSceneController;
 
 class SplashScene : public Scene
 {

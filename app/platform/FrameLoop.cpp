@@ -122,7 +122,9 @@ void FrameLoop::runFrame(double realDt)
     m_fixedAccumulator += m_deltaTime;
     // A small epsilon keeps 0.02 + 0.02 + ... from losing a tick to rounding.
     const double eps = 1e-9;
-    while (m_fixedAccumulator + eps >= m_fixedDelta) {
+    // A tick that opens a dialog stops the clock: the ticks still owed wait until it closes, or a
+    // long frame would run the scoreboard on behind the dialog.
+    while (m_timeScale > 0.0 && m_fixedAccumulator + eps >= m_fixedDelta) {
         m_fixedAccumulator -= m_fixedDelta;
         const auto snapshot = m_behaviours;
         for (const auto &b : snapshot) {

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 using Reply = ScriptedHttpServer::Reply;
 namespace T = HandshakeTables;

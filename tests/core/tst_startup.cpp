@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 using namespace Qt::StringLiterals;
 using Reply = ScriptedHttpServer::Reply;
 

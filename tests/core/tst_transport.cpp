@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <QSignalSpy>
 
 using namespace Qt::StringLiterals;

@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "CompetitionLog.h"
+
+Q_LOGGING_CATEGORY(lcCompetition, "dorvel.competition")

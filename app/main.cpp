@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+#include "AppConfig.h"
+#include "AppScenes.h"
+#include "CoreScenes.h"
+#include "DebugLog.h"
+#include "FrameLoop.h"
+#include "KeychainSecureStore.h"
+#include "QSettingsStore.h"
+#include "QmlHost.h"
+#include "QtDeviceServices.h"
+#include "QtReachability.h"
+#include "SceneManager.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Records whose JSON holds a password live in the secure store; they are read once, before the
+// main scene, so no screen ever waits on the keychain.
+const QStringList kSecureKeys = {u"LOGIN_DATA_KEY"_s, u"USER_DATA_KEY"_s};
+
+void applySettings(AppConfig &config, const SettingsStore &settings)
+{
+    config.endpoint = settings.getString(AppConfig::kEndpointKey, AppConfig::kDefaultEndpoint);
+    config.transferTimeoutMs = settings.getInt(AppConfig::kTimeoutKey, AppConfig::kDefaultTimeoutMs);
+    const QString limit = settings.getString(AppConfig::kReplyLimitKey);
+    bool ok = false;
+    const qint64 bytes = limit.toLongLong(&ok);
+    config.replyLimitBytes = ok && bytes > 0 ? bytes : AppConfig::kDefaultReplyLimit;
+    const double rate = settings.getString(AppConfig::kTickRateKey).toDouble(&ok);
+    config.fixedTickRate = ok && rate > 0 ? rate : AppConfig::kDefaultTickRate;
+    if (config.transferTimeoutMs <= 0)
+        config.transferTimeoutMs = AppConfig::kDefaultTimeoutMs;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QmlHost::prepareApplication();
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setOrganizationName(u"DorvelSystem"_s);
+    QGuiApplication::setApplicationName(u"DorvelSystem"_s);
+    QGuiApplication::setApplicationDisplayName(u"DORVEL System"_s);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"DORVEL System: the federation's phone app"_s);
+    parser.addHelpOption();
+    const QCommandLineOption endpointOption(u"endpoint"_s, u"Service endpoint URL."_s, u"URL"_s);
+    const QCommandLineOption settingsOption(u"settings"_s, u"Settings file (INI) to use."_s,
+                                            u"FILE"_s);
+    const QCommandLineOption selfTestOption(
+        u"self-test"_s, u"Load every scene offscreen; exit non-zero on any QML warning."_s);
+    parser.addOptions({endpointOption, settingsOption, selfTestOption});
+    parser.process(app);
+
+    DebugLog::install();
+
+    std::unique_ptr<QSettingsStore> settings =
+        parser.isSet(settingsOption) ? std::make_unique<QSettingsStore>(parser.value(settingsOption))
+                                     : std::make_unique<QSettingsStore>();
+    AppConfig config;
+    applySettings(config, *settings);
+    if (parser.isSet(endpointOption))
+        config.endpoint = parser.value(endpointOption);
+    const QString endpointError = AppConfig::checkEndpoint(config.endpoint);
+    if (!endpointError.isEmpty()) {
+        std::fprintf(stderr, "%s\n", qUtf8Printable(endpointError));
+        return 2;
+    }
+
+    const bool selfTest = parser.isSet(selfTestOption);
+    std::unique_ptr<FrameLoop> loop;
+    RealFrameLoop *realLoop = nullptr;
+    if (selfTest) {
+        loop = std::make_unique<ManualFrameLoop>();
+    } else {
+        auto real = std::make_unique<RealFrameLoop>();
+        realLoop = real.get();
+        loop = std::move(real);
+    }
+    loop->setFixedRate(config.fixedTickRate);
+
+    KeychainSecureStore secure;
+    QtReachability reachability;
+    QtDeviceServices device;
+    SceneManager scenes;
+    AppScenes::registerAll(scenes);
+
+    QmlHost host(&scenes);
+    if (!host.load()) {
+        for (const QString &w : host.warningTexts())
+            std::fprintf(stderr, "%s\n", qUtf8Printable(w));
+        return 1;
+    }
+    if (selfTest)
+        return host.runSelfTest();
+
+    secure.preload(kSecureKeys, [&scenes] { scenes.loadSceneNow(SplashScene::kName); });
+    realLoop->start();
+    return QGuiApplication::exec();
+}

@@ -1,0 +1,7 @@
+// SPDX-License-Identifier: MIT
+#include "InputFieldMaskPhone.h"
+
+InputFieldMaskPhone::InputFieldMaskPhone(InputField *field, QObject *parent)
+    : InputFieldMask(field, parent, 11, {{0, u'('}, {3, u')'}, {9, u'-'}}, false)
+{
+}

@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "MasksLog.h"
+
+Q_LOGGING_CATEGORY(lcMasks, "dorvel.masks")

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+pragma Singleton
+import QtQuick
+
+// The federation's colours and the type sizes for a 412 x 892 phone screen.
+QtObject {
+    readonly property color blue: "#0b3d91"
+    readonly property color blueDark: "#072a66"
+    readonly property color red: "#c8102e"
+    readonly property color white: "#ffffff"
+    readonly property color gold: "#d4a017"
+
+    readonly property color background: "#f4f6fb"
+    readonly property color surface: white
+    readonly property color text: "#1b2233"
+    readonly property color textOnBlue: white
+    readonly property color muted: "#6b7385"
+    readonly property color scrim: "#99000000"
+
+    readonly property int fontSmall: 13
+    readonly property int fontBody: 16
+    readonly property int fontLarge: 19
+    readonly property int fontTitle: 22
+    readonly property int fontHeading: 28
+
+    readonly property int spacing: 12
+    readonly property int margin: 16
+    readonly property int radius: 8
+    readonly property int controlHeight: 48
+    readonly property int headerHeight: 64
+
+    readonly property int screenWidth: 412
+    readonly property int screenHeight: 892
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Dorvel
+import Dorvel.Ui
+
+// View of an RawImage model, read through the "dorvel" image provider. No cache: every new picture has
+// a new URL, and old revisions would only pile up.
+Image {
+    id: root
+    required property RawImage model
+
+    source: root.model?.source ?? ""
+    visible: root.model?.visible ?? false
+    rotation: root.model?.rotation ?? 0
+    scale: root.model?.scale ?? 1
+    width: (root.model?.size.width ?? 0) > 0 ? root.model.size.width : implicitWidth
+    height: (root.model?.size.height ?? 0) > 0 ? root.model.size.height : implicitHeight
+    fillMode: Image.PreserveAspectFit
+    cache: false
+    smooth: false
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls as QQC
+import Dorvel
+import Dorvel.Ui
+
+// View of an InputField model: typing writes the model, the model's text shows here.
+QQC.TextField {
+    id: root
+    required property InputField model
+
+    text: root.model?.text ?? ""
+    placeholderText: root.model?.placeholder ?? ""
+    visible: root.model?.visible ?? false
+    enabled: root.model?.interactable ?? false
+    maximumLength: (root.model?.maxLength ?? 0) > 0 ? root.model.maxLength : 32767
+    echoMode: (root.model?.password ?? false) ? TextInput.Password : TextInput.Normal
+    font.pixelSize: Theme.fontBody
+    selectByMouse: true
+
+    onTextEdited: if (root.model) root.model.text = root.text
+    onEditingFinished: if (root.model) root.model.endEditing()
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls as QQC
+import Dorvel
+import Dorvel.Ui
+
+// View of a Toggle model.
+QQC.Switch {
+    id: root
+    required property Toggle model
+
+    text: root.model?.text ?? ""
+    checked: root.model?.isOn ?? false
+    visible: root.model?.visible ?? false
+    enabled: root.model?.interactable ?? false
+    font.pixelSize: Theme.fontBody
+
+    onToggled: if (root.model) root.model.isOn = root.checked
+}

@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import Dorvel
+import Dorvel.Ui
+
+// Placeholder screen until its controller and layout are built.
+UiPanel {
+    id: root
+    required property PanelController ctrl
+
+    objectName: "PanelLogin"
+    model: root.ctrl.panel
+
+    PlaceholderContent { text: root.objectName }
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+#include "AppScenes.h"
+
+#include "CoreScenes.h"
+#include "DorvelScene.h"
+#include "PanelCompeticaoController.h"
+#include "PanelJoyStickFichtController.h"
+#include "QmlPaths.h"
+#include "SceneManager.h"
+
+namespace AppScenes {
+
+void registerAll(SceneManager &scenes)
+{
+    scenes.registerScene(SplashScene::kName, [](QObject *parent) {
+        return new SplashScene(QmlPaths::sceneUrl(SplashScene::kName), parent);
+    });
+    scenes.registerScene(QRCodeScene::kName, [](QObject *parent) {
+        return new QRCodeScene(QmlPaths::sceneUrl(QRCodeScene::kName), parent);
+    });
+    DorvelScene::registerScene(scenes, [](DorvelScene &scene) {
+        scene.setPanelController(PanelType::PanelCompeticao, new PanelCompeticaoController);
+        scene.setPanelController(PanelType::PanelJoystickFight, new PanelJoyStickFichtController);
+    });
+}
+
+} // namespace AppScenes

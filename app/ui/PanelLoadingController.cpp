@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#include "PanelLoadingController.h"
+
+#include "OverlayState.h"
+#include "UiLog.h"
+
+using namespace Qt::StringLiterals;
+
+PanelLoadingController *PanelLoadingController::Instance = nullptr;
+
+PanelLoadingController::PanelLoadingController(QObject *parent)
+    : Behaviour(parent)
+    , m_panelLoading(new Panel(this))
+{
+    m_panelLoading->setObjectName(u"PanelLoadingBusy"_s);
+    Instance = this;
+    OverlayNotifier::instance()->notifyBusyChanged();
+}
+
+PanelLoadingController::~PanelLoadingController()
+{
+    if (Instance == this) {
+        Instance = nullptr;
+        OverlayNotifier::instance()->notifyBusyChanged();
+    }
+}
+
+void PanelLoadingController::Show()
+{
+    if (!Instance) {
+        qCDebug(lcUi) << "busy indicator requested with none in the scene";
+        return;
+    }
+    Instance->m_panelLoading->setActive(true);
+}
+
+void PanelLoadingController::Hide()
+{
+    if (Instance)
+        Instance->m_panelLoading->setActive(false);
+}

@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "WidgetsLog.h"
+
+Q_LOGGING_CATEGORY(lcWidgets, "dorvel.ui.widgets")
