@@ -161,3 +161,35 @@ TEST(FrameLoop, BehaviourDestroyedMidRunIsForgotten)
     loop.advance(0.5); // must not touch the destroyed behaviour
     EXPECT_FALSE(victim);
 }
+
+namespace {
+
+// A tick that stops the clock (a dialog opening) must not be followed by the ticks a long frame
+// still owes; they run once the clock is back.
+TEST(FrameLoop, TicksStopWithinTheFrameThatFreezesTheClock)
+{
+    ManualFrameLoop loop;
+    int ticksWhileFrozen = 0;
+    struct Freezer : Behaviour
+    {
+        using Behaviour::Behaviour;
+        void fixedUpdate(double) override
+        {
+            if (++ticks == 2)
+                FrameLoop::instance()->setTimeScale(0.0);
+            else if (FrameLoop::instance()->timeScale() == 0.0)
+                ++*frozen;
+        }
+        int ticks = 0;
+        int *frozen = nullptr;
+    } freezer;
+    freezer.frozen = &ticksWhileFrozen;
+    loop.advance(0.1, 0.1); // owes five ticks at 50 Hz
+    EXPECT_EQ(freezer.ticks, 2);
+    EXPECT_EQ(ticksWhileFrozen, 0);
+    loop.setTimeScale(1.0);
+    loop.advance(0.0);
+    EXPECT_EQ(freezer.ticks, 5);
+}
+
+} // namespace
