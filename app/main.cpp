@@ -5,6 +5,7 @@
 #include "DebugLog.h"
 #include "FrameLoop.h"
 #include "KeychainSecureStore.h"
+#include "PlatformRecordStorage.h"
 #include "QSettingsStore.h"
 #include "QmlHost.h"
 #include "QtDeviceServices.h"
@@ -20,10 +21,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Records whose JSON holds a password live in the secure store; they are read once, before the
-// main scene, so no screen ever waits on the keychain.
-const QStringList kSecureKeys = {u"LOGIN_DATA_KEY"_s, u"USER_DATA_KEY"_s};
 
 void applySettings(AppConfig &config, const SettingsStore &settings)
 {
@@ -88,6 +85,7 @@ int main(int argc, char *argv[])
     loop->setFixedRate(config.fixedTickRate);
 
     KeychainSecureStore secure;
+    PlatformRecordStorage records;
     QtReachability reachability;
     QtDeviceServices device;
     SceneManager scenes;
@@ -102,7 +100,10 @@ int main(int argc, char *argv[])
     if (selfTest)
         return host.runSelfTest();
 
-    secure.preload(kSecureKeys, [&scenes] { scenes.loadSceneNow(SplashScene::kName); });
+    // Records whose JSON holds a password live in the secure store; they are read once, before
+    // the first scene, so no screen ever waits on the keychain.
+    secure.preload(PlatformRecordStorage::secureKeys(),
+                   [&scenes] { scenes.loadSceneNow(SplashScene::kName); });
     realLoop->start();
     return QGuiApplication::exec();
 }
