@@ -13,4 +13,21 @@ function(dorvel_add_test)
   add_test(NAME ${T_NAME} COMMAND ${T_NAME} --gtest_color=no)
   set_tests_properties(${T_NAME} PROPERTIES LABELS "${T_LABEL}" TIMEOUT ${T_TIMEOUT}
                        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${T_ENV}")
+  dorvel_mark_sanitized(${T_NAME} ${T_LABEL})
+endfunction()
+
+# The sanitizer build runs only the unit, integration and server tests, so it builds only what
+# they need (target dorvel_sanitized_tests) and skips the app, its QML and the UI tests.
+function(dorvel_mark_sanitized target label)
+  if(label MATCHES "^(unit|integration|server)$")
+    set_property(GLOBAL APPEND PROPERTY DORVEL_SANITIZED_TESTS ${target})
+  endif()
+endfunction()
+
+function(dorvel_add_sanitized_target)
+  get_property(targets GLOBAL PROPERTY DORVEL_SANITIZED_TESTS)
+  add_custom_target(dorvel_sanitized_tests)
+  if(targets)
+    add_dependencies(dorvel_sanitized_tests ${targets})
+  endif()
 endfunction()
