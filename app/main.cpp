@@ -8,9 +8,11 @@
 #include "PlatformRecordStorage.h"
 #include "QSettingsStore.h"
 #include "QmlHost.h"
+#include "QtCameraService.h"
 #include "QtDeviceServices.h"
 #include "QtReachability.h"
 #include "SceneManager.h"
+#include "SyntheticCameraService.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -54,7 +56,10 @@ int main(int argc, char *argv[])
                                             u"FILE"_s);
     const QCommandLineOption selfTestOption(
         u"self-test"_s, u"Load every scene offscreen; exit non-zero on any QML warning."_s);
-    parser.addOptions({endpointOption, settingsOption, selfTestOption});
+    const QCommandLineOption syntheticCameraOption(
+        u"synthetic-camera"_s, u"Use a picture file, or \"pattern\", as the only camera."_s,
+        u"FILE"_s);
+    parser.addOptions({endpointOption, settingsOption, selfTestOption, syntheticCameraOption});
     parser.process(app);
 
     DebugLog::install();
@@ -88,6 +93,19 @@ int main(int argc, char *argv[])
     PlatformRecordStorage records;
     QtReachability reachability;
     QtDeviceServices device;
+    // Before the scenes, so that it outlives every camera source they make.
+    std::unique_ptr<CameraService> cameras;
+    if (parser.isSet(syntheticCameraOption)) {
+        QString cameraError;
+        cameras = SyntheticCameraService::fromArgument(parser.value(syntheticCameraOption),
+                                                       &cameraError);
+        if (!cameras) {
+            std::fprintf(stderr, "%s\n", qUtf8Printable(cameraError));
+            return 2;
+        }
+    } else {
+        cameras = std::make_unique<QtCameraService>();
+    }
     SceneManager scenes;
     AppScenes::registerAll(scenes);
 

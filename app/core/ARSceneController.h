@@ -3,23 +3,62 @@
 
 #include "Behaviour.h"
 #include "Button.h"
+#include "CameraSource.h"
+#include "QRCodeScanner.h"
+#include "RawImage.h"
+#include "TextLabel.h"
 
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-// The back button of the QR-reading scene.
+// The QR-reading scene: the first camera's live picture, the code it shows read back (a card's
+// code to the athlete identifier it carries, any other code as its text), and the way back to
+// the main scene. The camera runs from the scene's first frame until the scene goes.
 class ARSceneController : public Behaviour
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
+    Q_PROPERTY(RawImage *cameraPreview READ cameraPreview CONSTANT)
+    Q_PROPERTY(TextLabel *textResult READ textResult CONSTANT)
 public:
+    static inline const QString kNoCameraText = QStringLiteral("Nenhuma câmera encontrada.");
+    static inline const QString kCameraErrorText = QStringLiteral("Não foi possível usar a câmera.");
+    static inline const QString kHintText
+        = QStringLiteral("Aponte a câmera para o QR Code do cartão.");
+    static inline const QString kCardText = QStringLiteral("Identificador do atleta: %1");
+    static inline const QString kBadCardText = QStringLiteral("QR Code de cartão inválido.");
+
     explicit ARSceneController(QObject *parent = nullptr);
+    ~ARSceneController() override;
 
     Button *buttonBack() const { return m_buttonBack; }
+    RawImage *cameraPreview() const { return m_cameraPreview; }
+    TextLabel *textResult() const { return m_textResult; }
+
+    // The running camera; null on a device without one.
+    CameraSource *camera() const { return m_camera; }
+    // The identifier of the last card read; empty until one is.
+    QString lastIdentifier() const { return m_lastIdentifier; }
+
+    void start() override;
 
     Q_INVOKABLE void OnButtonBackClicked();
 
+Q_SIGNALS:
+    // A code different from the one read before it.
+    void codeRead(const QRScanResult &result);
+
 private:
+    void onFrame();
+    void onDecoded(const QRScanResult &result);
+
     Button *m_buttonBack;
+    RawImage *m_cameraPreview;
+    TextLabel *m_textResult;
+    QRCodeScanner *m_scanner;
+    QPointer<CameraSource> m_camera;
+    QRScanResult m_last;
+    QString m_lastIdentifier;
 };

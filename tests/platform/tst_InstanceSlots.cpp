@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FakeDeviceServices.h"
+#include "SyntheticCameraService.h"
 #include "FakeReachability.h"
 #include "FrameLoop.h"
 #include "MemorySecureStore.h"
@@ -26,7 +27,8 @@ using Slots
     = ::testing::Types<Slot<SettingsStore, MemorySettingsStore>,
                        Slot<SecureStore, MemorySecureStore>, Slot<Reachability, FakeReachability>,
                        Slot<DeviceServices, FakeDeviceServices>, Slot<FrameLoop, ManualFrameLoop>,
-                       Slot<SceneManager, SceneManager>>;
+                       Slot<SceneManager, SceneManager>,
+                       Slot<CameraService, SyntheticCameraService>>;
 TYPED_TEST_SUITE(InstanceSlot, Slots);
 
 } // namespace

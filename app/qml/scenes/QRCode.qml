@@ -3,21 +3,63 @@ import QtQuick
 import Dorvel
 import Dorvel.Ui
 
-// The QR-reading scene. The reader's preview comes later; for now only the way back.
+// The QR-reading scene: the camera's live picture in a viewfinder, what it read underneath, and
+// the way back. Models are looked up with `?? null` so that a scene offering only the back button
+// (the QML tests' stand-in) still loads cleanly.
 Rectangle {
     id: root
-    // Its controller (the back button's owner) is `scene.controller`.
     required property Scene scene
+    readonly property var ctrl: root.scene.controller
 
     objectName: "QRCode"
     anchors.fill: parent
     color: Theme.blueDark
 
     Text {
-        anchors.centerIn: parent
+        id: title
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: Theme.margin * 2
         text: "Leitor de QR Code"
         color: Theme.white
         font.pixelSize: Theme.fontTitle
+        font.bold: true
+    }
+
+    Rectangle {
+        id: viewfinder
+        objectName: "viewfinder"
+        anchors.top: title.bottom
+        anchors.topMargin: Theme.margin * 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - Theme.margin * 2
+        height: width
+        radius: Theme.radius
+        color: "black"
+        border.color: Theme.gold
+        border.width: 3
+        clip: true
+
+        UiRawImage {
+            objectName: "cameraPreview"
+            anchors.centerIn: parent
+            width: parent.width - 2 * parent.border.width
+            height: parent.height - 2 * parent.border.width
+            fillMode: Image.PreserveAspectFit
+            model: root.ctrl.cameraPreview ?? null
+        }
+    }
+
+    UiLabel {
+        objectName: "textResult"
+        anchors.top: viewfinder.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.margins: Theme.margin
+        horizontalAlignment: Text.AlignHCenter
+        color: Theme.white
+        font.pixelSize: Theme.fontLarge
+        model: root.ctrl.textResult ?? null
     }
 
     UiButton {
@@ -25,7 +67,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: Theme.margin
-        model: root.scene.controller.buttonBack
-        onClicked: root.scene.controller.OnButtonBackClicked()
+        model: root.ctrl.buttonBack
+        onClicked: root.ctrl.OnButtonBackClicked()
     }
 }
