@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class SmsSender;
 class Storage;
 
 // What every action handler may use; owned by main() and shared by all threads.
@@ -17,6 +18,7 @@ struct Services
 {
     Storage &storage;
     SessionRegistry &sessions;
+    SmsSender *sms = nullptr; // none: SMS_REQUEST is refused
 };
 
 struct ActionContext

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "AthleteActions.h"
 
+#include "ActionHelpers.h"
 #include "PasswordHash.h"
 #include "RecordJson.h"
 #include "ReplyBuilder.h"
@@ -9,38 +10,14 @@
 
 #include <QHash>
 
-#include <initializer_list>
-
 using namespace Qt::StringLiterals;
 
 namespace AthleteActions {
 namespace {
 
+using namespace ActionHelpers;
+
 constexpr int kListLimit = 200;
-
-// The first of `keys` that the request lacks, as a failure reply.
-std::optional<QByteArray> missingKey(const ActionContext &ctx, std::initializer_list<const char16_t *> keys)
-{
-    for (const char16_t *k : keys) {
-        const QString key = QString::fromUtf16(k);
-        if (!ctx.params.contains(key))
-            return ReplyBuilder::fail(u"Campo obrigatório ausente: "_s + key);
-    }
-    return std::nullopt;
-}
-
-// An identifier as the app sends it: digits, maybe blank-padded; empty reads as 0.
-std::optional<qint64> idParam(const ActionContext &ctx, QStringView key)
-{
-    const QString v = ctx.param(key).trimmed();
-    if (v.isEmpty())
-        return 0;
-    bool ok = false;
-    const qint64 id = v.toLongLong(&ok);
-    if (!ok || id < 0)
-        return std::nullopt;
-    return id;
-}
 
 QByteArray athleteReply(const Athlete &a)
 {
@@ -218,8 +195,7 @@ QByteArray recuperaAtletaZenta(ActionContext &ctx)
 QByteArray listaAlunoNome(ActionContext &ctx)
 {
     if (!ownAcademy(ctx, u"ACA_ID")) {
-        const QString why = u"Apenas a academia logada pode listar seus atletas"_s;
-        return ReplyBuilder().add("STATUS", u"FAIL"_s).add("MSG_ERROR", why).add("ERROR", why).text();
+        return failMessage(u"Apenas a academia logada pode listar seus atletas"_s);
     }
     const auto rows = ctx.services.storage.searchAcademyAthletes(
         ctx.session->principalId, ctx.param(u"REG_ZENTA"), ctx.param(u"NOME_ATLETA"), kListLimit + 1);

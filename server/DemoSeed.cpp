@@ -127,6 +127,7 @@ bool load(Storage &storage, QString *error)
     }
 
     int serial = 0;
+    QList<qint64> athleteIds;
     for (const DemoAthlete &d : kAthletes) {
         ++serial;
         Athlete a;
@@ -148,10 +149,12 @@ bool load(Storage &storage, QString *error)
         a.inscricao = u"2025-%1"_s.arg(serial, 3, 10, QLatin1Char('0'));
         a.tipoAtleta = QString::fromUtf16(d.tipo);
         a.photo = demoPhoto(serial);
-        if (!storage.saveAthlete(a, PasswordHash::hash(u"atleta123"_s))) {
+        const qint64 id = storage.saveAthlete(a, PasswordHash::hash(u"atleta123"_s));
+        if (!id) {
             *error = u"não foi possível gravar os atletas de demonstração"_s;
             return false;
         }
+        athleteIds << id;
     }
 
     QList<Top10Event> events;
@@ -165,7 +168,7 @@ bool load(Storage &storage, QString *error)
         *error = u"não foi possível gravar os eventos de demonstração"_s;
         return false;
     }
-    return true;
+    return loadBeltTexts(storage, error) && loadCompetitions(storage, athleteIds, error);
 }
 
 } // namespace DemoSeed

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QList>
+
 class Storage;
 class QString;
 
@@ -8,5 +10,10 @@ class QString;
 namespace DemoSeed {
 
 bool load(Storage &storage, QString *error);
+
+// Parts of load(): the belt knowledge texts, and the five competition events with the given
+// athletes' event and graduation history.
+bool loadBeltTexts(Storage &storage, QString *error);
+bool loadCompetitions(Storage &storage, const QList<qint64> &athleteIds, QString *error);
 
 } // namespace DemoSeed

@@ -11,13 +11,6 @@ using namespace Qt::StringLiterals;
 namespace LoginActions {
 namespace {
 
-// An unknown login costs one hash check like a known one, so timing does not tell them apart.
-void spendLikeAVerify(const QString &password)
-{
-    static const QString dummy = PasswordHash::hash(u"dorvel-dummy-password"_s);
-    PasswordHash::verify(dummy, password);
-}
-
 QByteArray refused()
 {
     return ReplyBuilder::fail(u"Login ou senha inválidos"_s);
@@ -35,7 +28,7 @@ QByteArray userLogin(ActionContext &ctx)
     if (tipo == u"TIPO_ATLETA"_s) {
         const auto found = storage.athleteForLogin(login);
         if (!found) {
-            spendLikeAVerify(senha);
+            PasswordHash::spendLikeAVerify(senha);
             return refused();
         }
         if (!PasswordHash::verify(found->passwordHash, senha))
@@ -52,7 +45,7 @@ QByteArray userLogin(ActionContext &ctx)
     if (tipo == u"TIPO_ACADEMIA"_s) {
         const auto found = storage.academyForLogin(login);
         if (!found) {
-            spendLikeAVerify(senha);
+            PasswordHash::spendLikeAVerify(senha);
             return refused();
         }
         if (!PasswordHash::verify(found->passwordHash, senha))

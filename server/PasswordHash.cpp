@@ -37,4 +37,10 @@ bool verify(const QString &hash, const QString &password)
            == 0;
 }
 
+void spendLikeAVerify(const QString &password)
+{
+    static const QString dummy = hash(QStringLiteral("dorvel-dummy-password"));
+    verify(dummy, password);
+}
+
 } // namespace PasswordHash

@@ -3,9 +3,13 @@
 
 #include "ActionRouter.h"
 #include "AthleteActions.h"
+#include "EventActions.h"
 #include "HandshakeActions.h"
 #include "LoginActions.h"
+#include "MusicActions.h"
+#include "ProfileActions.h"
 #include "PublicActions.h"
+#include "SmsActions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -24,6 +28,21 @@ void registerActions(ActionRouter &router)
     router.add(u"RECUPERA_ATLETA_NOME"_s, A::Session, &AthleteActions::recuperaAtletaNome);
     router.add(u"RECUPERA_ATLETA_ZENTA"_s, A::Session, &AthleteActions::recuperaAtletaZenta);
     router.add(u"GET_LISTA_ALUNO_NOME"_s, A::Session, &AthleteActions::listaAlunoNome);
+    router.add(u"CONHECIMENTO_FAIXA"_s, A::Session, &ProfileActions::conhecimentoFaixa);
+    router.add(u"USER_UPDATE_FOTO"_s, A::Session, &ProfileActions::userUpdateFoto);
+    router.add(u"GET_LISTA_EVENTOS_DATA"_s, A::Session, &EventActions::listaEventosData);
+    router.add(u"SET_PESO_FILIADO_EVENTO"_s, A::Session, &EventActions::pesoFiliadoEvento);
+    router.add(u"SET_CLASSIFICACAO_FILIADO_EVENTO"_s, A::Session, &EventActions::classificacaoFiliadoEvento);
+    router.add(u"SET_INSCREVER_FILIADO_EVENTO"_s, A::Session, &EventActions::inscreverFiliadoEvento);
+    router.add(u"GET_LISTA_ALUNO_EVENTO_GRADUACAO"_s, A::Session, &EventActions::listaAlunoEventoGraduacao);
+    router.add(u"SET_ESTABELECIMENTO_MOBILE"_s, A::Session, &MusicActions::setEstabelecimentoMobile);
+    router.add(u"SET_MUSICA_LIST"_s, A::Session, &MusicActions::setMusicaList);
+    router.add(u"GET_ESTABELECIMENTO_MOBILE"_s, A::Session, &MusicActions::getEstabelecimentoMobile);
+    router.add(u"DEL_ESTABELECIMENTO_MOBILE"_s, A::Session, &MusicActions::delEstabelecimentoMobile);
+    router.add(u"GET_WHAT_TO_DO"_s, A::Session, &MusicActions::getWhatToDo);
+    router.add(u"SET_TO_DO_IT"_s, A::Session, &MusicActions::setToDoIt);
+    router.add(u"SMS_REQUEST"_s, A::Session, &SmsActions::smsRequest);
+    router.add(u"SMS_CONFIRMATION"_s, A::Session, &SmsActions::smsConfirmation);
 }
 
 } // namespace ServerApp

@@ -40,6 +40,46 @@ const char *const kVersion1[] = {
     " pos INTEGER PRIMARY KEY, button_label TEXT NOT NULL, event_url TEXT NOT NULL)",
 };
 
+// Events, history, belt texts, music events and SMS codes.
+const char *const kVersion2[] = {
+    "CREATE TABLE belt_knowledge ("
+    " estado_id TEXT NOT NULL, faixa_key TEXT NOT NULL, faixa TEXT NOT NULL, texto TEXT NOT NULL,"
+    " PRIMARY KEY (estado_id, faixa_key))",
+    "CREATE TABLE evento ("
+    " id %ID%, nome TEXT NOT NULL, data TEXT NOT NULL, local TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE evento_modalidade ("
+    " evento_id BIGINT NOT NULL REFERENCES evento (id) ON DELETE CASCADE, tipo_id TEXT NOT NULL,"
+    " PRIMARY KEY (evento_id, tipo_id))",
+    "CREATE TABLE evento_atleta ("
+    " evento_id BIGINT NOT NULL REFERENCES evento (id) ON DELETE CASCADE,"
+    " atleta_id BIGINT NOT NULL REFERENCES atleta (id) ON DELETE CASCADE,"
+    " tipo_id TEXT NOT NULL, categoria TEXT NOT NULL DEFAULT '', peso TEXT NOT NULL DEFAULT '',"
+    " classificacao TEXT NOT NULL DEFAULT '', arbitro_id BIGINT REFERENCES atleta (id),"
+    " inscrito INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (evento_id, atleta_id, tipo_id))",
+    "CREATE INDEX evento_atleta_atleta ON evento_atleta (atleta_id)",
+    "CREATE TABLE historico ("
+    " id %ID%, atleta_id BIGINT NOT NULL REFERENCES atleta (id) ON DELETE CASCADE,"
+    " tipo TEXT NOT NULL, data TEXT NOT NULL, descricao TEXT NOT NULL DEFAULT '',"
+    " classificacao TEXT NOT NULL DEFAULT '', ranking TEXT NOT NULL DEFAULT '')",
+    "CREATE INDEX historico_atleta ON historico (atleta_id, tipo, data)",
+    "CREATE TABLE music_event ("
+    " id %ID%, nome TEXT NOT NULL, nome_key TEXT NOT NULL, owner_kind INTEGER NOT NULL,"
+    " owner_id BIGINT NOT NULL, next_pos INTEGER NOT NULL DEFAULT 0,"
+    " last_pos INTEGER NOT NULL DEFAULT -1, last_at BIGINT NOT NULL DEFAULT 0,"
+    " UNIQUE (nome_key, owner_kind, owner_id))",
+    "CREATE TABLE music_song ("
+    " event_id BIGINT NOT NULL REFERENCES music_event (id) ON DELETE CASCADE,"
+    " pos INTEGER NOT NULL, path TEXT NOT NULL, nome TEXT NOT NULL,"
+    " habilitada INTEGER NOT NULL DEFAULT 1, PRIMARY KEY (event_id, pos))",
+    "CREATE TABLE music_confirmation ("
+    " event_id BIGINT NOT NULL REFERENCES music_event (id) ON DELETE CASCADE,"
+    " do_it_id TEXT NOT NULL, at_ms BIGINT NOT NULL)",
+    "CREATE TABLE sms_code ("
+    " phone_digits TEXT PRIMARY KEY, code_hash TEXT NOT NULL, created_ms BIGINT NOT NULL,"
+    " expires_ms BIGINT NOT NULL, attempts INTEGER NOT NULL DEFAULT 0)",
+};
+
 QStringList fill(const char *const *begin, const char *const *end, Dialect d)
 {
     QStringList out;
@@ -59,13 +99,14 @@ QStringList migration(int version, Dialect dialect)
 {
     switch (version) {
     case 1: return fill(std::begin(kVersion1), std::end(kVersion1), dialect);
+    case 2: return fill(std::begin(kVersion2), std::end(kVersion2), dialect);
     default: return {};
     }
 }
 
 int latestVersion()
 {
-    return 1;
+    return 2;
 }
 
 } // namespace SqlSchema

@@ -4,6 +4,8 @@
 #include "StorageTypes.h"
 
 #include <QList>
+#include <QPair>
+#include <QStringList>
 #include <QString>
 
 #include <memory>
@@ -32,6 +34,9 @@ public:
     // when `passwordHash` is set). Returns 0 on failure.
     virtual qint64 saveAthlete(const Athlete &a, const std::optional<QString> &passwordHash) = 0;
 
+    // Only the photo, so an upload never undoes a concurrent record update.
+    virtual bool saveAthletePhoto(qint64 id, const QByteArray &jpeg) = 0;
+
     enum class Movement { First, Previous, Next, Last, Current };
     // An academy's athletes in the order of their identifiers; nothing past either end.
     virtual std::optional<Athlete> academyAthlete(qint64 academyId, Movement movement,
@@ -52,4 +57,43 @@ public:
     // An academy logs in with its CPF or CNPJ number (digits only compared).
     virtual std::optional<WithHash<Academy>> academyForLogin(const QString &cpfCnpj) = 0;
     virtual qint64 saveAcademy(const Academy &a, const std::optional<QString> &passwordHash) = 0;
+
+    // The knowledge text of a belt; `belt` is compared trimmed and in any letter case.
+    virtual std::optional<QString> beltKnowledge(const QString &estado, const QString &belt) = 0;
+    virtual bool saveBeltKnowledge(const QString &estado, const QString &belt, const QString &text) = 0;
+
+    virtual qint64 saveEvent(const CompetitionEvent &e, const QStringList &modalidades) = 0;
+    // Events in date order.
+    virtual QList<CompetitionEvent> events() = 0;
+    virtual std::optional<CompetitionEvent> event(qint64 id) = 0;
+    virtual bool eventHasModality(qint64 eventId, const QString &tipoId) = 0;
+    virtual std::optional<EventEntry> eventEntry(qint64 eventId, qint64 athleteId, const QString &tipoId) = 0;
+    // Inserts or replaces the row of (event, athlete, modality).
+    virtual bool saveEventEntry(const EventEntry &e) = 0;
+
+    // `kind` is "EVENTO" or "GRADUACAO"; rows of one year in date order. The event rows include
+    // the classifications recorded at the referee's desk.
+    virtual bool addHistory(qint64 athleteId, const QString &kind, const HistoryRow &row) = 0;
+    virtual QList<HistoryRow> history(qint64 athleteId, const QString &kind, int year) = 0;
+
+    // Music events. A name is unique per owner, compared trimmed and in any letter case.
+    virtual qint64 createMusicEvent(const MusicEvent &e) = 0; // 0 when it exists or fails
+    virtual std::optional<MusicEvent> musicEvent(qint64 id) = 0;
+    virtual std::optional<MusicEvent> musicEventByName(const QString &name, int ownerKind, qint64 ownerId) = 0;
+    virtual bool deleteMusicEvent(qint64 id) = 0;
+    // Replaces the event's list and starts its playback from the top.
+    virtual bool replaceSongs(qint64 eventId, const QList<Song> &songs) = 0;
+    virtual QPair<int, int> songCounts(qint64 eventId) = 0; // all, enabled
+    // The song to play next, in list order, and moves past it; asked again within `repeatMs` it
+    // answers the same song, since the app asks once per frame until an answer arrives. Nothing
+    // once the list is done. The first of the pair is the song's position.
+    virtual std::optional<QPair<int, Song>> nextSong(qint64 eventId, qint64 nowMs, qint64 repeatMs) = 0;
+    virtual bool confirmCommand(qint64 eventId, const QString &commandId, qint64 nowMs) = 0;
+
+    // At most one pending code per number; saving replaces it.
+    virtual bool saveSmsCode(const SmsCode &code) = 0;
+    virtual std::optional<SmsCode> smsCode(const QString &phoneDigits) = 0;
+    // Counts one try against the code; false once `maxAttempts` were used (or no code is pending).
+    virtual bool takeSmsAttempt(const QString &phoneDigits, int maxAttempts) = 0;
+    virtual bool deleteSmsCode(const QString &phoneDigits) = 0;
 };

@@ -62,3 +62,57 @@ struct WithHash
     Row row;
     QString passwordHash;
 };
+
+struct CompetitionEvent
+{
+    qint64 id = 0;
+    QString nome;
+    QString data; // ISO date, yyyy-MM-dd
+    QString local;
+};
+
+// One athlete's place in one modality of an event, as the referee's desk records it.
+struct EventEntry
+{
+    qint64 eventoId = 0;
+    qint64 atletaId = 0;
+    QString tipoId; // the modality
+    QString categoria;
+    QString peso;
+    QString classificacao;
+    qint64 arbitroId = 0;
+    bool inscrito = false;
+};
+
+// A row of an athlete's event or graduation history.
+struct HistoryRow
+{
+    QString data; // ISO date
+    QString descricao;
+    QString classificacao;
+    QString ranking;
+};
+
+struct MusicEvent
+{
+    qint64 id = 0;
+    QString nome;
+    int ownerKind = 0; // the Principal of the owning session
+    qint64 ownerId = 0;
+};
+
+struct Song
+{
+    QString path; // on the device that plays it
+    QString nome;
+    bool enabled = true;
+};
+
+struct SmsCode
+{
+    QString phoneDigits;
+    QString codeHash;
+    qint64 createdMs = 0;
+    qint64 expiresMs = 0;
+    int attempts = 0;
+};

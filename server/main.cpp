@@ -8,6 +8,7 @@
 #include "ServerLog.h"
 #include "ServerOptions.h"
 #include "SessionRegistry.h"
+#include "SmsSender.h"
 #include "Storage.h"
 
 #include <QCoreApplication>
@@ -50,8 +51,14 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    FileSmsSender smsOutbox;
+    if (!options->smsOutbox.isEmpty() && !smsOutbox.open(options->smsOutbox, &error)) {
+        std::fprintf(stderr, "dorvel-server: %s\n", qPrintable(error));
+        return 1;
+    }
+
     SessionRegistry sessions(options->sessionIdle);
-    Services services{*storage, sessions};
+    Services services{*storage, sessions, options->smsOutbox.isEmpty() ? nullptr : &smsOutbox};
     ActionRouter router(services, accessLog.isOpen() ? &accessLog : nullptr);
     ServerApp::registerActions(router);
 

@@ -14,24 +14,6 @@ const QString kHostileName = u"Zé D'Ávila \"& Filhos\" = 100% -*# ; DROP TABLE
 class AthleteActions : public DemoServerFixture
 {
 protected:
-    struct Session
-    {
-        HttpTestClient client;
-        QString id;
-        std::string get(const std::string &rest) { return client.get(rest).body; }
-    };
-
-    Session loggedIn(const QString &login, const QString &senha, const char *tipo)
-    {
-        Session s{client(), {}};
-        s.id = s.client.openSession().value();
-        const std::string r = s.get("?ACTION=USER_LOGIN&USER_ID=" + s.id.toStdString() + "&LOGIN="
-                                    + HttpTestClient::enc(login) + "&SENHA=" + HttpTestClient::enc(senha)
-                                    + "&TIPO=" + tipo + "&ESTADO=1");
-        EXPECT_EQ(HttpTestClient::field(r, "STATUS"), "SUCCESS") << r;
-        return s;
-    }
-
     static std::string updateQuery(const QString &session, const QString &athleteId, const QString &nome,
                                    const QString &senha = {})
     {

@@ -100,13 +100,27 @@ TEST(Secrets, NoPasswordOrSessionIdentifierInTheLogOrTheDatabase)
 {
     QTemporaryDir dir;
     const QString logPath = dir.filePath(u"access.log"_s);
-    DorvelServerProcess server(seeded({u"--access-log"_s, logPath}));
+    const QString outboxPath = dir.filePath(u"sms.txt"_s);
+    DorvelServerProcess server(seeded({u"--access-log"_s, logPath, u"--sms-outbox"_s, outboxPath}));
     ASSERT_TRUE(server.start()) << qPrintable(server.errorString());
     HttpTestClient c(server.port());
     const QString s = c.openSession().value();
     ASSERT_EQ(HttpTestClient::field(login(c, s), "STATUS"), "SUCCESS");
     const QString newPassword = u"SenhaNova#42"_s;
     ASSERT_EQ(HttpTestClient::field(update(c, s, u"Ana"_s, newPassword), "STATUS"), "SUCCESS");
+    ASSERT_EQ(HttpTestClient::field(c.get("?ACTION=SMS_REQUEST&USER_ID=" + s.toStdString() + "&PHONE_NUMBER=11987654321").body,
+                                    "STATUS"),
+              "SUCCESS");
+    QFile outbox(outboxPath);
+    ASSERT_TRUE(outbox.open(QIODevice::ReadOnly));
+    const QByteArray smsCode = outbox.readAll().trimmed().split(' ').last();
+    ASSERT_EQ(smsCode.size(), 6);
+    // Six random digits may, about once in ten thousand runs, also occur inside a CPF column;
+    // a failure here names the code, so such a chance match is easy to tell from a leak.
+    ASSERT_EQ(HttpTestClient::field(c.get("?ACTION=SMS_CONFIRMATION&USER_ID=" + s.toStdString()
+                                          + "&PHONE_NUMBER=11987654321&CONFIRMATION_CODE=000000x").body,
+                                    "STATUS"),
+              "FAIL");
     ASSERT_EQ(server.stop(), 0);
 
     QFile log(logPath);
@@ -119,7 +133,7 @@ TEST(Secrets, NoPasswordOrSessionIdentifierInTheLogOrTheDatabase)
         if (f.open(QIODevice::ReadOnly))
             db += f.readAll();
     }
-    for (const QByteArray &secret : {QByteArray("atleta123"), newPassword.toUtf8(), s.toUtf8()}) {
+    for (const QByteArray &secret : {QByteArray("atleta123"), newPassword.toUtf8(), s.toUtf8(), smsCode}) {
         EXPECT_FALSE(logText.contains(secret)) << secret.constData();
         EXPECT_FALSE(db.contains(secret)) << secret.constData();
     }

@@ -112,11 +112,13 @@ TEST(HttpDeadlines, StalledAndIdleConnectionsAreClosedAndStopIsGraceful)
 {
     DorvelServerProcess server({QStringLiteral("--read-timeout-ms"), QStringLiteral("300"),
                                 QStringLiteral("--idle-timeout-ms"), QStringLiteral("300"),
-                                QStringLiteral("--max-connections"), QStringLiteral("50")});
+                                QStringLiteral("--max-connections"), QStringLiteral("250")});
     ASSERT_TRUE(server.start()) << qPrintable(server.errorString());
 
+    // Half a request each, then silence: none of them may hold up the probe, and each is closed
+    // once its read deadline passes.
     std::vector<std::unique_ptr<RawConnection>> stalled;
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < 200; ++i) {
         stalled.push_back(std::make_unique<RawConnection>(server.port()));
         stalled.back()->send("GET /WebKeltService/ServLet?ACTION=HEL");
     }

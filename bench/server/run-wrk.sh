@@ -1,0 +1,70 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# dorvel-server under wrk (50 keep-alive connections) beside a bare Beast endpoint answering a
+# constant text, with 1, 2 and 4 server threads: requests/s, p99 latency and the ratio to the
+# bare endpoint for GET_TOP_10_EVENTS and for ACADEMIA_ATLETA "PROXIMO" (a logged-in academy).
+# Usage: run-wrk.sh BUILD_DIR [SECONDS]
+set -eu
+build=${1:?usage: run-wrk.sh BUILD_DIR [SECONDS]}
+secs=${2:-5}
+server="$build/server/dorvel-server"
+bare="$build/bench/server/bench_bare_endpoint"
+session="$build/bench/server/bench_open_session"
+for f in "$server" "$bare" "$session"; do
+    [ -x "$f" ] || { echo "missing $f: build the targets dorvel-server, bench_bare_endpoint, bench_open_session" >&2; exit 1; }
+done
+command -v wrk >/dev/null || { echo "wrk not installed (apt-get install wrk)" >&2; exit 1; }
+
+tmp=$(mktemp -d /tmp/dorvel-wrk.XXXXXX)
+pid=""
+stop() {
+    if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
+    pid=""
+}
+trap 'stop; rm -rf "$tmp"' EXIT INT TERM
+
+# Starts a server in the background and waits (bounded) for its listening line; sets pid, port.
+start() {
+    : >"$tmp/out"
+    "$@" >"$tmp/out" 2>"$tmp/err" &
+    pid=$!
+    i=0
+    while ! grep -q 'listening on 127.0.0.1:' "$tmp/out"; do
+        i=$((i + 1))
+        if [ $i -gt 600 ] || ! kill -0 "$pid" 2>/dev/null; then cat "$tmp/err" >&2; exit 1; fi
+        sleep 0.1
+    done
+    port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$tmp/out")
+}
+
+# wrk's requests/s and 99th percentile (in ms) for one URL.
+measure() {
+    wrk -t4 -c50 -d"${secs}s" --latency "$1" >"$tmp/wrk" 2>&1 || { cat "$tmp/wrk" >&2; exit 1; }
+    rps=$(awk '/^Requests\/sec:/ {printf "%.0f", $2}' "$tmp/wrk")
+    p99=$(awk '$1 == "99%" {v = $2; u = v; gsub(/[0-9.]/, "", u); gsub(/[a-z]/, "", v);
+                if (u == "us") v /= 1000; else if (u == "s") v *= 1000; printf "%.2f", v}' "$tmp/wrk")
+    errors=$(awk '/Non-2xx|Socket errors/ {print}' "$tmp/wrk")
+    [ -z "$errors" ] || echo "  wrk: $errors" >&2
+}
+
+path=/WebKeltService/ServLet
+printf '%-8s %-26s %12s %9s %8s\n' threads case "requests/s" "p99 ms" ratio
+for threads in 1 2 4; do
+    start "$bare" "$threads"
+    measure "http://127.0.0.1:$port$path"
+    bare_rps=$rps
+    printf '%-8s %-26s %12s %9s %8s\n' "$threads" "bare Beast endpoint" "$rps" "$p99" 1.00
+    stop
+
+    rm -f "$tmp/db.sqlite"*
+    start "$server" --listen 127.0.0.1:0 --db "$tmp/db.sqlite" --seed demo --threads "$threads"
+    measure "http://127.0.0.1:$port$path?ACTION=GET_TOP_10_EVENTS&USER_ID=&STATE=ZQ"
+    printf '%-8s %-26s %12s %9s %8s\n' "$threads" "GET_TOP_10_EVENTS" "$rps" "$p99" \
+        "$(awk -v a="$rps" -v b="$bare_rps" 'BEGIN {printf "%.2f", a / b}')"
+    sid=$("$session" "$port" 12.345.678/0001-95 academia123 TIPO_ACADEMIA)
+    measure "http://127.0.0.1:$port$path?ACTION=ACADEMIA_ATLETA&USER_ID=$sid&TIPO=PROXIMO&ESTADO=1&ACADEMIA_ID=1&ATLETA_ID=1"
+    printf '%-8s %-26s %12s %9s %8s\n' "$threads" "ACADEMIA_ATLETA PROXIMO" "$rps" "$p99" \
+        "$(awk -v a="$rps" -v b="$bare_rps" 'BEGIN {printf "%.2f", a / b}')"
+    stop
+done
+echo "goal: GET_TOP_10_EVENTS >= 50000 requests/s with p99 <= 5 ms on one thread, growing with threads"

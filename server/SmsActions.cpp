@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+#include "SmsActions.h"
+
+#include "ActionHelpers.h"
+#include "PasswordHash.h"
+#include "SmsSender.h"
+#include "Storage.h"
+
+#include <QDateTime>
+
+#include <sodium.h>
+
+using namespace Qt::StringLiterals;
+
+namespace SmsActions {
+namespace {
+
+constexpr qint64 kLifetimeMs = 10 * 60 * 1000;
+constexpr qint64 kResendAfterMs = 30 * 1000;
+constexpr int kMaxAttempts = 5;
+
+// Brazilian numbers with or without the country code: 10 to 13 digits.
+std::optional<QString> phoneDigits(const QString &phone)
+{
+    QString digits;
+    for (QChar c : phone)
+        if (c.isDigit() && c.unicode() < 0x80)
+            digits += c;
+    if (digits.size() < 10 || digits.size() > 13)
+        return std::nullopt;
+    return digits;
+}
+
+QByteArray badNumber()
+{
+    return ReplyBuilder::fail(u"Número de telefone inválido"_s);
+}
+
+} // namespace
+
+QByteArray smsRequest(ActionContext &ctx)
+{
+    const QString phone = ctx.param(u"PHONE_NUMBER");
+    const auto digits = phoneDigits(phone);
+    if (!digits)
+        return badNumber();
+    if (!ctx.services.sms)
+        return ReplyBuilder::fail(u"O envio de SMS não está disponível neste servidor"_s);
+    Storage &storage = ctx.services.storage;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (const auto pending = storage.smsCode(*digits); pending && now - pending->createdMs < kResendAfterMs)
+        return ReplyBuilder::fail(u"Aguarde alguns segundos antes de pedir outro código"_s);
+
+    const QString code = u"%1"_s.arg(randombytes_uniform(1'000'000), 6, 10, QLatin1Char('0'));
+    const QString hash = PasswordHash::hash(code);
+    if (hash.isEmpty() || !storage.saveSmsCode({*digits, hash, now, now + kLifetimeMs, 0}))
+        return ReplyBuilder::fail(u"Erro ao gravar no banco de dados"_s);
+    if (!ctx.services.sms->send(phone, code)) {
+        storage.deleteSmsCode(*digits);
+        return ReplyBuilder::fail(u"Não foi possível enviar o SMS"_s);
+    }
+    // CODE must not be the confirmation code: whoever asked would then hold it without the
+    // phone. It is a reference for this request, which the app only passes on.
+    unsigned char raw[8];
+    randombytes_buf(raw, sizeof raw);
+    const QString reference = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(raw), sizeof raw).toHex());
+    return ReplyBuilder().addSafe("STATUS", "SUCCESS").add("CODE", reference).text();
+}
+
+QByteArray smsConfirmation(ActionContext &ctx)
+{
+    const auto digits = phoneDigits(ctx.param(u"PHONE_NUMBER"));
+    if (!digits)
+        return badNumber();
+    Storage &storage = ctx.services.storage;
+    const auto pending = storage.smsCode(*digits);
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (!pending || now > pending->expiresMs)
+        return ReplyBuilder::fail(u"Nenhum código pendente para este número"_s);
+    if (!storage.takeSmsAttempt(*digits, kMaxAttempts)) {
+        storage.deleteSmsCode(*digits);
+        return ReplyBuilder::fail(u"Tentativas esgotadas; peça um novo código"_s);
+    }
+    if (!PasswordHash::verify(pending->codeHash, ctx.param(u"CONFIRMATION_CODE").trimmed()))
+        return ReplyBuilder::fail(u"Código incorreto"_s);
+    storage.deleteSmsCode(*digits);
+    return ReplyBuilder::success();
+}
+
+} // namespace SmsActions
