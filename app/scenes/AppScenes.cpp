@@ -3,8 +3,14 @@
 
 #include "CoreScenes.h"
 #include "DorvelScene.h"
+#include "PanelAtletaController.h"
+#include "PanelCartaoAtletaController.h"
+#include "PanelCartaoFrenteController.h"
 #include "PanelCompeticaoController.h"
 #include "PanelJoyStickFichtController.h"
+#include "PanelLoginController.h"
+#include "PanelMenuActionsController.h"
+#include "PanelUsageTermsController.h"
 #include "QmlPaths.h"
 #include "SceneManager.h"
 
@@ -19,6 +25,12 @@ void registerAll(SceneManager &scenes)
         return new QRCodeScene(QmlPaths::sceneUrl(QRCodeScene::kName), parent);
     });
     DorvelScene::registerScene(scenes, [](DorvelScene &scene) {
+        scene.setPanelController(PanelType::PanelUsageTerms, new PanelUsageTermsController);
+        scene.setPanelController(PanelType::PanelMenuActions, new PanelMenuActionsController);
+        scene.setPanelController(PanelType::PanelLogin, new PanelLoginController);
+        scene.setPanelController(PanelType::PanelAtleta, new PanelAtletaController);
+        scene.setPanelController(PanelType::PanelCartaoAtleta, new PanelCartaoAtletaController);
+        scene.setPanelController(PanelType::PanelCartaoFrente, new PanelCartaoFrenteController);
         scene.setPanelController(PanelType::PanelCompeticao, new PanelCompeticaoController);
         scene.setPanelController(PanelType::PanelJoystickFight, new PanelJoyStickFichtController);
     });

@@ -24,6 +24,8 @@ TEST(ReferenceServer, HandshakeOpensASessionThatLaterRequestsUse)
     ASSERT_TRUE(server.start()) << server.errorString().toStdString();
     AppTestEnv env;
     env.config.endpoint = server.baseUrl();
+    env.registerPlaceholderScenes({u"DorvelSystem"_s});
+    env.scenes->loadSceneNow(u"DorvelSystem"_s);
     DebugLog::install();
     DebugLog::clearCaptured();
 

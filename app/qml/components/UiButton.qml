@@ -18,5 +18,20 @@ QQC.Button {
     Material.background: Theme.blue
     Material.foreground: Theme.white
 
+    // Our own plate instead of the style's: the style lifts it with an elevation shader layer,
+    // which does not draw in every renderer (software GL in CI, some phones), leaving white text
+    // on nothing. Material.background still picks the colour.
+    background: Rectangle {
+        implicitWidth: 64
+        implicitHeight: Theme.controlHeight - 8
+        radius: Theme.radius / 2
+        color: root.flat ? (root.down ? "#1a000000" : "transparent")
+                         : !root.enabled ? "#c9cfdc"
+                         : root.down ? Qt.darker(root.Material.background, 1.25)
+                         : root.Material.background
+        border.width: root.flat ? 0 : 1
+        border.color: root.flat ? "transparent" : Qt.darker(color, 1.15)
+    }
+
     onClicked: if (root.model) root.model.click()
 }

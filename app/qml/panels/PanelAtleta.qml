@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
 
-// Placeholder screen until its controller and layout are built.
+// The athlete's own record: what the federation holds, the fields he may correct, and the ways
+// to the photo, the belt knowledge, payments, details and the event desk.
 UiPanel {
     id: root
     required property PanelController ctrl
@@ -11,5 +15,168 @@ UiPanel {
     objectName: "PanelAtleta"
     model: root.ctrl.panel
 
-    PlaceholderContent { text: root.objectName }
+    component FieldLabel: Text {
+        color: Theme.muted
+        font.pixelSize: Theme.fontSmall
+    }
+
+    QQC.ScrollView {
+        id: scroll
+        anchors.fill: parent
+        contentWidth: availableWidth
+
+        ColumnLayout {
+            width: scroll.availableWidth
+            spacing: Theme.spacing / 2
+
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.margins: Theme.margin
+                spacing: Theme.spacing
+
+                Rectangle {
+                    Layout.preferredWidth: 96
+                    Layout.preferredHeight: 128
+                    color: "#dfe4ef"
+                    radius: Theme.radius
+                    clip: true
+                    Text {
+                        anchors.centerIn: parent
+                        visible: !root.ctrl.fotoAtleta.hasImage
+                        text: "Sem foto"
+                        color: Theme.muted
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    UiImage {
+                        objectName: "fotoAtleta"
+                        anchors.fill: parent
+                        model: root.ctrl.fotoAtleta
+                        smooth: true
+                    }
+                }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    FieldLabel { text: "Nome" }
+                    UiTextField { objectName: "ifNome"; Layout.fillWidth: true; model: root.ctrl.ifNome }
+                    FieldLabel { text: "Registro" }
+                    UiTextField { objectName: "ifRegZenta"; Layout.fillWidth: true; model: root.ctrl.ifRegZenta }
+                }
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.margin
+                columns: 2
+                columnSpacing: Theme.spacing
+                rowSpacing: 2
+
+                FieldLabel { text: "CPF" }
+                FieldLabel { text: "Nascimento" }
+                UiMaskedTextField {
+                    objectName: "ifCpfNumero"
+                    Layout.fillWidth: true
+                    model: root.ctrl.ifCpfNumero
+                    mask: root.ctrl.maskCpf
+                }
+                UiMaskedTextField {
+                    objectName: "ifDTNascto"
+                    Layout.fillWidth: true
+                    model: root.ctrl.ifDTNascto
+                    mask: root.ctrl.maskDate
+                }
+
+                FieldLabel { text: "Graduação" }
+                FieldLabel { text: "Faixa" }
+                UiTextField { objectName: "ifGrau"; Layout.fillWidth: true; model: root.ctrl.ifGrau }
+                UiTextField { objectName: "ifFaixa"; Layout.fillWidth: true; model: root.ctrl.ifFaixa }
+
+                FieldLabel { text: "Anuidade" }
+                FieldLabel { text: "Carência" }
+                UiTextField { objectName: "ifAnuidade"; Layout.fillWidth: true; model: root.ctrl.ifAnuidade }
+                UiTextField { objectName: "ifCarencia"; Layout.fillWidth: true; model: root.ctrl.ifCarencia }
+
+                FieldLabel { text: "Academia"; Layout.columnSpan: 2 }
+                UiTextField {
+                    objectName: "ifAcademia"
+                    Layout.columnSpan: 2
+                    Layout.fillWidth: true
+                    model: root.ctrl.ifAcademia
+                }
+
+                FieldLabel { text: "E-mail"; Layout.columnSpan: 2 }
+                UiTextField {
+                    objectName: "ifEMail"
+                    Layout.columnSpan: 2
+                    Layout.fillWidth: true
+                    model: root.ctrl.ifEMail
+                    inputMethodHints: Qt.ImhEmailCharactersOnly
+                }
+
+                FieldLabel { text: "Celular" }
+                FieldLabel { text: "Peso (kg)" }
+                UiMaskedTextField {
+                    objectName: "ifCelPhone"
+                    Layout.fillWidth: true
+                    model: root.ctrl.ifCelPhone
+                    mask: root.ctrl.maskCelPhone
+                }
+                UiTextField {
+                    objectName: "ifPeso"
+                    Layout.fillWidth: true
+                    model: root.ctrl.ifPeso
+                    inputMethodHints: Qt.ImhDigitsOnly
+                }
+
+                FieldLabel { text: "Senha"; Layout.columnSpan: 2 }
+                UiTextField {
+                    objectName: "ifSenha"
+                    Layout.columnSpan: 2
+                    Layout.fillWidth: true
+                    model: root.ctrl.ifSenha
+                }
+            }
+
+            RowLayout {
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.margin
+                spacing: Theme.spacing
+                UiToggle { objectName: "tgMasc"; model: root.ctrl.tgMasc }
+                UiToggle { objectName: "tgFem"; model: root.ctrl.tgFem }
+            }
+
+            UiButton {
+                objectName: "buttonSalvarAtleta"
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.margin
+                model: root.ctrl.buttonSalvarAtleta
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                Layout.leftMargin: Theme.margin
+                Layout.rightMargin: Theme.margin
+                Layout.bottomMargin: Theme.margin
+                columns: 3
+                columnSpacing: Theme.spacing / 2
+                rowSpacing: Theme.spacing / 2
+
+                Repeater {
+                    model: ["buttonCapturarFoto", "buttonConhecimentoFaixa", "buttonCampeonato",
+                            "buttonPayment", "buttonDetalhes", "buttonBack"]
+                    delegate: UiButton {
+                        required property string modelData
+                        objectName: modelData
+                        Layout.fillWidth: true
+                        model: root.ctrl[modelData]
+                        font.pixelSize: Theme.fontSmall
+                        Material.background: modelData === "buttonBack" ? Theme.surface : Theme.blueDark
+                        Material.foreground: modelData === "buttonBack" ? Theme.blue : Theme.white
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,15 +1,151 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
 
-// Placeholder screen until its controller and layout are built.
+// The data side of the membership card: photo, registration data and the QR code.
 UiPanel {
     id: root
     required property PanelController ctrl
 
     objectName: "PanelCartaoAtleta"
     model: root.ctrl.panel
+    color: "#e9edf5"
 
-    PlaceholderContent { text: root.objectName }
+    Rectangle {
+        id: card
+        objectName: "cardDataSide"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.topMargin: Theme.spacing
+        width: parent.width - 2 * Theme.spacing
+        height: parent.height - buttons.height - 3 * Theme.spacing
+        radius: 14
+        color: Theme.white
+        border.color: "#c9d1e3"
+        clip: true
+
+        Rectangle {
+            id: band
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: 52
+            radius: 14
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0.0; color: Theme.blue }
+                GradientStop { position: 1.0; color: Theme.blueDark }
+            }
+            Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom; height: 14; color: Theme.blueDark }
+            Column {
+                anchors.left: parent.left
+                anchors.leftMargin: Theme.margin
+                anchors.verticalCenter: parent.verticalCenter
+                Text { text: "FEDERAÇÃO DE TAEKWONDO"; color: Theme.white; font.pixelSize: 14; font.bold: true; font.letterSpacing: 1 }
+                Text { text: "Carteira de filiado · DORVEL System"; color: Theme.gold; font.pixelSize: 11 }
+            }
+        }
+        Rectangle {
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: band.bottom
+            height: 4
+            color: Theme.gold
+        }
+
+        RowLayout {
+            id: identity
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: band.bottom
+            anchors.margins: Theme.margin
+            anchors.topMargin: Theme.margin + 4
+            spacing: Theme.spacing
+
+            Rectangle {
+                Layout.preferredWidth: 90
+                Layout.preferredHeight: 118
+                color: "#dfe4ef"
+                border.color: "#c9d1e3"
+                radius: 6
+                clip: true
+                Text {
+                    anchors.centerIn: parent
+                    visible: !root.ctrl.fotoAtleta.hasImage
+                    text: "Foto"
+                    color: Theme.muted
+                }
+                UiImage {
+                    objectName: "fotoAtleta"
+                    anchors.fill: parent
+                    anchors.margins: 2
+                    model: root.ctrl.fotoAtleta
+                    smooth: true
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignTop
+                spacing: 4
+                CardField { Layout.fillWidth: true; caption: "Nome"; label: root.ctrl.ifNome; labelName: "ifNome" }
+                CardField { Layout.fillWidth: true; caption: "Registro"; label: root.ctrl.ifRegZenta; labelName: "ifRegZenta" }
+                CardField { Layout.fillWidth: true; caption: "Academia"; label: root.ctrl.ifAcademia; labelName: "ifAcademia" }
+            }
+        }
+
+        GridLayout {
+            id: data
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: identity.bottom
+            anchors.margins: Theme.margin
+            anchors.topMargin: Theme.spacing
+            columns: 3
+            columnSpacing: Theme.spacing
+            rowSpacing: 6
+            CardField { Layout.fillWidth: true; caption: "CPF"; label: root.ctrl.ifCpfNumero; labelName: "ifCpfNumero" }
+            CardField { Layout.fillWidth: true; caption: "Nascimento"; label: root.ctrl.ifDTNascto; labelName: "ifDTNascto" }
+            CardField { Layout.fillWidth: true; caption: "Sexo"; label: root.ctrl.ifSexo; labelName: "ifSexo" }
+            CardField { Layout.fillWidth: true; caption: "Graduação"; label: root.ctrl.ifGrau; labelName: "ifGrau" }
+            CardField { Layout.fillWidth: true; caption: "Faixa"; label: root.ctrl.ifFaixa; labelName: "ifFaixa" }
+            CardField { Layout.fillWidth: true; caption: "Peso"; label: root.ctrl.ifPeso; labelName: "ifPeso" }
+            CardField { Layout.fillWidth: true; Layout.columnSpan: 3; caption: "Anuidade"; label: root.ctrl.ifAnuidade; labelName: "ifAnuidade" }
+        }
+
+        UiRawImage {
+            objectName: "imageQrCode"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.top: data.bottom
+            anchors.topMargin: Theme.spacing
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.margin
+            width: height
+            model: root.ctrl.imageQrCode
+        }
+    }
+
+    RowLayout {
+        id: buttons
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: Theme.spacing
+        spacing: Theme.spacing
+        UiButton {
+            objectName: "buttonBack"
+            Layout.fillWidth: true
+            model: root.ctrl.buttonBack
+            Material.background: Theme.surface
+            Material.foreground: Theme.blue
+        }
+        UiButton {
+            objectName: "buttonAtleta"
+            Layout.fillWidth: true
+            model: root.ctrl.buttonAtleta
+        }
+    }
 }

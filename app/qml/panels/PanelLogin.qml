@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
 
-// Placeholder screen until its controller and layout are built.
+// The login: athlete, academy or card holder, and the fight scoreboard, which needs no login.
 UiPanel {
     id: root
     required property PanelController ctrl
@@ -11,5 +14,80 @@ UiPanel {
     objectName: "PanelLogin"
     model: root.ctrl.panel
 
-    PlaceholderContent { text: root.objectName }
+    ColumnLayout {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: Theme.margin
+        spacing: Theme.spacing
+
+        Text {
+            Layout.fillWidth: true
+            text: "Entrar"
+            color: Theme.blue
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+        }
+        Text {
+            Layout.fillWidth: true
+            text: "Atletas entram com o registro na federação ou o CPF; academias, com o CNPJ."
+            color: Theme.muted
+            font.pixelSize: Theme.fontBody
+            wrapMode: Text.WordWrap
+        }
+
+        Text { text: "Login"; color: Theme.text; font.pixelSize: Theme.fontSmall }
+        UiTextField {
+            objectName: "ifLogin"
+            Layout.fillWidth: true
+            model: root.ctrl.ifLogin
+            inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+        }
+        Text { text: "Senha"; color: Theme.text; font.pixelSize: Theme.fontSmall }
+        UiTextField {
+            objectName: "ifPassWord"
+            Layout.fillWidth: true
+            model: root.ctrl.ifPassWord
+            inputMethodHints: Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
+        }
+
+        UiButton {
+            objectName: "buttonLoginAtleta"
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spacing
+            model: root.ctrl.buttonLoginAtleta
+        }
+        UiButton {
+            objectName: "buttonLoginAcademia"
+            Layout.fillWidth: true
+            model: root.ctrl.buttonLoginAcademia
+        }
+        UiButton {
+            objectName: "buttonControleJoyStick"
+            Layout.fillWidth: true
+            model: root.ctrl.buttonControleJoyStick
+            Material.background: Theme.gold
+            Material.foreground: Theme.text
+        }
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spacing
+            height: 1
+            color: "#d9deea"
+        }
+        UiButton {
+            objectName: "buttonPlacarLuta"
+            Layout.fillWidth: true
+            model: root.ctrl.buttonPlacarLuta
+            Material.background: Theme.red
+        }
+        UiButton {
+            objectName: "buttonBack"
+            Layout.fillWidth: true
+            model: root.ctrl.buttonBack
+            flat: true
+            Material.foreground: Theme.blue
+        }
+    }
 }

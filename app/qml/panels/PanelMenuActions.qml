@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
 
-// Placeholder screen until its controller and layout are built.
+// The menu: the login, and the federation's top-10 events, each opening its page in the browser.
 UiPanel {
     id: root
     required property PanelController ctrl
@@ -11,5 +14,123 @@ UiPanel {
     objectName: "PanelMenuActions"
     model: root.ctrl.panel
 
-    PlaceholderContent { text: root.objectName }
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        spacing: Theme.spacing
+
+        Text {
+            Layout.fillWidth: true
+            text: "Bem-vindo"
+            color: Theme.blue
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+        }
+        Text {
+            Layout.fillWidth: true
+            text: "Atletas, academias e árbitros: entre com o seu registro."
+            color: Theme.muted
+            font.pixelSize: Theme.fontBody
+            wrapMode: Text.WordWrap
+        }
+
+        UiButton {
+            objectName: "buttonAccessPanelLogin"
+            Layout.fillWidth: true
+            model: root.ctrl.buttonAccessPanelLogin
+        }
+        UiButton {
+            objectName: "buttonEventoMusical"
+            Layout.fillWidth: true
+            model: root.ctrl.buttonEventoMusical
+        }
+        UiButton {
+            objectName: "buttonTocarEvento"
+            Layout.fillWidth: true
+            model: root.ctrl.buttonTocarEvento
+        }
+
+        Text {
+            Layout.fillWidth: true
+            Layout.topMargin: Theme.spacing
+            text: "Próximos eventos"
+            color: Theme.text
+            font.pixelSize: Theme.fontLarge
+            font.bold: true
+        }
+
+        // While the events are on their way: a turning ring and a line of text.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: root.ctrl.txEventsLoading.visible
+            spacing: Theme.spacing
+            Rectangle {
+                objectName: "spinner"
+                property RotateObject model: root.ctrl.spinner
+                Layout.preferredWidth: 28
+                Layout.preferredHeight: 28
+                radius: 14
+                color: "transparent"
+                border.width: 4
+                border.color: Theme.blue
+                rotation: model.rotation.z
+                Rectangle {
+                    width: 10
+                    height: 10
+                    radius: 5
+                    color: Theme.gold
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    anchors.top: parent.top
+                    anchors.topMargin: -3
+                }
+            }
+            UiLabel {
+                objectName: "txEventsLoading"
+                Layout.fillWidth: true
+                model: root.ctrl.txEventsLoading
+                color: Theme.muted
+            }
+        }
+
+        QQC.ScrollView {
+            objectName: "scrollViewContent"
+            property ListContainer model: root.ctrl.scrollViewContent
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: model.visible
+            contentWidth: availableWidth
+            clip: true
+
+            Column {
+                width: parent.width
+                spacing: Theme.spacing / 2
+
+                Repeater {
+                    model: root.ctrl.scrollViewContent.rows
+                    delegate: UiButton {
+                        id: eventButton
+                        required property var modelData
+                        required property int index
+                        objectName: modelData.objectName
+                        width: parent.width
+                        model: modelData
+                        Material.background: Theme.surface
+                        contentItem: UiLabel {
+                            objectName: "Text"
+                            model: root.ctrl.eventLabel(eventButton.index)
+                            color: Theme.blue
+                            font.pixelSize: Theme.fontBody
+                            verticalAlignment: Text.AlignVCenter
+                            elide: Text.ElideRight
+                            wrapMode: Text.NoWrap
+                        }
+                    }
+                }
+            }
+        }
+        Item {
+            Layout.fillHeight: true
+            visible: !root.ctrl.scrollViewContent.visible
+        }
+    }
 }

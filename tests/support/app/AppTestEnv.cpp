@@ -25,6 +25,9 @@ AppTestEnv::AppTestEnv()
 AppTestEnv::~AppTestEnv()
 {
     scenes.reset();
+    // A dialog opened outside any scene belongs to the application; it must not leak into the
+    // next test.
+    qDeleteAll(MessageDialogCreator::openDialogs());
 }
 
 void AppTestEnv::registerPlaceholderScenes(const QStringList &names)

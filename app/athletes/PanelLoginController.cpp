@@ -1,0 +1,164 @@
+// SPDX-License-Identifier: MIT
+#include "PanelLoginController.h"
+
+#include "AcademiaInfo.h"
+#include "AppInfo.h"
+#include "AthletesLog.h"
+#include "DebugLog.h"
+#include "DorvelController.h"
+#include "LoginInfo.h"
+#include "MessageDialogCreator.h"
+#include "PanelLoadingController.h"
+#include "PanelsController.h"
+#include "ProtocalCommand.h"
+#include "QueryStringParser.h"
+#include "TarnServicesAPI.h"
+#include "UserInfo.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+Button *makeButton(QObject *parent, const QString &name, const QString &text)
+{
+    auto *button = new Button(text, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+void showPanel(PanelType type)
+{
+    if (auto *panels = PanelsController::GetPanelsController())
+        panels->ShowPanel(type, true);
+}
+} // namespace
+
+PanelLoginController::PanelLoginController(QObject *parent)
+    : PanelController(parent)
+    , m_buttonBack(makeButton(this, u"buttonBack"_s, u"Voltar"_s))
+    , m_buttonLoginAtleta(makeButton(this, u"buttonLoginAtleta"_s, u"Entrar como atleta"_s))
+    , m_buttonLoginAcademia(makeButton(this, u"buttonLoginAcademia"_s, u"Entrar como academia"_s))
+    , m_buttonControleJoyStick(
+          makeButton(this, u"buttonControleJoyStick"_s, u"Carteirinha do atleta"_s))
+    , m_buttonPlacarLuta(makeButton(this, u"buttonPlacarLuta"_s, u"Placar de luta"_s))
+    , m_ifLogin(new InputField(this))
+    , m_ifPassWord(new InputField(this))
+{
+    m_ifLogin->setObjectName(u"ifLogin"_s);
+    m_ifLogin->setPlaceholder(u"Registro, CPF ou CNPJ"_s);
+    m_ifPassWord->setObjectName(u"ifPassWord"_s);
+    m_ifPassWord->setPlaceholder(u"Senha"_s);
+    m_ifPassWord->setPassword(true);
+
+    connect(m_buttonBack, &Button::clicked, this, &PanelLoginController::onButtonBackClicked);
+    connect(m_buttonLoginAtleta, &Button::clicked, this,
+            &PanelLoginController::onButtonLoginAtletaClicked);
+    connect(m_buttonLoginAcademia, &Button::clicked, this,
+            &PanelLoginController::onButtonLoginAcademiaClicked);
+    connect(m_buttonControleJoyStick, &Button::clicked, this,
+            &PanelLoginController::onButtonControleJoyStickClicked);
+    connect(m_buttonPlacarLuta, &Button::clicked, this,
+            &PanelLoginController::onButtonPlacarLutaClicked);
+    m_buttonLoginAtleta->setInteractable(false);
+    m_buttonLoginAcademia->setInteractable(false);
+}
+
+void PanelLoginController::start()
+{
+    LoginInfo::loadData();
+    DebugLog::addSecret(LoginInfo::loginInfo.senha);
+    m_ifLogin->setText(LoginInfo::loginInfo.login);
+    m_ifPassWord->setText(LoginInfo::loginInfo.senha);
+}
+
+void PanelLoginController::fixedUpdate(double)
+{
+    const bool enabled =
+        !m_ifLogin->text().trimmed().isEmpty() && !m_ifPassWord->text().trimmed().isEmpty();
+    m_buttonLoginAtleta->setInteractable(enabled);
+    m_buttonLoginAcademia->setInteractable(enabled);
+}
+
+void PanelLoginController::onButtonLoginAtletaClicked()
+{
+    onGenericEventClicked(TIPO_ATLETA);
+}
+
+void PanelLoginController::onButtonLoginAcademiaClicked()
+{
+    onGenericEventClicked(TIPO_ACADEMIA);
+}
+
+void PanelLoginController::onButtonControleJoyStickClicked()
+{
+    onGenericEventClicked(TIPO_CARTAO);
+}
+
+void PanelLoginController::onButtonBackClicked()
+{
+    showPanel(PanelType::PanelMenuActions);
+}
+
+void PanelLoginController::onButtonPlacarLutaClicked()
+{
+    showPanel(PanelType::PanelCompeticao);
+}
+
+void PanelLoginController::onGenericEventClicked(const QString &tipo)
+{
+    // Before the request exists, so neither the transport nor the reply can log it. Not on every
+    // key: each prefix would become a secret and mask ordinary words all over the log.
+    DebugLog::addSecret(m_ifPassWord->text());
+    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
+    if (!api) {
+        qCWarning(lcAthletes) << "no transport: login not sent";
+        return;
+    }
+    const QString query = ProtocalCommand::fillTemplate(
+        ProtocalCommand::USER_LOGIN, {{u"USER_ID"_s, TarnServicesAPI::sessionId},
+                                      {u"LOGIN"_s, m_ifLogin->text()},
+                                      {u"SENHA"_s, m_ifPassWord->text()},
+                                      {u"TIPO"_s, tipo == TIPO_CARTAO ? TIPO_ATLETA : tipo},
+                                      {u"ESTADO"_s, u"1"_s}});
+    PanelLoadingController::Show();
+    api->Get(query, [this, tipo](const QString &response) { onLoginReply(tipo, response); }, this);
+}
+
+void PanelLoginController::onLoginReply(const QString &tipo, const QString &response)
+{
+    PanelLoadingController::Hide();
+    qCInfo(lcAthletes).noquote() << u"Response: "_s + DebugLog::redact(response);
+    QueryStringParser::Init(response);
+    if (!QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+        MessageDialogCreator::ShowMessageDialog(
+            AppInfo::appName,
+            u"Não foi possivel Logar no sistema,\n"_s + QueryStringParser::GetString(u"ERROR"_s)
+                + u"."_s,
+            u"Ok"_s);
+        return;
+    }
+
+    if (tipo == TIPO_ACADEMIA) {
+        const QString json = QueryStringParser::GetString(u"ACADEMIA"_s);
+        QString error;
+        auto record = AcademiaInfo::AcademiaInfoFromJSON(json, &error);
+        if (!record)
+            qCWarning(lcAthletes) << "academy record unreadable:" << error;
+        DorvelController::academiaInfo = std::make_shared<AcademiaInfo>(record.value_or(AcademiaInfo()));
+        DorvelController::academiaInfo->cpfCnpjNumero = m_ifLogin->text();
+        showPanel(PanelType::PanelAcademia);
+    } else {
+        const QString json = QueryStringParser::GetString(u"FILIADO"_s);
+        QString error;
+        auto record = UserInfo::UserInfoFromJSON(json, &error);
+        if (!record)
+            qCWarning(lcAthletes) << "athlete record unreadable:" << error;
+        DorvelController::userInfo = std::make_shared<UserInfo>(record.value_or(UserInfo()));
+        DebugLog::addSecret(DorvelController::userInfo->senha);
+        showPanel(tipo == TIPO_CARTAO ? PanelType::PanelCartaoAtleta : PanelType::PanelAtleta);
+    }
+
+    LoginInfo::loginInfo.login = m_ifLogin->text();
+    LoginInfo::loginInfo.senha = m_ifPassWord->text();
+    LoginInfo::loginInfo.tipo = tipo;
+    LoginInfo::saveData();
+}

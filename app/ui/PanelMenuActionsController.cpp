@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+#include "PanelMenuActionsController.h"
+
+#include "DebugLog.h"
+#include "DeviceServices.h"
+#include "PanelsController.h"
+#include "ProtocalCommand.h"
+#include "QueryStringParser.h"
+#include "RegistrationListEventoManager.h"
+#include "TarnServicesAPI.h"
+#include "UiLog.h"
+
+using namespace Qt::StringLiterals;
+
+PanelMenuActionsController::PanelMenuActionsController(QObject *parent)
+    : PanelController(parent)
+    , m_buttonAccessPanelLogin(new Button(u"Entrar"_s, this))
+    , m_scrollViewContent(new ListContainer(this))
+    , m_spinner(new RotateObject(QVector3D(0, 0, 270), this))
+    , m_txEventsLoading(new TextLabel(u"Buscando os eventos da federação…"_s, this))
+    , m_buttonEventoMusical(new Button(u"Criar evento musical"_s, this))
+    , m_buttonTocarEvento(new Button(u"Tocar evento musical"_s, this))
+{
+    m_buttonAccessPanelLogin->setObjectName(u"buttonAccessPanelLogin"_s);
+    m_scrollViewContent->setObjectName(u"scrollViewContent"_s);
+    m_spinner->setObjectName(u"spinner"_s);
+    m_txEventsLoading->setObjectName(u"txEventsLoading"_s);
+    m_buttonEventoMusical->setObjectName(u"buttonEventoMusical"_s);
+    m_buttonTocarEvento->setObjectName(u"buttonTocarEvento"_s);
+    // The music panels come with their own work; until then their entries stay off the menu.
+    m_buttonEventoMusical->setVisible(false);
+    m_buttonTocarEvento->setVisible(false);
+    connect(m_buttonAccessPanelLogin, &Button::clicked, this,
+            &PanelMenuActionsController::onBottunAccessPanelClicked);
+
+    // Fixed buttons, laid out by the panel, each with its label "Text".
+    for (int i = 0; i < kEventButtons; ++i) {
+        auto *button = new Button;
+        button->setObjectName(kEventButtonPrefix + QString::number(i));
+        auto *label = new TextLabel(u"Evento %1"_s.arg(i + 1), button);
+        label->setObjectName(u"Text"_s);
+        connect(button, &Button::clicked, this, [this, i] { OnButtonEventClicked(i); });
+        m_scrollViewContent->appendRow(button);
+    }
+    m_scrollViewContent->setVisible(false);
+    setLoading(false);
+}
+
+void PanelMenuActionsController::onShown()
+{
+    m_scrollViewContent->setVisible(false);
+    requestTop10Events();
+}
+
+void PanelMenuActionsController::setLoading(bool loading)
+{
+    m_spinner->setEnabled(loading);
+    m_txEventsLoading->setVisible(loading);
+}
+
+void PanelMenuActionsController::requestTop10Events()
+{
+    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
+    if (!api) {
+        qCWarning(lcUi) << "no transport: the top-10 events are not fetched";
+        return;
+    }
+    const QString query = ProtocalCommand::fillTemplate(
+        ProtocalCommand::GET_TOP_10_EVENTS,
+        {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"STATE"_s, kState}});
+    setLoading(true);
+    api->Get(query, [this](const QString &response) { onTop10Reply(response); }, this);
+}
+
+void PanelMenuActionsController::onTop10Reply(const QString &response)
+{
+    setLoading(false);
+    qCInfo(lcUi).noquote() << u"Response: "_s + DebugLog::redact(response);
+    QueryStringParser::Init(response);
+    if (QueryStringParser::GetString(u"STATUS"_s) != u"SUCCESS"_s)
+        return;
+    m_scrollViewContent->setVisible(true);
+    const QString data = QueryStringParser::GetString(u"DATA"_s);
+    QString error;
+    auto list = ListOfTop10Events::FromJSON(u"{\"listOfTop10Events\":"_s + data + u"}"_s, &error);
+    if (!list)
+        qCWarning(lcUi) << "top-10 events unreadable, shown as none:" << error;
+    listOfTop10Events = list.value_or(ListOfTop10Events());
+    RefreshEventList();
+}
+
+void PanelMenuActionsController::RefreshEventList()
+{
+    RegistrationListEventoManager::GetInstance().RefreshList();
+    const auto &events = listOfTop10Events.listOfTop10Events;
+    for (int i = 0; i < m_scrollViewContent->count() && i < events.size(); ++i) {
+        // Found by name, as the panel lays them out.
+        if (TextLabel *label = eventLabel(i))
+            label->setText(events.at(i).buttonLabel);
+    }
+}
+
+TextLabel *PanelMenuActionsController::eventLabel(int index) const
+{
+    QObject *button = m_scrollViewContent->findRow(kEventButtonPrefix + QString::number(index));
+    return button ? button->findChild<TextLabel *>(u"Text"_s, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void PanelMenuActionsController::OnButtonEventClicked(int index)
+{
+    const auto &events = listOfTop10Events.listOfTop10Events;
+    if (index < 0 || index >= events.size())
+        return;
+    // Opened exactly as the federation wrote it: no check, no encoding.
+    if (DeviceServices *device = DeviceServices::instance())
+        device->openUrl(u"http://"_s + events.at(index).eventUrl);
+}
+
+void PanelMenuActionsController::onBottunAccessPanelClicked()
+{
+    if (auto *panels = PanelsController::GetPanelsController())
+        panels->ShowPanel(PanelType::PanelLogin);
+}

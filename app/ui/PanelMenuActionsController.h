@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "Button.h"
+#include "ListContainer.h"
+#include "ListOfTop10Events.h"
+#include "PanelController.h"
+#include "RotateObject.h"
+#include "TextLabel.h"
+
+// The menu: the way to the login and the federation's top-10 events, fetched each time the menu
+// is shown; pressing an event opens its page in the device's browser.
+class PanelMenuActionsController : public PanelController
+{
+    Q_OBJECT
+    Q_PROPERTY(Button *buttonAccessPanelLogin READ buttonAccessPanelLogin CONSTANT)
+    Q_PROPERTY(ListContainer *scrollViewContent READ scrollViewContent CONSTANT)
+    Q_PROPERTY(RotateObject *spinner READ spinner CONSTANT)
+    Q_PROPERTY(TextLabel *txEventsLoading READ txEventsLoading CONSTANT)
+    Q_PROPERTY(Button *buttonEventoMusical READ buttonEventoMusical CONSTANT)
+    Q_PROPERTY(Button *buttonTocarEvento READ buttonTocarEvento CONSTANT)
+public:
+    // The container's fixed buttons, "ButtonEventPlace_0" to "ButtonEventPlace_9".
+    static constexpr int kEventButtons = 10;
+    static inline const QString kEventButtonPrefix = QStringLiteral("ButtonEventPlace_");
+    // The federation's state, sent with GET_TOP_10_EVENTS.
+    static inline const QString kState = QStringLiteral("ZQ");
+
+    explicit PanelMenuActionsController(QObject *parent = nullptr);
+
+    Button *buttonAccessPanelLogin() const { return m_buttonAccessPanelLogin; }
+    ListContainer *scrollViewContent() const { return m_scrollViewContent; }
+    RotateObject *spinner() const { return m_spinner; }
+    TextLabel *txEventsLoading() const { return m_txEventsLoading; }
+    Button *buttonEventoMusical() const { return m_buttonEventoMusical; }
+    Button *buttonTocarEvento() const { return m_buttonTocarEvento; }
+
+    // The last list received.
+    ListOfTop10Events listOfTop10Events;
+
+    Q_INVOKABLE void onBottunAccessPanelClicked();
+    Q_INVOKABLE void OnButtonEventClicked(int index);
+    void RefreshEventList();
+    // The label "Text" of event button `index`, for the view; null outside the buttons.
+    Q_INVOKABLE TextLabel *eventLabel(int index) const;
+
+protected:
+    void onShown() override;
+
+private:
+    void requestTop10Events();
+    void onTop10Reply(const QString &response);
+    void setLoading(bool loading);
+
+    Button *m_buttonAccessPanelLogin;
+    ListContainer *m_scrollViewContent;
+    RotateObject *m_spinner;
+    TextLabel *m_txEventsLoading;
+    Button *m_buttonEventoMusical;
+    Button *m_buttonTocarEvento;
+};

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "PanelUsageTermsController.h"
+
+#include "PanelsController.h"
+#include "SettingsStore.h"
+#include "UiLog.h"
+
+using namespace Qt::StringLiterals;
+
+PanelUsageTermsController::PanelUsageTermsController(QObject *parent)
+    : PanelController(parent)
+    , m_buttonNext(new Button(u"Avançar"_s, this))
+    , m_tgUsageTerms(new Toggle(this))
+{
+    m_buttonNext->setObjectName(u"buttonNext"_s);
+    m_tgUsageTerms->setObjectName(u"tgUsageTerms"_s);
+    m_tgUsageTerms->setText(u"Li e aceito os termos de uso"_s);
+    // Nothing is accepted until the user says so.
+    m_buttonNext->setInteractable(false);
+    connect(m_tgUsageTerms, &Toggle::valueChanged, this,
+            &PanelUsageTermsController::OnToggleUsageTermsClicked);
+    connect(m_buttonNext, &Button::clicked, this, &PanelUsageTermsController::OnButtonNextClicked);
+}
+
+void PanelUsageTermsController::onShown()
+{
+    const SettingsStore *settings = SettingsStore::instance();
+    const int accepted = settings ? settings->getInt(USAGE_TERM_KEY, 0) : 0;
+    // The toggle shows what is stored, so a user who comes back sees his own answer.
+    m_tgUsageTerms->setIsOnWithoutNotify(accepted == 1);
+    m_buttonNext->setInteractable(accepted == 1);
+    if (accepted == 1) {
+        if (auto *panels = PanelsController::GetPanelsController())
+            panels->ShowPanel(PanelType::PanelMenuActions);
+    }
+}
+
+void PanelUsageTermsController::OnToggleUsageTermsClicked(bool value)
+{
+    if (SettingsStore *settings = SettingsStore::instance())
+        settings->setInt(USAGE_TERM_KEY, value ? 1 : 0);
+    else
+        qCWarning(lcUi) << "no settings store: the answer to the usage terms is not kept";
+    m_buttonNext->setInteractable(value);
+}
+
+void PanelUsageTermsController::OnButtonNextClicked()
+{
+    if (auto *panels = PanelsController::GetPanelsController())
+        panels->ShowPanel(PanelType::PanelMenuActions);
+}
