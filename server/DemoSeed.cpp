@@ -134,7 +134,9 @@ bool load(Storage &storage, QString *error)
         a.regZenta = u"ZQ%1"_s.arg(1000 + serial);
         a.numeroCpf = demoCpf(serial);
         a.dtNascto = u"%1/%2/%3"_s.arg(1 + serial % 28, 2, 10, QLatin1Char('0')).arg(1 + serial % 12, 2, 10, QLatin1Char('0')).arg(1980 + serial);
-        a.anuidade = QString::fromUtf16(d.anuidade);
+        // The app shows a dated annuity without its three-letter prefix ("ANU2025" → "2025").
+        const QString anuidade = QString::fromUtf16(d.anuidade);
+        a.anuidade = anuidade == u"Permanente" ? anuidade : u"ANU"_s + anuidade;
         a.nomeCompleto = QString::fromUtf16(d.name);
         a.corFaixa = QString::fromUtf16(d.belt);
         a.grau = QString::fromUtf16(d.grau);
