@@ -279,39 +279,18 @@ std::optional<WithHash<Athlete>> SqlStorage::athleteForLogin(const QString &logi
 
 qint64 SqlStorage::saveAthlete(const Athlete &a, const std::optional<QString> &passwordHash)
 {
-    QSqlQuery q(connection());
-    const QVariantList fields = {a.regZenta, a.numeroCpf, digitsOf(a.numeroCpf), a.dtNascto,
-                                 a.anuidade, a.nomeCompleto, searchKey(a.nomeCompleto), a.corFaixa, a.grau, a.carencia,
-                                 nullableId(a.academiaId), a.email, a.foneNumber, a.peso, a.sexo,
-                                 a.estadoId, a.ranking, a.inscricao, a.tipoAtleta, a.photo,
-                                 a.photoDoc};
-    if (a.id == 0) {
-        QVariantList binds = fields;
-        binds << passwordHash.value_or(QString());
-        if (exec(q,
-                 u"INSERT INTO atleta (reg_zenta, numero_cpf, cpf_digits, dt_nascto, anuidade,"
-                 " nome_completo, nome_busca, cor_faixa, grau, carencia, academia_id, e_mail, fone_number, peso,"
-                 " sexo, estado_id, ranking, inscricao, tipo_atleta, photo, photo_doc, senha_hash)"
-                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?) RETURNING id"_s,
-                 binds)
-            && q.next())
-            return q.value(0).toLongLong();
-        return 0;
-    }
-    QVariantList binds = fields;
-    QString sql = u"UPDATE atleta SET reg_zenta = ?, numero_cpf = ?, cpf_digits = ?, dt_nascto = ?,"
-                  " anuidade = ?, nome_completo = ?, nome_busca = ?, cor_faixa = ?, grau = ?, carencia = ?,"
-                  " academia_id = ?, e_mail = ?, fone_number = ?, peso = ?, sexo = ?, estado_id = ?,"
-                  " ranking = ?, inscricao = ?, tipo_atleta = ?, photo = ?, photo_doc = ?"_s;
-    if (passwordHash) {
-        sql += u", senha_hash = ?"_s;
-        binds << *passwordHash;
-    }
-    sql += u" WHERE id = ?"_s;
-    binds << a.id;
-    if (exec(q, sql, binds) && q.numRowsAffected() == 1)
-        return a.id;
-    return 0;
+    static const QStringList columns = {
+        u"reg_zenta"_s,   u"numero_cpf"_s,  u"cpf_digits"_s, u"dt_nascto"_s,  u"anuidade"_s,
+        u"nome_completo"_s, u"nome_busca"_s, u"cor_faixa"_s, u"grau"_s,       u"carencia"_s,
+        u"academia_id"_s, u"e_mail"_s,      u"fone_number"_s, u"peso"_s,      u"sexo"_s,
+        u"estado_id"_s,   u"ranking"_s,     u"inscricao"_s,  u"tipo_atleta"_s, u"photo"_s,
+        u"photo_doc"_s};
+    const QVariantList values = {a.regZenta, a.numeroCpf, digitsOf(a.numeroCpf), a.dtNascto,
+                                 a.anuidade, a.nomeCompleto, searchKey(a.nomeCompleto), a.corFaixa,
+                                 a.grau, a.carencia, nullableId(a.academiaId), a.email,
+                                 a.foneNumber, a.peso, a.sexo, a.estadoId, a.ranking, a.inscricao,
+                                 a.tipoAtleta, a.photo, a.photoDoc};
+    return saveRow(u"atleta"_s, columns, values, a.id, passwordHash);
 }
 
 std::optional<Athlete> SqlStorage::academyAthlete(qint64 academyId, Movement movement, qint64 currentId)
@@ -422,35 +401,47 @@ std::optional<WithHash<Academy>> SqlStorage::academyForLogin(const QString &cpfC
 
 qint64 SqlStorage::saveAcademy(const Academy &a, const std::optional<QString> &passwordHash)
 {
-    QSqlQuery q(connection());
-    const QVariantList fields = {a.nomeFantasia, a.telefone, a.eMail, a.academiaVinculada,
+    static const QStringList columns = {
+        u"nome_fantasia"_s, u"telefone"_s, u"e_mail"_s,    u"academia_vinculada"_s,
+        u"tipo_academia"_s, u"ultima_anuidade"_s, u"cpf_cnpj"_s, u"cpf_cnpj_digits"_s,
+        u"estado_id"_s,     u"web_site"_s, u"latitude"_s,  u"longitude"_s};
+    const QVariantList values = {a.nomeFantasia, a.telefone, a.eMail, a.academiaVinculada,
                                  a.tipoAcademia, a.ultimaAnuidade, a.cpfCnpjNumero,
                                  digitsOf(a.cpfCnpjNumero), a.estadoId, a.webSite, a.latitude,
                                  a.longitude};
-    if (a.id == 0) {
-        QVariantList binds = fields;
+    return saveRow(u"academia"_s, columns, values, a.id, passwordHash);
+}
+
+// Inserts the row when id is 0, otherwise updates it. The password hash is written on insert
+// (empty when none), and on update only when one is given, so an update without a password keeps
+// the old one. Table and column names are constants of this file; every value is bound.
+qint64 SqlStorage::saveRow(const QString &table, const QStringList &columns,
+                           const QVariantList &values, qint64 id,
+                           const std::optional<QString> &passwordHash)
+{
+    QSqlQuery q(connection());
+    QVariantList binds = values;
+    if (id == 0) {
+        const QStringList all = columns + QStringList{u"senha_hash"_s};
         binds << passwordHash.value_or(QString());
-        if (exec(q,
-                 u"INSERT INTO academia (nome_fantasia, telefone, e_mail, academia_vinculada,"
-                 " tipo_academia, ultima_anuidade, cpf_cnpj, cpf_cnpj_digits, estado_id, web_site,"
-                 " latitude, longitude, senha_hash) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"
-                 " RETURNING id"_s,
-                 binds)
-            && q.next())
+        const QString sql = u"INSERT INTO "_s + table + u" ("_s + all.join(u", "_s)
+                            + u") VALUES ("_s + QStringList(all.size(), u"?"_s).join(u", "_s)
+                            + u") RETURNING id"_s;
+        if (exec(q, sql, binds) && q.next())
             return q.value(0).toLongLong();
         return 0;
     }
-    QVariantList binds = fields;
-    QString sql = u"UPDATE academia SET nome_fantasia = ?, telefone = ?, e_mail = ?,"
-                  " academia_vinculada = ?, tipo_academia = ?, ultima_anuidade = ?, cpf_cnpj = ?,"
-                  " cpf_cnpj_digits = ?, estado_id = ?, web_site = ?, latitude = ?, longitude = ?"_s;
+    QStringList assignments;
+    for (const QString &column : columns)
+        assignments << column + u" = ?"_s;
     if (passwordHash) {
-        sql += u", senha_hash = ?"_s;
+        assignments << u"senha_hash = ?"_s;
         binds << *passwordHash;
     }
-    sql += u" WHERE id = ?"_s;
-    binds << a.id;
+    binds << id;
+    const QString sql =
+        u"UPDATE "_s + table + u" SET "_s + assignments.join(u", "_s) + u" WHERE id = ?"_s;
     if (exec(q, sql, binds) && q.numRowsAffected() == 1)
-        return a.id;
+        return id;
     return 0;
 }

@@ -83,6 +83,9 @@ protected:
     bool isSqlite() const { return m_config.dialect == SqlSchema::Dialect::Sqlite; }
 
 private:
+    qint64 saveRow(const QString &table, const QStringList &columns, const QVariantList &values,
+                   qint64 id, const std::optional<QString> &passwordHash);
+
     Config m_config;
     quint64 m_instance;
     std::mutex m_namesMutex;

@@ -8,11 +8,11 @@
 
 using namespace Qt::StringLiterals;
 
-std::unique_ptr<Storage> Storage::open(const QString &spec, QString *error)
+std::unique_ptr<Storage> Storage::open(const QString &location, QString *error)
 {
     SqlStorage::Config config;
-    if (spec.startsWith(u"postgresql://"_s) || spec.startsWith(u"postgres://"_s)) {
-        const QUrl url(spec);
+    if (location.startsWith(u"postgresql://"_s) || location.startsWith(u"postgres://"_s)) {
+        const QUrl url(location);
         if (!url.isValid()) {
             *error = u"endereço PostgreSQL inválido"_s;
             return nullptr;
@@ -33,7 +33,7 @@ std::unique_ptr<Storage> Storage::open(const QString &spec, QString *error)
         }
         config.options = opts.join(u';');
     } else {
-        config.database = spec;
+        config.database = location;
     }
     auto storage = std::make_unique<SqlStorage>(config);
     if (!storage->migrate(error))

@@ -20,7 +20,7 @@ public:
 
     // "postgresql://..." opens PostgreSQL, anything else is an SQLite file. The schema is
     // created or migrated before it returns.
-    static std::unique_ptr<Storage> open(const QString &spec, QString *error);
+    static std::unique_ptr<Storage> open(const QString &location, QString *error);
 
     virtual bool isEmpty() = 0;
 
