@@ -17,7 +17,7 @@
 using namespace Qt::StringLiterals;
 
 // The two fight panels in the real main scene: every model has its view, presses and keys reach
-// the handlers, and the scoreboard is captured in portrait and landscape.
+// the handlers, and both panels are captured in portrait and landscape.
 TEST(FightPanelsViewTest, SetUpAndScoreboardWorkThroughTheirViews)
 {
     ManualFrameLoop loop;
@@ -67,6 +67,10 @@ TEST(FightPanelsViewTest, SetUpAndScoreboardWorkThroughTheirViews)
 
     ASSERT_TRUE(ui.click(u"btBack"_s));
     EXPECT_EQ(scene->panelsController()->GetCurrentPanel(), PanelType::PanelCompeticao);
+    ASSERT_TRUE(QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btIniciaLuta"_s)); }));
+    QmlHarness::waitFor([&] { return ui.item(u"PanelCompeticao"_s)->width() == 892; });
+    ui.screenshot(u"fight-setup-landscape"_s);
+    EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
 }
 
 int main(int argc, char **argv)

@@ -2,47 +2,18 @@
 #include "DorvelScene.h"
 #include "FrameLoop.h"
 #include "MessageDialogCreator.h"
+#include "ModelViews.h"
 #include "QmlHarness.h"
 #include "SceneManager.h"
 #include "StandInScenes.h"
 
-#include <QMetaProperty>
 #include <QQuickItem>
-#include <QSet>
 
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The widget models a scene's controllers own: their children and the models their properties
-// point at.
-QSet<QObject *> widgetModelsOf(Scene *scene)
-{
-    QSet<QObject *> models;
-    for (WidgetModel *m : scene->findChildren<WidgetModel *>())
-        models.insert(m);
-    for (Behaviour *ctrl : scene->findChildren<Behaviour *>()) {
-        const QMetaObject *mo = ctrl->metaObject();
-        for (int i = 0; i < mo->propertyCount(); ++i) {
-            auto *m = qobject_cast<WidgetModel *>(mo->property(i).read(ctrl).value<QObject *>());
-            if (m)
-                models.insert(m);
-        }
-    }
-    return models;
-}
-
-QSet<QObject *> modelsWithAView(const QmlHost &host)
-{
-    QSet<QObject *> bound;
-    for (QQuickItem *item : host.allItems()) {
-        if (auto *m = qobject_cast<WidgetModel *>(item->property("model").value<QObject *>()))
-            bound.insert(m);
-    }
-    return bound;
-}
 
 class SceneViews : public ::testing::Test
 {
@@ -78,12 +49,9 @@ TEST_F(SceneViews, EverySceneLoadsWithoutWarningsAndDrawsEveryWidgetModel)
         SCOPED_TRACE(name.toStdString());
         show(name);
         EXPECT_TRUE(shown(name) || name == kGalleryScene) << "scene root not on screen";
-        const QSet<QObject *> bound = modelsWithAView(ui.host());
-        for (QObject *model : widgetModelsOf(scenes.currentScene())) {
-            EXPECT_TRUE(bound.contains(model))
-                << "no view for " << model->metaObject()->className() << " '"
-                << model->objectName().toStdString() << "' of " << model->parent()->metaObject()->className();
-        }
+        const QSet<WidgetModel *> bound = ModelViews::modelsWithAView(ui.host().allItems());
+        for (WidgetModel *model : ModelViews::modelsOf(scenes.currentScene()))
+            EXPECT_TRUE(bound.contains(model)) << "no view for " << ModelViews::describe(model).toStdString();
         EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
         ui.screenshot(u"scene-"_s + name);
     }

@@ -48,25 +48,27 @@ UiPanel {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
                 spacing: 0
-                Text {
+                UiLabel {
                     objectName: side.prefix + "Nome"
                     Layout.fillWidth: true
                     horizontalAlignment: Text.AlignHCenter
-                    text: side.nameLabel?.text ?? ""
+                    model: side.nameLabel
                     color: Theme.white
+                    wrapMode: Text.NoWrap
                     font.pixelSize: Theme.fontLarge
                     font.bold: true
                     elide: Text.ElideRight
                 }
-                Text {
+                UiLabel {
                     id: score
                     objectName: side.prefix + "Placar"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    text: side.scoreLabel?.text ?? ""
+                    model: side.scoreLabel
                     color: Theme.white
+                    wrapMode: Text.NoWrap
                     font.bold: true
                     font.pixelSize: Math.max(40, Math.min(width * 0.55, height * 0.8))
                     fontSizeMode: Text.Fit
@@ -121,11 +123,13 @@ UiPanel {
                 flat: true
                 Material.foreground: Theme.white
             }
-            Text {
+            UiLabel {
                 objectName: "txRound"
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
+                model: root.ctrl.txRound
                 text: "ROUND " + (root.ctrl.txRound?.text ?? "")
+                wrapMode: Text.NoWrap
                 color: Theme.gold
                 font.pixelSize: Theme.fontHeading
                 font.bold: true
@@ -149,11 +153,12 @@ UiPanel {
             model: root.ctrl.timerCountDown
             Material.background: root.ctrl.ehPausa ? Theme.gold : (root.ctrl.ehIntervalo ? Theme.muted : Theme.blueDark)
             contentItem: Column {
-                Text {
+                UiLabel {
                     objectName: "txContadorBotao"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: root.ctrl.txContadorBotao?.text ?? ""
+                    model: root.ctrl.txContadorBotao
                     color: Theme.white
+                    wrapMode: Text.NoWrap
                     font.bold: true
                     font.pixelSize: timer.height * 0.55
                 }
