@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "DorvelServerProcess.h"
 #include "HttpTestClient.h"
+#include "UserInfo.h"
+
+#include <QBuffer>
+#include <QImage>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -105,9 +109,28 @@ TEST(Secrets, NoPasswordOrSessionIdentifierInTheLogOrTheDatabase)
     ASSERT_TRUE(server.start()) << qPrintable(server.errorString());
     HttpTestClient c(server.port());
     const QString s = c.openSession().value();
-    ASSERT_EQ(HttpTestClient::field(login(c, s), "STATUS"), "SUCCESS");
+    const std::string loginReply = login(c, s);
+    ASSERT_EQ(HttpTestClient::field(loginReply, "STATUS"), "SUCCESS");
     const QString newPassword = u"SenhaNova#42"_s;
     ASSERT_EQ(HttpTestClient::field(update(c, s, u"Ana"_s, newPassword), "STATUS"), "SUCCESS");
+
+    // The photo upload carries the whole record as the app holds it, password included.
+    auto record = UserInfo::UserInfoFromJSON(QByteArrayView(HttpTestClient::field(loginReply, "FILIADO")));
+    ASSERT_TRUE(record);
+    record->senha = newPassword;
+    QImage picture(96, 96, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "JPEG", 80));
+    record->setPhotoBytes(jpeg);
+    const QByteArray body = record->toJsonUtf8();
+    ASSERT_EQ(c.post("?ACTION=USER_UPDATE_FOTO&USER_ID=" + s.toStdString() + "&SIZE=" + std::to_string(body.size())
+                         + "&GSON_USER=%23GSON_USER%23",
+                     body.toStdString())
+                  .body,
+              "STATUS=SUCCESS");
     ASSERT_EQ(HttpTestClient::field(c.get("?ACTION=SMS_REQUEST&USER_ID=" + s.toStdString() + "&PHONE_NUMBER=11987654321").body,
                                     "STATUS"),
               "SUCCESS");
@@ -127,6 +150,7 @@ TEST(Secrets, NoPasswordOrSessionIdentifierInTheLogOrTheDatabase)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray logText = log.readAll();
     EXPECT_TRUE(logText.contains("USER_UPDATE")) << logText.constData();
+    EXPECT_TRUE(logText.contains("USER_UPDATE_FOTO")) << logText.constData();
     QByteArray db;
     for (const QString &suffix : {u""_s, u"-wal"_s}) {
         QFile f(server.dbPath() + suffix);
