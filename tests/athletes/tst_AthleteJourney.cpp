@@ -336,6 +336,8 @@ TEST_F(Journey, ACardHolderSeesBothSidesWithACodeThatReadsBackToHim)
     const QImage code = grabItem(u"PanelCartaoAtleta"_s, u"imageQrCode"_s);
     EXPECT_EQ(QRCodeReader::ReadIdentifier(code), id);
     const QByteArray zbar = zbarBytes(code);
+    // CI installs zbar-tools, so there the independent decoder must have run.
+    EXPECT_TRUE(zbar != "<no zbarimg>" || !qEnvironmentVariableIsSet("CI")) << "zbarimg missing in CI";
     if (zbar != "<no zbarimg>") {
         EXPECT_EQ(zbar.left(2), QByteArray("\x1f\x8b"));
         EXPECT_EQ(QRUtils::Unzip(zbar), id);

@@ -50,8 +50,12 @@ TEST(QRDecode, NoCodeOrAForeignCode)
 TEST(QRDecode, ZbarimgReadsItToo)
 {
     const QString zbarimg = qEnvironmentVariable("DORVEL_ZBARIMG");
-    if (zbarimg.isEmpty() || zbarimg.endsWith(u"NOTFOUND"_s))
+    if (zbarimg.isEmpty() || zbarimg.endsWith(u"NOTFOUND"_s)) {
+        // CI installs zbar-tools, so a missing decoder there is a broken set-up, not a skip.
+        if (qEnvironmentVariableIsSet("CI"))
+            FAIL() << "zbarimg (zbar-tools) missing in CI";
         GTEST_SKIP() << "zbarimg (zbar-tools) not installed";
+    }
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (const QString &id : ids) {
