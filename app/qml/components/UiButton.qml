@@ -14,6 +14,8 @@ QQC.Button {
     visible: root.model?.visible ?? false
     enabled: root.model?.interactable ?? false
     font.pixelSize: Theme.fontBody
+    // The style writes button texts in capitals; ours show as written ("Ok", "Salvar").
+    font.capitalization: Font.MixedCase
     implicitHeight: Theme.controlHeight
     Material.background: Theme.blue
     Material.foreground: Theme.white
