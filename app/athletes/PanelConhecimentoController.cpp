@@ -27,7 +27,7 @@ PanelConhecimentoController::PanelConhecimentoController(QObject *parent)
     , m_buttonBack(new Button(u"Voltar"_s, this))
     , m_buttonCapturarFoto(new Button(u"Foto"_s, this))
     , m_txFaixa(new TextLabel(this))
-    , m_conhecimento(new TextLabel(u"Consultando o conteúdo da sua faixa…"_s, this))
+    , m_conhecimento(new TextLabel(u"O que a federação exige na sua faixa aparece aqui."_s, this))
 {
     m_buttonBack->setObjectName(u"buttonBack"_s);
     m_buttonCapturarFoto->setObjectName(u"buttonCapturarFoto"_s);

@@ -14,6 +14,17 @@ UiPanel {
     objectName: "PanelConhecimentoGub"
     model: root.ctrl.panel
 
+    // The belt's colours, drawn beside its name; a belt not listed gets no swatch.
+    readonly property var beltColours: ({
+        "Faixa Branca": ["#ffffff", "#ffffff"], "Faixa Cinza": ["#9aa0a6", "#9aa0a6"],
+        "Faixa Amarela": ["#f4c20d", "#f4c20d"], "Faixa Laranja": ["#f57c00", "#f57c00"],
+        "Faixa Verde": ["#2e7d32", "#2e7d32"], "Faixa Roxa": ["#6a1b9a", "#6a1b9a"],
+        "Faixa Azul": ["#1565c0", "#1565c0"], "Faixa Vermelha": ["#c62828", "#c62828"],
+        "Faixa Marrom": ["#6d4c41", "#6d4c41"], "Faixa Vermelha e Preta": ["#c62828", "#111111"],
+        "Faixa Preta": ["#111111", "#111111"]
+    })
+    readonly property var belt: root.beltColours[root.ctrl.txFaixa.text] ?? null
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
@@ -35,13 +46,34 @@ UiPanel {
                     color: Theme.muted
                     font.pixelSize: Theme.fontSmall
                 }
-                UiLabel {
-                    objectName: "txFaixa"
+                RowLayout {
                     Layout.fillWidth: true
-                    model: root.ctrl.txFaixa
-                    font.pixelSize: Theme.fontTitle
-                    font.bold: true
-                    color: Theme.blue
+                    spacing: Theme.spacing
+                    UiLabel {
+                        objectName: "txFaixa"
+                        Layout.fillWidth: true
+                        model: root.ctrl.txFaixa
+                        font.pixelSize: Theme.fontTitle
+                        font.bold: true
+                        color: Theme.blue
+                    }
+                    Rectangle {
+                        visible: root.belt !== null
+                        Layout.preferredWidth: 72
+                        Layout.preferredHeight: 16
+                        radius: 3
+                        clip: true
+                        color: root.belt ? root.belt[0] : "transparent"
+                        border.color: "#b8bfcc"
+                        Rectangle {
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            anchors.margins: 1
+                            width: parent.width / 2 - 1
+                            color: root.belt ? root.belt[1] : "transparent"
+                        }
+                    }
                 }
             }
             Rectangle {
