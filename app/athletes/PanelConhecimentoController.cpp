@@ -33,7 +33,8 @@ PanelConhecimentoController::PanelConhecimentoController(QObject *parent)
     m_buttonCapturarFoto->setObjectName(u"buttonCapturarFoto"_s);
     m_txFaixa->setObjectName(u"txFaixa"_s);
     m_conhecimento->setObjectName(u"conhecimento"_s);
-    connect(m_buttonBack, &Button::clicked, this, &PanelConhecimentoController::onButtonBackClicked);
+    connect(m_buttonBack, &Button::clicked, this,
+            &PanelConhecimentoController::onButtonBackClicked);
     connect(m_buttonCapturarFoto, &Button::clicked, this,
             &PanelConhecimentoController::onButtonCapturarFotoClicked);
 }
@@ -50,11 +51,11 @@ void PanelConhecimentoController::onShown()
         return;
     }
     // EST_ID names the federation's state; this app serves one.
-    const QString query = ProtocalCommand::fillTemplate(ProtocalCommand::CONHECIMENTO_FAIXA,
-                                                        {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                                         {u"FAI_ID"_s, belt},
-                                                         {u"EST_ID"_s, u"1"_s}});
-    api->Get(query, [this](const QString &response) { onConhecimentoReply(response); }, this);
+    const QString query = ProtocalCommand::fillTemplate(
+        ProtocalCommand::CONHECIMENTO_FAIXA,
+        {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"FAI_ID"_s, belt}, {u"EST_ID"_s, u"1"_s}});
+    api->Get(
+        query, [this](const QString &response) { onConhecimentoReply(response); }, this);
 }
 
 void PanelConhecimentoController::onConhecimentoReply(const QString &response)

@@ -36,7 +36,8 @@ PanelSubMenuAtletaController::PanelSubMenuAtletaController(QObject *parent)
     , m_txCelular(label("txCelular"))
 {
     m_buttonBack->setObjectName(u"buttonBack"_s);
-    connect(m_buttonBack, &Button::clicked, this, &PanelSubMenuAtletaController::onButtonBackClicked);
+    connect(m_buttonBack, &Button::clicked, this,
+            &PanelSubMenuAtletaController::onButtonBackClicked);
 }
 
 TextLabel *PanelSubMenuAtletaController::label(const char *name)
@@ -53,18 +54,17 @@ void PanelSubMenuAtletaController::onShown()
     m_txNome->setText(orMissing(user.nomeCompleto));
     m_txRegZenta->setText(orMissing(user.regZENTA));
     m_txTipo->setText(user.tipoAtleta.trimmed().toUpper() == u"ARBITRO"_s ? u"Árbitro"_s
-                                                                           : u"Atleta"_s);
+                                                                          : u"Atleta"_s);
     m_txCpf->setText(orMissing(user.numeroCPF));
     m_txNascimento->setText(orMissing(user.dtNascto));
-    m_txSexo->setText(user.sexo == u"0"_s   ? u"Masculino"_s
-                      : user.sexo == u"1"_s ? u"Feminino"_s
-                                            : kMissing);
+    m_txSexo->setText(user.sexo == u"0"_s       ? u"Masculino"_s
+                          : user.sexo == u"1"_s ? u"Feminino"_s
+                                                : kMissing);
     m_txPeso->setText(user.peso.trimmed().isEmpty() ? kMissing : user.peso.trimmed() + u" kg"_s);
     m_txAcademia->setText(orMissing(user.academia));
     m_txFaixa->setText(orMissing(user.corFaixa));
-    m_txGrau->setText(user.grau.trimmed().isEmpty()
-                          ? kMissing
-                          : Graduation::text(Graduation::code(user.grau)));
+    m_txGrau->setText(
+        user.grau.trimmed().isEmpty() ? kMissing : Graduation::text(Graduation::code(user.grau)));
     // The same reading as the athlete panel's, so both screens agree; a short value has no
     // prefix to drop and shows as stored.
     const QString annuity = PanelAtletaController::annuityText(user.anuidade);

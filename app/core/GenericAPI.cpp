@@ -27,13 +27,14 @@ void GenericAPI::SendSMSConfirmation(const QString &phoneNumber, OnSendSMSConfir
         qCWarning(lcCore) << "no transport: SMS not requested";
         return;
     }
-    api->Get(SmsRequests::requestQuery(phoneNumber),
-             [callback = std::move(callback)](const QString &response) {
-                 const SmsRequests::RequestReply reply = SmsRequests::readRequestReply(response);
-                 if (callback)
-                     callback(reply.success, reply.code, reply.error);
-             },
-             this);
+    api->Get(
+        SmsRequests::requestQuery(phoneNumber),
+        [callback = std::move(callback)](const QString &response) {
+            const SmsRequests::RequestReply reply = SmsRequests::readRequestReply(response);
+            if (callback)
+                callback(reply.success, reply.code, reply.error);
+        },
+        this);
 }
 
 void GenericAPI::SendSMSConfirmationCode(const QString &phoneNumber,
@@ -46,11 +47,12 @@ void GenericAPI::SendSMSConfirmationCode(const QString &phoneNumber,
         qCWarning(lcCore) << "no transport: SMS code not sent";
         return;
     }
-    api->Get(SmsRequests::confirmationQuery(phoneNumber, confirmationCode),
-             [callback = std::move(callback)](const QString &response) {
-                 const bool success = SmsRequests::readConfirmationReply(response);
-                 if (callback)
-                     callback(success);
-             },
-             this);
+    api->Get(
+        SmsRequests::confirmationQuery(phoneNumber, confirmationCode),
+        [callback = std::move(callback)](const QString &response) {
+            const bool success = SmsRequests::readConfirmationReply(response);
+            if (callback)
+                callback(success);
+        },
+        this);
 }

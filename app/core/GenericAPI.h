@@ -17,8 +17,8 @@ class GenericAPI : public Behaviour
     Q_OBJECT
 public:
     // `code`: CODE on success, null on failure; `error`: "" on success, ERROR on failure.
-    using OnSendSMSConfirmation =
-        std::function<void(bool success, const QString &code, const QString &error)>;
+    using OnSendSMSConfirmation
+        = std::function<void(bool success, const QString &code, const QString &error)>;
     using OnSendSMSConfirmationCode = std::function<void(bool success)>;
 
     explicit GenericAPI(QObject *parent = nullptr);

@@ -23,9 +23,9 @@ bool readStatus(const QString &response)
 
 QString requestQuery(const QString &phoneNumber)
 {
-    return ProtocalCommand::fillTemplate(ProtocalCommand::SMS_REQUEST,
-                                         {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                          {u"PHONE_NUMBER"_s, phoneNumber}});
+    return ProtocalCommand::fillTemplate(
+        ProtocalCommand::SMS_REQUEST,
+        {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"PHONE_NUMBER"_s, phoneNumber}});
 }
 
 QString confirmationQuery(const QString &phoneNumber, const QString &confirmationCode)

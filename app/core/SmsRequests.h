@@ -13,7 +13,7 @@ QString confirmationQuery(const QString &phoneNumber, const QString &confirmatio
 struct RequestReply
 {
     bool success = false;
-    QString code;  // CODE on success, null otherwise
+    QString code; // CODE on success, null otherwise
     QString error; // ERROR on failure, "" on success
 };
 // A null response (no reply) reads as a failure with an empty ERROR.
