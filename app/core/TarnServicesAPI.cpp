@@ -5,9 +5,11 @@
 #include "AppInfo.h"
 #include "CoreLog.h"
 #include "DebugLog.h"
+#include "DorvelController.h"
 #include "Handshake.h"
 #include "MessageDialogCreator.h"
 #include "SceneManager.h"
+#include "SmsRequests.h"
 #include "TarnServicesMobileAPI.h"
 
 #include <QNetworkAccessManager>
@@ -45,6 +47,13 @@ TarnServicesAPI::TarnServicesAPI(QObject *parent)
     // Keep-alive connections are reused between requests; redirects are not followed, the
     // servlet never sends one and following it could leave https.
     m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    DorvelController::smsRequestSender = [](const QString &phoneNumber, GetResponse onReply,
+                                            QObject *context) {
+        if (!instance)
+            return false;
+        instance->Get(SmsRequests::requestQuery(phoneNumber), std::move(onReply), context);
+        return true;
+    };
 }
 
 TarnServicesAPI::~TarnServicesAPI()

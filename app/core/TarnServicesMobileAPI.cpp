@@ -8,6 +8,7 @@
 #include "MessageDialogCreator.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "SmsRequests.h"
 #include "TarnServicesAPI.h"
 
 using namespace Qt::StringLiterals;
@@ -85,4 +86,40 @@ void TarnServicesMobileAPI::OnChallenge(const QString &response)
         u"Não foi possivel Conectar ao Servidor.\n"_s + QueryStringParser::GetString(u"ERROR"_s)
             + u'.',
         u"Ok"_s, nullptr);
+}
+
+void TarnServicesMobileAPI::SendSMSConfirmation(const QString &phoneNumber,
+                                                OnSendSMSConfirmation callback)
+{
+    const QString query = SmsRequests::requestQuery(phoneNumber);
+    onSendSMSConfirmation = std::move(callback);
+    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
+    if (!api) {
+        qCWarning(lcCore) << "no transport: SMS not requested";
+        return;
+    }
+    api->Get(query, [this](const QString &response) {
+        const SmsRequests::RequestReply reply = SmsRequests::readRequestReply(response);
+        // A copy: the callback may send the next request, which replaces the member.
+        if (const OnSendSMSConfirmation latest = onSendSMSConfirmation)
+            latest(reply.success, reply.success ? reply.code : reply.error);
+    }, this);
+}
+
+void TarnServicesMobileAPI::SendSMSConfirmationCode(const QString &phoneNumber,
+                                                    const QString &confirmationCode,
+                                                    OnSendSMSConfirmationCode callback)
+{
+    const QString query = SmsRequests::confirmationQuery(phoneNumber, confirmationCode);
+    onSendSMSConfirmationCode = std::move(callback);
+    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
+    if (!api) {
+        qCWarning(lcCore) << "no transport: SMS code not sent";
+        return;
+    }
+    api->Get(query, [this](const QString &response) {
+        const bool success = SmsRequests::readConfirmationReply(response);
+        if (const OnSendSMSConfirmationCode latest = onSendSMSConfirmationCode)
+            latest(success);
+    }, this);
 }

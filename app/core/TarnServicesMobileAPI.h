@@ -5,8 +5,12 @@
 
 #include <QString>
 
+#include <functional>
+
 // Fixes the endpoint URL and opens the server session as soon as the service object exists.
-// Nothing waits for the handshake: screens work while it runs.
+// Nothing waits for the handshake: screens work while it runs. It also offers the two SMS
+// requests; it keeps one callback per request kind, so the latest caller hears every reply of
+// that kind (GenericAPI ties each reply to its own request instead).
 class TarnServicesMobileAPI : public Behaviour
 {
     Q_OBJECT
@@ -14,10 +18,16 @@ public:
     explicit TarnServicesMobileAPI(QObject *parent = nullptr);
     ~TarnServicesMobileAPI() override;
 
+    // `code`: the reply's CODE on success, its ERROR on failure.
+    using OnSendSMSConfirmation = std::function<void(bool success, const QString &code)>;
+    using OnSendSMSConfirmationCode = std::function<void(bool success)>;
+
     static TarnServicesMobileAPI *Instance;
     static QString urlFirstServer;
 
     bool sessionOpened = false;
+    OnSendSMSConfirmation onSendSMSConfirmation;
+    OnSendSMSConfirmationCode onSendSMSConfirmationCode;
 
     void start() override { GetApplicationAddress(); }
 
@@ -27,6 +37,12 @@ public:
     void OnSendHello(const QString &response);
     void Challenge(const QString &challenger);
     void OnChallenge(const QString &response);
+
+    // SMS_REQUEST: asks the server to send a code to `phoneNumber`, sent as given.
+    void SendSMSConfirmation(const QString &phoneNumber, OnSendSMSConfirmation callback);
+    // SMS_CONFIRMATION: hands back the code the user received.
+    void SendSMSConfirmationCode(const QString &phoneNumber, const QString &confirmationCode,
+                                 OnSendSMSConfirmationCode callback);
 
 Q_SIGNALS:
     void sessionOpenedChanged(bool opened);

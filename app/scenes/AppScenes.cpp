@@ -7,9 +7,11 @@
 #include "PanelCartaoAtletaController.h"
 #include "PanelCartaoFrenteController.h"
 #include "PanelCompeticaoController.h"
+#include "PanelConhecimentoController.h"
 #include "PanelJoyStickFichtController.h"
 #include "PanelLoginController.h"
 #include "PanelMenuActionsController.h"
+#include "PanelSubMenuAtletaController.h"
 #include "PanelUsageTermsController.h"
 #include "QmlPaths.h"
 #include "SceneManager.h"
@@ -29,6 +31,8 @@ void registerAll(SceneManager &scenes)
         scene.setPanelController(PanelType::PanelMenuActions, new PanelMenuActionsController);
         scene.setPanelController(PanelType::PanelLogin, new PanelLoginController);
         scene.setPanelController(PanelType::PanelAtleta, new PanelAtletaController);
+        scene.setPanelController(PanelType::PanelConhecimentoGub, new PanelConhecimentoController);
+        scene.setPanelController(PanelType::PanelSubMenuAtleta, new PanelSubMenuAtletaController);
         scene.setPanelController(PanelType::PanelCartaoAtleta, new PanelCartaoAtletaController);
         scene.setPanelController(PanelType::PanelCartaoFrente, new PanelCartaoFrenteController);
         scene.setPanelController(PanelType::PanelCompeticao, new PanelCompeticaoController);

@@ -4,7 +4,11 @@
 #include "AcademiaInfo.h"
 #include "UserInfo.h"
 
+#include "AppInfo.h"
+#include "DebugLog.h"
+#include "MessageDialogCreator.h"
 #include "PanelsController.h"
+#include "QueryStringParser.h"
 #include "SceneManager.h"
 #include "UiLog.h"
 
@@ -13,6 +17,7 @@ using namespace Qt::StringLiterals;
 DorvelController *DorvelController::instance = nullptr;
 std::shared_ptr<UserInfo> DorvelController::userInfo;
 std::shared_ptr<AcademiaInfo> DorvelController::academiaInfo;
+DorvelController::SmsRequestSender DorvelController::smsRequestSender;
 
 DorvelController::DorvelController(QObject *parent)
     : Behaviour(parent)
@@ -52,4 +57,36 @@ void DorvelController::OnButtonLogoClocked()
 {
     if (auto *scenes = SceneManager::instance())
         scenes->loadScene(u"QRCode"_s);
+}
+
+void DorvelController::RequestSMSConfirmation()
+{
+    CreateUserAcademia();
+    m_panelLoading->setActive(true);
+    const bool sent = smsRequestSender
+                      && smsRequestSender(
+                          userInfo->foneNumber,
+                          [this](const QString &response) { OnRequestSMSConfirmation(response); },
+                          this);
+    if (!sent) {
+        // No reply will ever come to take the indicator down.
+        qCWarning(lcUi) << "no transport: SMS not requested";
+        m_panelLoading->setActive(false);
+    }
+}
+
+void DorvelController::OnRequestSMSConfirmation(const QString &response)
+{
+    m_panelLoading->setActive(false);
+    // The redaction masks the CODE value.
+    qCInfo(lcUi).noquote() << u"Response: "_s + DebugLog::redact(response);
+    QueryStringParser::Init(response);
+    if (QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s))
+        return;
+    MessageDialogCreator::ShowMessageDialog(
+        AppInfo::appName,
+        u"Parece haver um problema com suas informações.\nPor favor confira suas informações "
+        u"fornecidas ao "_s
+            + AppInfo::appName + u"."_s,
+        u"Ok"_s);
 }

@@ -5,8 +5,10 @@
 #include "Button.h"
 #include "Panel.h"
 
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 class UserInfo;
@@ -38,11 +40,26 @@ public:
 
     Q_INVOKABLE void OnButtonLogoClocked();
 
+    // Asks the server for an SMS to the current athlete's number, under the scene's own busy
+    // indicator; only a failure is reported, in a dialog.
+    Q_INVOKABLE void RequestSMSConfirmation();
+
+    // Sends SMS_REQUEST for `phoneNumber` with the session identifier and hands the reply to
+    // `onReply` (dropped if `context` dies first); false when there is no transport. The
+    // transport's library sits above this one, since it opens this library's dialogs, so the
+    // transport fills this slot when it is created.
+    using SmsRequestSender =
+        std::function<bool(const QString &phoneNumber,
+                           std::function<void(const QString &response)> onReply, QObject *context)>;
+    static SmsRequestSender smsRequestSender;
+
     // The scene's own busy indicator, used by the SMS request instead of the shared one.
     Panel *panelLoading() const { return m_panelLoading; }
     Button *buttonLogo() const { return m_buttonLogo; }
 
 private:
+    void OnRequestSMSConfirmation(const QString &response);
+
     Panel *m_panelLoading;
     Button *m_buttonLogo;
 };

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
 
-// Placeholder screen until its controller and layout are built.
+// What the athlete must know at his current belt, as the federation publishes it.
 UiPanel {
     id: root
     required property PanelController ctrl
@@ -11,5 +14,129 @@ UiPanel {
     objectName: "PanelConhecimentoGub"
     model: root.ctrl.panel
 
-    PlaceholderContent { text: root.objectName }
+    // The belt's colours, drawn beside its name; a belt not listed gets no swatch.
+    readonly property var beltColours: ({
+        "Faixa Branca": ["#ffffff", "#ffffff"], "Faixa Cinza": ["#9aa0a6", "#9aa0a6"],
+        "Faixa Amarela": ["#f4c20d", "#f4c20d"], "Faixa Laranja": ["#f57c00", "#f57c00"],
+        "Faixa Verde": ["#2e7d32", "#2e7d32"], "Faixa Roxa": ["#6a1b9a", "#6a1b9a"],
+        "Faixa Azul": ["#1565c0", "#1565c0"], "Faixa Vermelha": ["#c62828", "#c62828"],
+        "Faixa Marrom": ["#6d4c41", "#6d4c41"], "Faixa Vermelha e Preta": ["#c62828", "#111111"],
+        "Faixa Preta": ["#111111", "#111111"]
+    })
+    readonly property var belt: root.beltColours[root.ctrl.txFaixa.text] ?? null
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: heading.implicitHeight + 2 * Theme.margin
+            color: Theme.surface
+
+            ColumnLayout {
+                id: heading
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                anchors.margins: Theme.margin
+                spacing: 2
+                Text {
+                    text: "Conhecimento exigido"
+                    color: Theme.muted
+                    font.pixelSize: Theme.fontSmall
+                }
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: Theme.spacing
+                    UiLabel {
+                        objectName: "txFaixa"
+                        Layout.fillWidth: true
+                        model: root.ctrl.txFaixa
+                        font.pixelSize: Theme.fontTitle
+                        font.bold: true
+                        color: Theme.blue
+                    }
+                    Rectangle {
+                        visible: root.belt !== null
+                        Layout.preferredWidth: 72
+                        Layout.preferredHeight: 16
+                        radius: 3
+                        clip: true
+                        color: root.belt ? root.belt[0] : "transparent"
+                        border.color: "#b8bfcc"
+                        Rectangle {
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.bottom: parent.bottom
+                            anchors.margins: 1
+                            width: parent.width / 2 - 1
+                            color: root.belt ? root.belt[1] : "transparent"
+                        }
+                    }
+                }
+            }
+            Rectangle {
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.bottom: parent.bottom
+                height: 3
+                color: Theme.gold
+            }
+        }
+
+        QQC.ScrollView {
+            id: scroll
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+
+            Rectangle {
+                width: scroll.availableWidth - 2 * Theme.margin
+                x: Theme.margin
+                y: Theme.margin
+                implicitHeight: body.implicitHeight + 2 * Theme.margin
+                height: implicitHeight + Theme.margin
+                color: "transparent"
+
+                Rectangle {
+                    anchors.fill: parent
+                    anchors.bottomMargin: Theme.margin
+                    radius: Theme.radius
+                    color: Theme.surface
+                    border.color: "#dfe4ef"
+                }
+                UiLabel {
+                    id: body
+                    objectName: "conhecimento"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: Theme.margin
+                    model: root.ctrl.conhecimento
+                    lineHeight: 1.3
+                }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Theme.margin
+            spacing: Theme.spacing
+
+            UiButton {
+                objectName: "buttonBack"
+                Layout.fillWidth: true
+                model: root.ctrl.buttonBack
+                Material.background: Theme.surface
+                Material.foreground: Theme.blue
+            }
+            UiButton {
+                objectName: "buttonCapturarFoto"
+                Layout.fillWidth: true
+                model: root.ctrl.buttonCapturarFoto
+                Material.background: Theme.blueDark
+            }
+        }
+    }
 }

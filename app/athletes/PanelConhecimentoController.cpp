@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "PanelConhecimentoController.h"
+
+#include "AppInfo.h"
+#include "AthletesLog.h"
+#include "DebugLog.h"
+#include "DorvelController.h"
+#include "MessageDialogCreator.h"
+#include "PanelsController.h"
+#include "ProtocalCommand.h"
+#include "QueryStringParser.h"
+#include "TarnServicesAPI.h"
+#include "UserInfo.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+void showPanel(PanelType type)
+{
+    if (auto *panels = PanelsController::GetPanelsController())
+        panels->ShowPanel(type, true);
+}
+} // namespace
+
+PanelConhecimentoController::PanelConhecimentoController(QObject *parent)
+    : PanelController(parent)
+    , m_buttonBack(new Button(u"Voltar"_s, this))
+    , m_buttonCapturarFoto(new Button(u"Foto"_s, this))
+    , m_txFaixa(new TextLabel(this))
+    , m_conhecimento(new TextLabel(u"O que a federação exige na sua faixa aparece aqui."_s, this))
+{
+    m_buttonBack->setObjectName(u"buttonBack"_s);
+    m_buttonCapturarFoto->setObjectName(u"buttonCapturarFoto"_s);
+    m_txFaixa->setObjectName(u"txFaixa"_s);
+    m_conhecimento->setObjectName(u"conhecimento"_s);
+    connect(m_buttonBack, &Button::clicked, this,
+            &PanelConhecimentoController::onButtonBackClicked);
+    connect(m_buttonCapturarFoto, &Button::clicked, this,
+            &PanelConhecimentoController::onButtonCapturarFotoClicked);
+}
+
+void PanelConhecimentoController::onShown()
+{
+    DorvelController::CreateUserAcademia();
+    const QString belt = DorvelController::userInfo->corFaixa;
+    m_txFaixa->setText(belt.trimmed().isEmpty() ? u"Faixa"_s : u"Faixa "_s + belt.trimmed());
+
+    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
+    if (!api) {
+        qCWarning(lcAthletes) << "no transport: belt knowledge not asked for";
+        return;
+    }
+    // EST_ID names the federation's state; this app serves one.
+    const QString query = ProtocalCommand::fillTemplate(
+        ProtocalCommand::CONHECIMENTO_FAIXA,
+        {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"FAI_ID"_s, belt}, {u"EST_ID"_s, u"1"_s}});
+    api->Get(
+        query, [this](const QString &response) { onConhecimentoReply(response); }, this);
+}
+
+void PanelConhecimentoController::onConhecimentoReply(const QString &response)
+{
+    qCInfo(lcAthletes).noquote() << u"Response: "_s + DebugLog::redact(response);
+    QueryStringParser::Init(response);
+    if (QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+        m_conhecimento->setText(QueryStringParser::GetString(u"TEXTO_FAIXA"_s));
+        return;
+    }
+    MessageDialogCreator::ShowMessageDialog(
+        AppInfo::appName,
+        u"Não foi possivel encontrar informações sobre essa faixa,\n"_s
+            + QueryStringParser::GetString(u"ERROR"_s) + u"."_s,
+        u"Ok"_s);
+}
+
+void PanelConhecimentoController::onButtonBackClicked()
+{
+    showPanel(PanelType::PanelAtleta);
+}
+
+void PanelConhecimentoController::onButtonCapturarFotoClicked()
+{
+    showPanel(PanelType::PanelCapturePhoto);
+}
