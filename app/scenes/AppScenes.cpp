@@ -4,6 +4,7 @@
 #include "CoreScenes.h"
 #include "DorvelScene.h"
 #include "PanelAtletaController.h"
+#include "PanelCapturePhotoController.h"
 #include "PanelCartaoAtletaController.h"
 #include "PanelCartaoFrenteController.h"
 #include "PanelCompeticaoController.h"
@@ -29,6 +30,7 @@ void registerAll(SceneManager &scenes)
         scene.setPanelController(PanelType::PanelMenuActions, new PanelMenuActionsController);
         scene.setPanelController(PanelType::PanelLogin, new PanelLoginController);
         scene.setPanelController(PanelType::PanelAtleta, new PanelAtletaController);
+        scene.setPanelController(PanelType::PanelCapturePhoto, new PanelCapturePhotoController);
         scene.setPanelController(PanelType::PanelCartaoAtleta, new PanelCartaoAtletaController);
         scene.setPanelController(PanelType::PanelCartaoFrente, new PanelCartaoFrenteController);
         scene.setPanelController(PanelType::PanelCompeticao, new PanelCompeticaoController);
