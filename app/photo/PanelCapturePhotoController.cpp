@@ -58,6 +58,10 @@ void PanelCapturePhotoController::onShown()
 {
     m_buttonNext->setInteractable(false);
     m_cameraController->switchOn();
+    // Without a camera the panel says so in the frame; its camera buttons have nothing to do.
+    const bool hasCamera = m_cameraController->webcamTexture() != nullptr;
+    m_buttonCapturePhoto->setInteractable(hasCamera);
+    m_buttonChangeCamera->setInteractable(hasCamera);
 }
 
 void PanelCapturePhotoController::onHidden()

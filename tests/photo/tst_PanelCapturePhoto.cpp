@@ -132,7 +132,9 @@ TEST_F(PhotoPanel, WithoutACameraTheCaptureSaysSoAndTheRecordKeepsItsPhoto)
     DorvelController::userInfo->setPhotoBytes("\xff\xd8old");
     open(0);
     EXPECT_EQ(camera().txStatus()->text(), CameraController::kNoCameraText);
-    ctrl.buttonCapturePhoto()->click();
+    EXPECT_FALSE(ctrl.buttonCapturePhoto()->isInteractable());
+    EXPECT_FALSE(ctrl.buttonChangeCamera()->isInteractable());
+    ctrl.OnButtonCapturePhotoClicked();
     env.loop.advance(0.1);
     EXPECT_EQ(dialogTexts(), QStringList{CameraController::kNoCameraText});
     EXPECT_EQ(DorvelController::userInfo->GetPhotoBytes(), QByteArray("\xff\xd8old"));
