@@ -114,14 +114,19 @@ void CameraController::OnButtonChangeCameraClicked()
         Stop();
         CameraService *service = CameraService::instance();
         const qsizetype count = service ? service->devices().size() : 0;
+        const int previous = currentCameraIndex;
         ++currentCameraIndex;
         if (currentCameraIndex >= count)
             currentCameraIndex = 0;
-        // The name comes from the list read when the component was switched on; a camera
-        // unplugged since then is skipped rather than bound to a stale entry.
-        if (currentCameraIndex < m_devices.size()
-            && !m_webcamTexture->setDevice(m_devices.at(currentCameraIndex).name))
+        // The name comes from the list read when the component was switched on. A camera
+        // plugged in since then is not in it: wrap to its first entry, so that the index always
+        // names the camera shown (the frame's half turn depends on it).
+        if (currentCameraIndex >= m_devices.size())
+            currentCameraIndex = 0;
+        if (!m_webcamTexture->setDevice(m_devices.at(currentCameraIndex).name)) {
             qCWarning(lcPhoto) << "camera" << currentCameraIndex << "is gone; keeping the old one";
+            currentCameraIndex = previous;
+        }
     } else if (m_webcamTexture) {
         m_photoFrame->setLiveSource(m_webcamTexture);
     }

@@ -53,6 +53,18 @@ TEST_F(CameraControllerTest, ChangingCameraCyclesTheDevicesAndResumesAfterAQuart
     env.loop.advance(0.5);
     EXPECT_EQ(shownDevice(camera), u"cam0"_s);
     EXPECT_TRUE(camera.webcamTexture()->isPlaying());
+
+    // A camera plugged in after the switch-on is not in the list read then: the index wraps to
+    // the first entry instead of naming a camera that is not shown.
+    camera.switchOff();
+    CameraController single;
+    SyntheticCameraService fewer;
+    addCameras(fewer, 1);
+    single.switchOn();
+    addCameras(fewer, 2);
+    single.OnButtonChangeCameraClicked();
+    EXPECT_EQ(single.currentCameraIndex, 0);
+    EXPECT_EQ(shownDevice(single), u"cam0"_s);
 }
 
 TEST_F(CameraControllerTest, TheFrameTakesTheCameraSizeRotationAndTheHalfTurnOfDeviceZero)
