@@ -22,3 +22,14 @@ DeviceServices *DeviceServices::instance()
 {
     return s_current.current();
 }
+
+void DeviceServices::setAppPaused(bool paused)
+{
+    if (m_paused == paused)
+        return;
+    m_paused = paused;
+    if (paused)
+        Q_EMIT appPaused();
+    else
+        Q_EMIT appResumed();
+}

@@ -20,6 +20,19 @@ public:
     virtual void quit() = 0;
     virtual void openUrl(const QString &url) = 0;
 
+    bool isAppPaused() const { return m_paused; }
+
+Q_SIGNALS:
+    // The app went to the background (another app or the lock screen in front of it) and came
+    // back. Each is sent once per change; a camera or player is expected to let go meanwhile.
+    void appPaused();
+    void appResumed();
+
 protected:
     explicit DeviceServices(QObject *parent = nullptr);
+    // Emits appPaused() or appResumed() when the state changes.
+    void setAppPaused(bool paused);
+
+private:
+    bool m_paused = false;
 };

@@ -17,6 +17,10 @@ public:
     void quit() override;
     void openUrl(const QString &url) override;
 
+    // The app going to the background and back, as the platform would report it.
+    void pauseApp() { setAppPaused(true); }
+    void resumeApp() { setAppPaused(false); }
+
     bool keepScreenOn = false;
     int keepScreenOnCalls = 0;
     bool fullBrightness = false;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QUrl>
 
 #if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
@@ -36,6 +37,17 @@ QDBusMessage screenSaverCall(const QString &method)
 QtDeviceServices::QtDeviceServices(QObject *parent)
     : DeviceServices(parent)
 {
+    // Suspended is the phone's background; Hidden a desktop window minimised. Inactive only
+    // means another window has the focus, and the camera preview should go on then.
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(gui, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden)
+                        setAppPaused(true);
+                    else if (state == Qt::ApplicationActive)
+                        setAppPaused(false);
+                });
+    }
 }
 
 QtDeviceServices::~QtDeviceServices()

@@ -4,6 +4,7 @@
 #include "CoreScenes.h"
 #include "DorvelScene.h"
 #include "PanelAtletaController.h"
+#include "PanelCapturePhotoController.h"
 #include "PanelCartaoAtletaController.h"
 #include "PanelCartaoFrenteController.h"
 #include "PanelCompeticaoController.h"
@@ -33,6 +34,7 @@ void registerAll(SceneManager &scenes)
         scene.setPanelController(PanelType::PanelAtleta, new PanelAtletaController);
         scene.setPanelController(PanelType::PanelConhecimentoGub, new PanelConhecimentoController);
         scene.setPanelController(PanelType::PanelSubMenuAtleta, new PanelSubMenuAtletaController);
+        scene.setPanelController(PanelType::PanelCapturePhoto, new PanelCapturePhotoController);
         scene.setPanelController(PanelType::PanelCartaoAtleta, new PanelCartaoAtletaController);
         scene.setPanelController(PanelType::PanelCartaoFrente, new PanelCartaoFrenteController);
         scene.setPanelController(PanelType::PanelCompeticao, new PanelCompeticaoController);

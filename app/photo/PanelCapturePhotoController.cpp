@@ -1,0 +1,234 @@
+// SPDX-License-Identifier: MIT
+#include "PanelCapturePhotoController.h"
+
+#include "AppInfo.h"
+#include "BottomUpPixels.h"
+#include "CameraController.h"
+#include "CapturedPhoto.h"
+#include "DebugLog.h"
+#include "DorvelController.h"
+#include "FrameLoop.h"
+#include "MessageDialogCreator.h"
+#include "PanelLoadingController.h"
+#include "PanelsController.h"
+#include "PhotoLog.h"
+#include "ProtocalCommand.h"
+#include "QueryStringParser.h"
+#include "TarnServicesAPI.h"
+#include "UserInfo.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+Button *makeButton(QObject *parent, const QString &name, const QString &text)
+{
+    auto *button = new Button(text, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+void showMessage(const QString &message)
+{
+    MessageDialogCreator::ShowMessageDialog(AppInfo::appName, message, u"Ok"_s);
+}
+} // namespace
+
+PanelCapturePhotoController::PanelCapturePhotoController(QObject *parent)
+    : PanelController(parent)
+    , m_buttonNext(makeButton(this, u"buttonNext"_s, u"Enviar foto"_s))
+    , m_buttonCapturePhoto(makeButton(this, u"buttonCapturePhoto"_s, u"Tirar foto"_s))
+    , m_buttonChangeCamera(makeButton(this, u"buttonChangeCamera"_s, u"Trocar câmera"_s))
+    , m_buttonBack(makeButton(this, u"buttonBack"_s, u"Voltar"_s))
+    , m_cameraController(new CameraController(this))
+{
+    m_cameraController->setObjectName(u"cameraController"_s);
+    // Nothing to send until a photo is taken.
+    m_buttonNext->setInteractable(false);
+    connect(m_buttonNext, &Button::clicked, this, &PanelCapturePhotoController::OnButtonSaveClicked);
+    connect(m_buttonCapturePhoto, &Button::clicked, this,
+            &PanelCapturePhotoController::OnButtonCapturePhotoClicked);
+    connect(m_buttonChangeCamera, &Button::clicked, m_cameraController,
+            &CameraController::OnButtonChangeCameraClicked);
+    connect(m_buttonBack, &Button::clicked, this, &PanelCapturePhotoController::OnButtonBackClicked);
+}
+
+void PanelCapturePhotoController::onShown()
+{
+    m_buttonNext->setInteractable(false);
+    m_cameraController->switchOn();
+    // Without a camera the panel says so in the frame; its camera buttons have nothing to do.
+    const bool hasCamera = m_cameraController->webcamTexture() != nullptr;
+    m_buttonCapturePhoto->setInteractable(hasCamera);
+    m_buttonChangeCamera->setInteractable(hasCamera);
+}
+
+void PanelCapturePhotoController::onHidden()
+{
+    m_cameraController->switchOff();
+}
+
+void PanelCapturePhotoController::OnButtonBackClicked()
+{
+    if (auto *panels = PanelsController::GetPanelsController())
+        panels->OnButtonCloseClicked();
+}
+
+void PanelCapturePhotoController::OnButtonCapturePhotoClicked()
+{
+    CameraController *camera = CameraController::Instance;
+    if (!camera || !camera->webcamTexture()) {
+        showMessage(CameraController::kNoCameraText);
+        return;
+    }
+    m_buttonNext->setInteractable(true);
+    camera->Resume();
+    UploadResidenseProve();
+}
+
+void PanelCapturePhotoController::UploadResidenseProve()
+{
+    // A second press while the first capture waits for its frame adds nothing.
+    if (m_capturing)
+        return;
+    FrameLoop *loop = FrameLoop::instance();
+    CameraController *camera = CameraController::Instance;
+    if (!loop || !camera || !camera->webcamTexture())
+        return;
+    m_capturing = true;
+    m_waitStartedAt = loop->realTime();
+    m_staleFrame = 0;
+    if (!camera->showsLiveImage()) {
+        // The frame still shows the last capture: the camera's last frame is the one that was
+        // taken then, so the photo is the next frame the resumed camera delivers.
+        m_staleFrame = camera->webcamTexture()->frameNumber();
+        camera->photoFrame()->setLiveSource(camera->webcamTexture());
+    }
+    // The capture reads the frame as drawn, after this frame.
+    loop->invokeNextFrame(this, [this] { captureStep(); });
+}
+
+void PanelCapturePhotoController::captureStep()
+{
+    FrameLoop *loop = FrameLoop::instance();
+    CameraController *camera = CameraController::Instance;
+    CameraSource *source = camera ? camera->webcamTexture() : nullptr;
+    if (!loop || !source || !camera->isEnabled()) {
+        m_capturing = false;
+        return;
+    }
+    if (source->currentFrame().isNull() || source->frameNumber() <= m_staleFrame) {
+        if (loop->realTime() - m_waitStartedAt > kFrameWaitSeconds) {
+            m_capturing = false;
+            qCWarning(lcPhoto) << "no camera frame for the capture";
+            showMessage(kNoPictureText);
+            return;
+        }
+        loop->invokeNextFrame(this, [this] { captureStep(); });
+        return;
+    }
+    const QImage copy = source->currentFrame().convertToFormat(QImage::Format_RGB888);
+    camera->Stop();
+
+    RawImage *frame = camera->photoFrame();
+    QImage turned;
+    if (camera->currentCameraIndex == 1) {
+        frame->setRotation(0);
+        turned = RotateImage(copy, 90);
+    } else {
+        turned = RotateImage(copy, -90);
+        frame->setRotation(180);
+    }
+    frame->setLiveSource(nullptr);
+    frame->setImage(turned);
+
+    const QByteArray jpeg = CapturedPhoto::encodeJpeg(CapturedPhoto::cropBlock(turned));
+    m_capturing = false;
+    if (jpeg.isEmpty()) {
+        showMessage(CameraController::kCameraErrorText);
+        return;
+    }
+    DorvelController::CreateUserAcademia();
+    DorvelController::userInfo->setPhotoBytes(jpeg);
+    qCInfo(lcPhoto) << "photo taken:" << copy.size() << "camera picture," << jpeg.size()
+                    << "bytes of JPEG";
+    m_buttonNext->setInteractable(true);
+}
+
+QImage PanelCapturePhotoController::RotateImage(const QImage &originTexture, int angle)
+{
+    const BottomUpPixels source = BottomUpPixels::fromImage(originTexture);
+    const double phi = angle * 0.017453292519943295;
+    BottomUpPixels result;
+    result.width = source.width;
+    result.height = source.height;
+    result.pixels = RotateSquare(source.pixels, phi, originTexture);
+    return result.toImage();
+}
+
+std::vector<QRgb> PanelCapturePhotoController::RotateSquare(const std::vector<QRgb> &arr,
+                                                            double phi, const QImage &originTexture)
+{
+    const double s = std::sin(phi);
+    const double c = std::cos(phi);
+    const int W = originTexture.width();
+    const int H = originTexture.height();
+    const int hw = W / 2;
+    const int hh = H / 2;
+    std::vector<QRgb> result = arr;
+    if (H <= 0)
+        return result;
+    for (int y = 0; y < H; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const int dx = x - hw;
+            const int dy = y - hh;
+            QRgb &out = result[size_t(y) * size_t(W) + size_t(x)];
+            out = qRgba(0, 0, 0, 0);
+            // Left to right in double precision, then cut toward zero, as the geometry is
+            // defined: the same inputs give the same pixels on every device.
+            const int sy = int(c * dy - s * dx + hh);
+            const int sx = int(s * dy + c * dx + hw);
+            if (sx >= 0 && sx < W && sy >= 0 && sy < H)
+                out = arr[size_t(sy) * size_t(W) + size_t(sx)];
+        }
+    }
+    return result;
+}
+
+void PanelCapturePhotoController::OnButtonSaveClicked()
+{
+    DorvelController::CreateUserAcademia();
+    const QByteArray body = DorvelController::userInfo->toJsonUtf8();
+    // GSON_USER keeps its placeholder: the record travels in the body.
+    const QString query = ProtocalCommand::fillTemplate(
+        ProtocalCommand::USER_UPDATE_FOTO,
+        {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"SIZE"_s, QString::number(body.size())}});
+    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
+    if (!api) {
+        qCWarning(lcPhoto) << "no transport: photo not sent";
+        onSaveReply(QString(u""_s));
+        return;
+    }
+    DebugLog::addSecret(DorvelController::userInfo->senha);
+    PanelLoadingController::Show();
+    api->Post(query, body, u"application/json"_s,
+              [this](const QString &response) { onSaveReply(response); }, this);
+}
+
+void PanelCapturePhotoController::onSaveReply(const QString &response)
+{
+    PanelLoadingController::Hide();
+    qCInfo(lcPhoto).noquote() << u"Response: "_s + DebugLog::redact(response);
+    QueryStringParser::Init(response);
+    if (QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+        if (auto *panels = PanelsController::GetPanelsController())
+            panels->OnButtonCloseClicked();
+        return;
+    }
+    const QString error = QueryStringParser::GetString(u"ERROR"_s);
+    const QString message = error.contains(u"READ_ERROR"_s) || error.contains(u"COMUNICATION_FAIL_01"_s)
+                                ? kRetryText
+                                : kProcessingText + error;
+    MessageDialogCreator::ShowMessageDialog(kFailTitle, message, u"Ok"_s);
+}
