@@ -70,6 +70,11 @@ protected:
         EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
         const QString log = DebugLog::capturedLines().join(u'\n');
         EXPECT_FALSE(log.contains(kPassword)) << "a password reached the log";
+        // From the start-up on, the session the server handed out never shows either.
+        const QString session = QString(TarnServicesAPI::sessionId).remove(u'#');
+        if (!session.isEmpty()) {
+            EXPECT_FALSE(log.contains(session)) << "the session identifier reached the log";
+        }
     }
 
     // Runs the app's clock and event loop until `done` holds (at most 20 s of wall time).
