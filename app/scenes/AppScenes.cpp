@@ -6,8 +6,10 @@
 #include "PanelAtletaController.h"
 #include "PanelCartaoAtletaController.h"
 #include "PanelCartaoFrenteController.h"
+#include "PanelClassificacaoCtrl.h"
 #include "PanelCompeticaoController.h"
 #include "PanelJoyStickFichtController.h"
+#include "PanelListaAlunoEventoCtrl.h"
 #include "PanelLoginController.h"
 #include "PanelMenuActionsController.h"
 #include "PanelUsageTermsController.h"
@@ -33,6 +35,9 @@ void registerAll(SceneManager &scenes)
         scene.setPanelController(PanelType::PanelCartaoFrente, new PanelCartaoFrenteController);
         scene.setPanelController(PanelType::PanelCompeticao, new PanelCompeticaoController);
         scene.setPanelController(PanelType::PanelJoystickFight, new PanelJoyStickFichtController);
+        scene.setPanelController(PanelType::PanelClassificacao, new PanelClassificacaoCtrl);
+        // The athlete's details: the events and graduation exams of a year.
+        scene.setPanelController(PanelType::PanelSubMenuAtleta, new PanelListaAlunoEventoCtrl);
     });
 }
 
