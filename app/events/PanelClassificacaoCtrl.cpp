@@ -4,7 +4,6 @@
 #include "AgeCategory.h"
 #include "AppInfo.h"
 #include "DebugLog.h"
-#include "DorvelController.h"
 #include "EventsLog.h"
 #include "MessageDialogCreator.h"
 #include "PanelLoadingController.h"
@@ -245,105 +244,6 @@ void PanelClassificacaoCtrl::fillFromRecord(const UserInfo &record)
             m_fotoAtleta->setImage(photo);
         }
     }
-}
-
-bool PanelClassificacaoCtrl::readyFor(DeskAction action, const QString &noAthleteMessage)
-{
-    if (!m_atleta || m_atleta->id.isEmpty()) {
-        showDialog(noAthleteMessage);
-        return false;
-    }
-    // With no option at all (the event list never came) there is nothing to name; a chosen
-    // option, even the empty last one, goes to the server as it is.
-    if (m_ddEvento->index() < 0) {
-        showDialog(kNoEvent);
-        return false;
-    }
-    if (m_ddModalidade->index() < 0) {
-        showDialog(kNoModality);
-        return false;
-    }
-    if (action == DeskAction::Classify && m_ddClassificacao->index() < 0) {
-        showDialog(kNoClassification);
-        return false;
-    }
-    return true;
-}
-
-void PanelClassificacaoCtrl::onButtonPesoOKClicked()
-{
-    if (readyFor(DeskAction::Weigh, kSelectToWeigh))
-        sendDeskCommand(DeskAction::Weigh);
-}
-
-void PanelClassificacaoCtrl::onButtonClassificacaoClicked()
-{
-    if (readyFor(DeskAction::Classify, kSelectToClassify))
-        sendDeskCommand(DeskAction::Classify);
-}
-
-void PanelClassificacaoCtrl::onButtonInscreverFiliadoClicked()
-{
-    // Enrolling nobody would only earn a refusal from the server; the desk says why at once.
-    if (readyFor(DeskAction::Enrol, kSelectToEnrol))
-        sendDeskCommand(DeskAction::Enrol);
-}
-
-void PanelClassificacaoCtrl::sendDeskCommand(DeskAction action)
-{
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcEvents) << "no transport: the desk action is not sent";
-        return;
-    }
-    DorvelController::CreateUserAcademia();
-    const QString modality = optionIdentifier(m_ddModalidade->currentText());
-    static const QString actions[] = {u"SET_PESO_FILIADO_EVENTO"_s, u"SET_CLASSIFICACAO_FILIADO_EVENTO"_s,
-                                      u"SET_INSCREVER_FILIADO_EVENTO"_s};
-    ProtocalCommand::clearCommand();
-    ProtocalCommand::setCommand(u"ACTION"_s, actions[int(action)]);
-    ProtocalCommand::setCommand(u"SESSION_ID"_s, TarnServicesAPI::sessionId);
-    ProtocalCommand::setCommand(u"EST_ID"_s, u"0"_s);
-    ProtocalCommand::setCommand(u"EVENTO_ID"_s, optionIdentifier(m_ddEvento->currentText()));
-    ProtocalCommand::setCommand(u"ATLETA_ID"_s, m_atleta->id);
-    ProtocalCommand::setCommand(u"ARBITRO_ID"_s, DorvelController::userInfo->id);
-    switch (action) {
-    case DeskAction::Weigh:
-        ProtocalCommand::setCommand(u"TIPO_ID"_s, modality);
-        ProtocalCommand::setCommand(u"PESO"_s, weightText());
-        break;
-    case DeskAction::Classify:
-        ProtocalCommand::setCommand(u"CLASSIFICACAO"_s,
-                                    optionIdentifier(m_ddClassificacao->currentText()));
-        ProtocalCommand::setCommand(u"TIPO_ID"_s, modality);
-        break;
-    case DeskAction::Enrol:
-        ProtocalCommand::setCommand(u"CATEGORIA"_s, m_ddListaCategoria->currentText());
-        ProtocalCommand::setCommand(u"TIPO_ID"_s, modality);
-        ProtocalCommand::setCommand(u"PESO"_s, weightText());
-        break;
-    }
-    const bool busy = action != DeskAction::Enrol;
-    if (busy)
-        PanelLoadingController::Show();
-    api->Get(ProtocalCommand::getCommand(true),
-             [this, action](const QString &response) { onDeskReply(action, response); }, this);
-}
-
-void PanelClassificacaoCtrl::onDeskReply(DeskAction action, const QString &response)
-{
-    if (action != DeskAction::Enrol)
-        PanelLoadingController::Hide();
-    logReply(response);
-    QueryStringParser::Init(response);
-    if (!succeeded()) {
-        showDialog(QueryStringParser::GetString(u"MSG_ERROR"_s));
-        return;
-    }
-    showUserMessage();
-    // A weigh-in or classification is done with this athlete; the next one loads him again.
-    if (action != DeskAction::Enrol)
-        m_atleta.reset();
 }
 
 void PanelClassificacaoCtrl::OnButtonBackClicked()

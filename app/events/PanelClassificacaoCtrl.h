@@ -86,6 +86,7 @@ public:
     static inline const QString kNoEvent = QStringLiteral("Selecione um evento da lista");
     static inline const QString kNoModality = QStringLiteral("Selecione uma modalidade");
     static inline const QString kNoClassification = QStringLiteral("Selecione uma classificação");
+    static inline const QString kNoWeight = QStringLiteral("Informe o peso do filiado");
 
     // The day the age category is worked out on; the device's date unless a test sets one.
     std::function<QDate()> today = [] { return QDate::currentDate(); };

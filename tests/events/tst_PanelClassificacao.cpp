@@ -155,6 +155,9 @@ TEST_F(PanelClassificacao, LoadingAnAthleteFillsThePanelFromHisRecord)
     EXPECT_EQ(ctrl.ddSexo()->index(), 1);
     EXPECT_EQ(ctrl.fotoAtleta()->imageSize(), QSize(12, 16));
     EXPECT_TRUE(openDialogTexts().isEmpty());
+    const QString log = DebugLog::capturedLines().join(u'\n');
+    EXPECT_TRUE(log.contains(u"Gabriela Teixeira"_s));
+    EXPECT_FALSE(log.contains(u"segredo-do-registro"_s)) << "the athlete's password reached the log";
 
     // The next athlete lacks weight, a number for sex, a photo and a birthday eighteen years
     // ago: those keep what the previous one left.
@@ -282,7 +285,7 @@ TEST_F(PanelClassificacao, WeighInAndClassificationUseTheAthleteUpEnrolmentKeeps
     EXPECT_EQ(server.requestCount(), 9);
 }
 
-TEST_F(PanelClassificacao, WithoutAnEventListOrAModalityNothingIsSent)
+TEST_F(PanelClassificacao, WithoutAnEventListAModalityOrAWeightNothingIsSent)
 {
     open("STATUS=FAIL&MSG_ERROR=Sem eventos");
     closeDialogs();
@@ -301,6 +304,18 @@ TEST_F(PanelClassificacao, WithoutAnEventListOrAModalityNothingIsSent)
                                               kTitle + u" | Selecione uma classificação | OK"_s}));
     EXPECT_EQ(server.requestCount(), 2);
     EXPECT_NE(ctrl.atleta(), nullptr);
+    closeDialogs();
+
+    // Blanks are no weight; the classification does not send one.
+    ctrl.ddClassificacao()->setOptions({u"Ouro-1º lugar"_s});
+    ctrl.peso()->setText(u"  "_s);
+    ctrl.buttonPesoOK()->click();
+    ctrl.buttonInscreverFiliado()->click();
+    EXPECT_EQ(openDialogTexts(), (QStringList{kTitle + u" | Informe o peso do filiado | OK"_s,
+                                              kTitle + u" | Informe o peso do filiado | OK"_s}));
+    closeDialogs();
+    EXPECT_EQ(server.requestCount(), 2);
+    EXPECT_TRUE(press(ctrl.buttonClassificacao(), "STATUS=SUCCESS").contains("CLASSIFICACAO=Ouro&"));
 }
 
 TEST_F(PanelClassificacao, TheBusyIndicatorCoversTheLoadAndTheWeighInButNotTheEnrolment)
