@@ -7,8 +7,9 @@ namespace AgeCategory {
 
 QStringList names()
 {
-    return {u"Fraldinha"_s, u"Mirim"_s,     u"Infantil"_s,   u"Juvenil"_s,   u"Sub21"_s,    u"Adulto"_s,
-            u"Master I"_s,  u"Master II"_s, u"Master III"_s, u"Master IV"_s, u"Master V"_s, u"Master VI"_s};
+    return {u"Fraldinha"_s,  u"Mirim"_s,     u"Infantil"_s, u"Juvenil"_s,
+            u"Sub21"_s,      u"Adulto"_s,    u"Master I"_s, u"Master II"_s,
+            u"Master III"_s, u"Master IV"_s, u"Master V"_s, u"Master VI"_s};
 }
 
 std::optional<QDate> parseBirthDate(const QString &dtNascto)
@@ -44,7 +45,7 @@ std::optional<int> indexForAge(int age)
         int upTo;
         int index;
     };
-    static constexpr Band bands[] = {{6, 0},  {9, 1},  {13, 2}, {17, 3}, {30, 5},  {35, 6},
+    static constexpr Band bands[] = {{6, 0},  {9, 1},  {13, 2}, {17, 3},  {30, 5}, {35, 6},
                                      {40, 7}, {45, 8}, {50, 9}, {55, 10}, {60, 11}};
     for (const Band &b : bands) {
         if (age <= b.upTo)

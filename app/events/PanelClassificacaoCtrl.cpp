@@ -19,8 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template<typename T>
-T *named(T *model, const QString &name)
+template<typename T> T *named(T *model, const QString &name)
 {
     model->setObjectName(name);
     return model;
@@ -88,10 +87,11 @@ PanelClassificacaoCtrl::PanelClassificacaoCtrl(QObject *parent)
     m_ddSexo->setOptions({u"Masculino"_s, u"Feminino"_s});
     m_ddModalidade->setOptions(
         {u"1-Kyorugui"_s, u"2-Poomsae"_s, u"3-Poomsae Freestyle"_s, u"4-Kyopa"_s});
-    m_ddClassificacao->setOptions(
-        {u"Ouro-1º lugar"_s, u"Prata-2º lugar"_s, u"Bronze-3º lugar"_s, u"Participação-sem pódio"_s});
+    m_ddClassificacao->setOptions({u"Ouro-1º lugar"_s, u"Prata-2º lugar"_s, u"Bronze-3º lugar"_s,
+                                   u"Participação-sem pódio"_s});
 
-    connect(m_buttonLocalizar, &Button::clicked, this, &PanelClassificacaoCtrl::onButtonLocalizarClicked);
+    connect(m_buttonLocalizar, &Button::clicked, this,
+            &PanelClassificacaoCtrl::onButtonLocalizarClicked);
     connect(m_buttonPesoOK, &Button::clicked, this, &PanelClassificacaoCtrl::onButtonPesoOKClicked);
     connect(m_buttonClassificacao, &Button::clicked, this,
             &PanelClassificacaoCtrl::onButtonClassificacaoClicked);
@@ -152,8 +152,9 @@ void PanelClassificacaoCtrl::getListaEventos()
     ProtocalCommand::clearCommand();
     ProtocalCommand::setCommand(u"ACTION"_s, u"GET_LISTA_EVENTOS_DATA"_s);
     ProtocalCommand::setCommand(u"SESSION_ID"_s, TarnServicesAPI::sessionId);
-    api->Get(ProtocalCommand::getCommand(true),
-             [this](const QString &response) { onEventListReply(response); }, this);
+    api->Get(
+        ProtocalCommand::getCommand(true),
+        [this](const QString &response) { onEventListReply(response); }, this);
 }
 
 void PanelClassificacaoCtrl::onEventListReply(const QString &response)
@@ -190,7 +191,8 @@ void PanelClassificacaoCtrl::preenchePanelDados(const QString &data)
                                                          {u"ATLETA_ID"_s, athleteId},
                                                          {u"ESTADO"_s, u"0"_s}});
     PanelLoadingController::Show();
-    api->Get(query, [this](const QString &response) { onAthleteReply(response); }, this);
+    api->Get(
+        query, [this](const QString &response) { onAthleteReply(response); }, this);
 }
 
 void PanelClassificacaoCtrl::onAthleteReply(const QString &response)
@@ -214,8 +216,8 @@ void PanelClassificacaoCtrl::onAthleteReply(const QString &response)
         // A success without a readable athlete is no athlete: the panel stays as it was.
         qCWarning(lcEvents) << "athlete record unreadable:" << error;
         MessageDialogCreator::ShowMessageDialog(
-            AppInfo::appName, u"Não foi possivel localizar Atletas nesta academia,\n"_s + error + u"."_s,
-            u"Ok"_s);
+            AppInfo::appName,
+            u"Não foi possivel localizar Atletas nesta academia,\n"_s + error + u"."_s, u"Ok"_s);
         return;
     }
     m_atleta = std::move(*record);

@@ -77,12 +77,12 @@ public:
     QString weightText() const;
 
     // The desk's own messages, for the cases the server never sees.
-    static inline const QString kSelectToWeigh =
-        QStringLiteral("É necessário selecionar um filiado para pesa-lo");
-    static inline const QString kSelectToClassify =
-        QStringLiteral("É necessário selecionar um filiado para classifica-lo");
-    static inline const QString kSelectToEnrol =
-        QStringLiteral("É necessário selecionar um filiado para inscrevê-lo");
+    static inline const QString kSelectToWeigh
+        = QStringLiteral("É necessário selecionar um filiado para pesa-lo");
+    static inline const QString kSelectToClassify
+        = QStringLiteral("É necessário selecionar um filiado para classifica-lo");
+    static inline const QString kSelectToEnrol
+        = QStringLiteral("É necessário selecionar um filiado para inscrevê-lo");
     static inline const QString kNoEvent = QStringLiteral("Selecione um evento da lista");
     static inline const QString kNoModality = QStringLiteral("Selecione uma modalidade");
     static inline const QString kNoClassification = QStringLiteral("Selecione uma classificação");

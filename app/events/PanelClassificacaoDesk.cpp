@@ -79,8 +79,9 @@ void PanelClassificacaoCtrl::sendDeskCommand(DeskAction action)
     }
     DorvelController::CreateUserAcademia();
     const QString modality = optionIdentifier(m_ddModalidade->currentText());
-    static const QString actions[] = {u"SET_PESO_FILIADO_EVENTO"_s, u"SET_CLASSIFICACAO_FILIADO_EVENTO"_s,
-                                      u"SET_INSCREVER_FILIADO_EVENTO"_s};
+    static const QString actions[]
+        = {u"SET_PESO_FILIADO_EVENTO"_s, u"SET_CLASSIFICACAO_FILIADO_EVENTO"_s,
+           u"SET_INSCREVER_FILIADO_EVENTO"_s};
     ProtocalCommand::clearCommand();
     ProtocalCommand::setCommand(u"ACTION"_s, actions[int(action)]);
     ProtocalCommand::setCommand(u"SESSION_ID"_s, TarnServicesAPI::sessionId);
@@ -107,8 +108,9 @@ void PanelClassificacaoCtrl::sendDeskCommand(DeskAction action)
     const bool busy = action != DeskAction::Enrol;
     if (busy)
         PanelLoadingController::Show();
-    api->Get(ProtocalCommand::getCommand(true),
-             [this, action](const QString &response) { onDeskReply(action, response); }, this);
+    api->Get(
+        ProtocalCommand::getCommand(true),
+        [this, action](const QString &response) { onDeskReply(action, response); }, this);
 }
 
 void PanelClassificacaoCtrl::onDeskReply(DeskAction action, const QString &response)
@@ -128,4 +130,3 @@ void PanelClassificacaoCtrl::onDeskReply(DeskAction action, const QString &respo
     if (action != DeskAction::Enrol)
         m_atleta.reset();
 }
-

@@ -57,7 +57,8 @@ PanelListaAlunoEventoCtrl::PanelListaAlunoEventoCtrl(QObject *parent)
     m_ifAnoSelecao->setPlaceholder(u"AAAA"_s);
     m_buttonContainer->setObjectName(u"buttonContainer"_s);
     m_buttonContainer->setRowTemplate(prefTextlist);
-    connect(m_buttonRanking, &Button::clicked, this, &PanelListaAlunoEventoCtrl::onButtonCarregarEvento);
+    connect(m_buttonRanking, &Button::clicked, this,
+            &PanelListaAlunoEventoCtrl::onButtonCarregarEvento);
     connect(m_buttonGraduacao, &Button::clicked, this,
             &PanelListaAlunoEventoCtrl::onButtonCarregarGraduacao);
     connect(m_buttonBack, &Button::clicked, this, &PanelListaAlunoEventoCtrl::onButtonBackClicked);
@@ -97,8 +98,9 @@ void PanelListaAlunoEventoCtrl::onButtonCarregarClicked(const QString &comando)
     ProtocalCommand::setCommand(u"ANO_SELECAO"_s, m_ifAnoSelecao->text());
     ProtocalCommand::setCommand(u"COMANDO"_s, comando);
     PanelLoadingController::Show();
-    api->Get(ProtocalCommand::getCommand(true),
-             [this](const QString &response) { onListReply(response); }, this);
+    api->Get(
+        ProtocalCommand::getCommand(true),
+        [this](const QString &response) { onListReply(response); }, this);
 }
 
 void PanelListaAlunoEventoCtrl::onListReply(const QString &response)
@@ -107,16 +109,16 @@ void PanelListaAlunoEventoCtrl::onListReply(const QString &response)
     qCInfo(lcEvents).noquote() << u"Response: "_s + DebugLog::redact(response);
     QueryStringParser::Init(response);
     if (!QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
-        MessageDialogCreator::ShowMessageDialog(PlatformConfig::applicationName,
-                                                QueryStringParser::GetString(u"MSG_ERROR"_s), u"OK"_s);
+        MessageDialogCreator::ShowMessageDialog(
+            PlatformConfig::applicationName, QueryStringParser::GetString(u"MSG_ERROR"_s), u"OK"_s);
         return;
     }
     const QString message = QueryStringParser::GetString(u"MSG_USER"_s);
     if (!message.isEmpty())
         MessageDialogCreator::ShowMessageDialog(PlatformConfig::applicationName, message, u"Ok"_s);
 
-    const QStringList pieces =
-        ProtocalCommand::getListGeneric(u"*"_s, QueryStringParser::GetString(u"LISTA_DADOS"_s));
+    const QStringList pieces
+        = ProtocalCommand::getListGeneric(u"*"_s, QueryStringParser::GetString(u"LISTA_DADOS"_s));
     m_buttonContainer->clear();
     // The piece after the last "*" is not a row: an unterminated last row is not the list's.
     for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {

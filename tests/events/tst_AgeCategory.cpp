@@ -21,11 +21,25 @@ TEST(AgeCategory, BirthDatesGiveTheCategoryOfTheirAgeOnTheDay)
         {u"16/06/2008"_s, 3},
         {u"14/06/2008"_s, 5},
         // The edges of each band.
-        {u"15/06/2020"_s, 0},  {u"16/06/2019"_s, 0},  {u"15/06/2019"_s, 1},  {u"15/06/2017"_s, 1},
-        {u"16/06/2016"_s, 1},  {u"15/06/2016"_s, 2},  {u"16/06/2012"_s, 2},  {u"15/06/2012"_s, 3},
-        {u"15/06/1996"_s, 5},  {u"16/06/1995"_s, 5},  {u"15/06/1995"_s, 6},  {u"15/06/1991"_s, 6},
-        {u"15/06/1990"_s, 7},  {u"15/06/1985"_s, 8},  {u"15/06/1980"_s, 9},  {u"15/06/1975"_s, 10},
-        {u"15/06/1970"_s, 11}, {u"15/06/1966"_s, 11}, {u"16/06/1965"_s, 11},
+        {u"15/06/2020"_s, 0},
+        {u"16/06/2019"_s, 0},
+        {u"15/06/2019"_s, 1},
+        {u"15/06/2017"_s, 1},
+        {u"16/06/2016"_s, 1},
+        {u"15/06/2016"_s, 2},
+        {u"16/06/2012"_s, 2},
+        {u"15/06/2012"_s, 3},
+        {u"15/06/1996"_s, 5},
+        {u"16/06/1995"_s, 5},
+        {u"15/06/1995"_s, 6},
+        {u"15/06/1991"_s, 6},
+        {u"15/06/1990"_s, 7},
+        {u"15/06/1985"_s, 8},
+        {u"15/06/1980"_s, 9},
+        {u"15/06/1975"_s, 10},
+        {u"15/06/1970"_s, 11},
+        {u"15/06/1966"_s, 11},
+        {u"16/06/1965"_s, 11},
         // Past sixty, and at 65: the referee's own choice stays.
         {u"15/06/1965"_s, std::nullopt},
         {u"01/01/1961"_s, std::nullopt},
@@ -66,9 +80,10 @@ TEST(AgeCategory, TheBirthdayOfALeapDayIsOnlyReachedOnTheFirstOfMarch)
 TEST(AgeCategory, TheTwelveCategoriesInTheDesksOrderAndSub21OnlyByHand)
 {
     const QStringList names = AgeCategory::names();
-    EXPECT_EQ(names, (QStringList{u"Fraldinha"_s, u"Mirim"_s, u"Infantil"_s, u"Juvenil"_s, u"Sub21"_s,
-                                  u"Adulto"_s, u"Master I"_s, u"Master II"_s, u"Master III"_s,
-                                  u"Master IV"_s, u"Master V"_s, u"Master VI"_s}));
+    EXPECT_EQ(names,
+              (QStringList {u"Fraldinha"_s, u"Mirim"_s, u"Infantil"_s, u"Juvenil"_s, u"Sub21"_s,
+                            u"Adulto"_s, u"Master I"_s, u"Master II"_s, u"Master III"_s,
+                            u"Master IV"_s, u"Master V"_s, u"Master VI"_s}));
     for (int age = -3; age <= 70; ++age)
         EXPECT_NE(AgeCategory::indexForAge(age), std::optional<int>(4)) << age;
 }

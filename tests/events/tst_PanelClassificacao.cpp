@@ -72,8 +72,8 @@ protected:
     PanelClassificacaoCtrl ctrl;
 };
 
-const QString kAthlete =
-    uR"({"id":"7","regZENTA":"ZQ1007","dtNascto":"15/06/2008","anuidade":"ANU2025","nomeCompleto":"Gabriela Teixeira","academia":"Academia Tigre Dourado","peso":"59","sexo":"1","senha":"segredo-do-registro"})"_s;
+const QString kAthlete
+    = uR"({"id":"7","regZENTA":"ZQ1007","dtNascto":"15/06/2008","anuidade":"ANU2025","nomeCompleto":"Gabriela Teixeira","academia":"Academia Tigre Dourado","peso":"59","sexo":"1","senha":"segredo-do-registro"})"_s;
 
 TEST_F(PanelClassificacao, TheFirstShowingFillsTheListsAndAsksForTheEventsOnce)
 {
@@ -83,10 +83,10 @@ TEST_F(PanelClassificacao, TheFirstShowingFillsTheListsAndAsksForTheEventsOnce)
               "/WebKeltService/ServLet?ACTION=GET_LISTA_EVENTOS_DATA&SESSION_ID=%23sess%231"
               "&FIELD_LIST=ACTION*SESSION_ID*");
     EXPECT_EQ(ctrl.ddEvento()->options(),
-              (QStringList{u"3-Seletiva Estadual"_s, u"5-Campeonato Regional"_s, u""_s}));
+              (QStringList {u"3-Seletiva Estadual"_s, u"5-Campeonato Regional"_s, u""_s}));
     EXPECT_EQ(ctrl.ddListaCategoria()->options().size(), 12);
     EXPECT_EQ(ctrl.ddListaCategoria()->options().at(4), u"Sub21"_s);
-    EXPECT_EQ(ctrl.ddPeso()->options(), (QStringList{u"até"_s, u"acima"_s}));
+    EXPECT_EQ(ctrl.ddPeso()->options(), (QStringList {u"até"_s, u"acima"_s}));
     EXPECT_TRUE(openDialogTexts().isEmpty());
 
     // Shown again: the selection stays and the next request is the athlete's, not the list.
@@ -106,9 +106,11 @@ TEST_F(PanelClassificacao, EventListRepliesShowTheServersWords)
         QStringList options;
         QStringList dialogs;
     } cases[] = {
-        {"STATUS=SUCCESS&MSG_USER=Nenhum evento cadastrado.&LISTA_EVENTO=", {u""_s},
+        {"STATUS=SUCCESS&MSG_USER=Nenhum evento cadastrado.&LISTA_EVENTO=",
+         {u""_s},
          {kTitle + u" | Nenhum evento cadastrado. | Ok"_s}},
-        {"STATUS=FAIL&MSG_ERROR=Apenas árbitros&ERROR=x", {},
+        {"STATUS=FAIL&MSG_ERROR=Apenas árbitros&ERROR=x",
+         {},
          {kTitle + u" | Apenas árbitros | OK"_s}},
         {"", {}, {kTitle + u" |  | OK"_s}},
     };
@@ -137,13 +139,14 @@ TEST_F(PanelClassificacao, LoadingAnAthleteFillsThePanelFromHisRecord)
     withPhoto.setPhotoBytes(jpeg);
 
     // The identifier is the typed text up to its own first "-".
-    EXPECT_EQ(exchange(athleteReply(withPhoto.ToJSON()),
-                       [&] {
-                           ctrl.idAtleta()->setText(u"ZQ1007-x y"_s);
-                           ctrl.buttonLocalizar()->click();
-                       }),
-              "/WebKeltService/ServLet?ACTION=ACADEMIA_ATLETA&USER_ID=%23sess%231&TIPO=ATUAL_REG_ZENTA"
-              "&ESTADO=0&ACADEMIA_ID=0&ATLETA_ID=ZQ1007");
+    EXPECT_EQ(
+        exchange(athleteReply(withPhoto.ToJSON()),
+                 [&] {
+                     ctrl.idAtleta()->setText(u"ZQ1007-x y"_s);
+                     ctrl.buttonLocalizar()->click();
+                 }),
+        "/WebKeltService/ServLet?ACTION=ACADEMIA_ATLETA&USER_ID=%23sess%231&TIPO=ATUAL_REG_ZENTA"
+        "&ESTADO=0&ACADEMIA_ID=0&ATLETA_ID=ZQ1007");
     ASSERT_NE(ctrl.atleta(), nullptr);
     EXPECT_EQ(ctrl.atleta()->id, u"7"_s);
     EXPECT_EQ(ctrl.nomeUsuario()->text(), u"Gabriela Teixeira"_s);
@@ -157,7 +160,8 @@ TEST_F(PanelClassificacao, LoadingAnAthleteFillsThePanelFromHisRecord)
     EXPECT_TRUE(openDialogTexts().isEmpty());
     const QString log = DebugLog::capturedLines().join(u'\n');
     EXPECT_TRUE(log.contains(u"Gabriela Teixeira"_s));
-    EXPECT_FALSE(log.contains(u"segredo-do-registro"_s)) << "the athlete's password reached the log";
+    EXPECT_FALSE(log.contains(u"segredo-do-registro"_s))
+        << "the athlete's password reached the log";
 
     // The next athlete lacks weight, a number for sex, a photo and a birthday eighteen years
     // ago: those keep what the previous one left.
@@ -195,7 +199,7 @@ TEST_F(PanelClassificacao, AFailedLoadKeepsThePanelAndTheLoadedAthlete)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.reply.toStdString());
         press(ctrl.buttonLocalizar(), c.reply);
-        EXPECT_EQ(openDialogTexts(), QStringList{c.dialog});
+        EXPECT_EQ(openDialogTexts(), QStringList {c.dialog});
         EXPECT_EQ(ctrl.atleta()->id, u"7"_s);
         EXPECT_EQ(ctrl.nomeUsuario()->text(), u"Gabriela Teixeira"_s);
         closeDialogs();
@@ -212,12 +216,15 @@ TEST_F(PanelClassificacao, TheThreeActionsSendTheirKeysInOrder)
     ctrl.ddPeso()->setIndex(1);
     ctrl.peso()->setText(u"80"_s);
     const QByteArray head = "/WebKeltService/ServLet?ACTION=";
-    const QByteArray common = "&SESSION_ID=%23sess%231&EST_ID=0&EVENTO_ID=3&ATLETA_ID=7&ARBITRO_ID=4";
-    const QByteArray fields = "&FIELD_LIST=ACTION*SESSION_ID*EST_ID*EVENTO_ID*ATLETA_ID*ARBITRO_ID*";
+    const QByteArray common
+        = "&SESSION_ID=%23sess%231&EST_ID=0&EVENTO_ID=3&ATLETA_ID=7&ARBITRO_ID=4";
+    const QByteArray fields
+        = "&FIELD_LIST=ACTION*SESSION_ID*EST_ID*EVENTO_ID*ATLETA_ID*ARBITRO_ID*";
 
     EXPECT_EQ(press(ctrl.buttonInscreverFiliado(), "STATUS=SUCCESS"),
               head + "SET_INSCREVER_FILIADO_EVENTO" + common
-                  + "&CATEGORIA=Adulto&TIPO_ID=2&PESO=acima%2080%20kg" + fields + "CATEGORIA*TIPO_ID*PESO*");
+                  + "&CATEGORIA=Adulto&TIPO_ID=2&PESO=acima%2080%20kg" + fields
+                  + "CATEGORIA*TIPO_ID*PESO*");
     EXPECT_EQ(press(ctrl.buttonPesoOK(), "STATUS=SUCCESS"),
               head + "SET_PESO_FILIADO_EVENTO" + common + "&TIPO_ID=2&PESO=acima%2080%20kg" + fields
                   + "TIPO_ID*PESO*");
@@ -241,43 +248,46 @@ TEST_F(PanelClassificacao, WeighInAndClassificationUseTheAthleteUpEnrolmentKeeps
 {
     open("STATUS=SUCCESS&LISTA_EVENTO=3-Seletiva*");
     const QString weigh = kTitle + u" | É necessário selecionar um filiado para pesa-lo | OK"_s;
-    const QString classify = kTitle + u" | É necessário selecionar um filiado para classifica-lo | OK"_s;
+    const QString classify
+        = kTitle + u" | É necessário selecionar um filiado para classifica-lo | OK"_s;
     const QString enrol = kTitle + u" | É necessário selecionar um filiado para inscrevê-lo | OK"_s;
 
     // Nothing loaded yet: each button says so and sends nothing.
     ctrl.buttonPesoOK()->click();
     ctrl.buttonClassificacao()->click();
     ctrl.buttonInscreverFiliado()->click();
-    EXPECT_EQ(openDialogTexts(), (QStringList{weigh, classify, enrol}));
+    EXPECT_EQ(openDialogTexts(), (QStringList {weigh, classify, enrol}));
     closeDialogs();
     EXPECT_EQ(server.requestCount(), 1);
 
     load(kAthlete);
     press(ctrl.buttonInscreverFiliado(), "STATUS=SUCCESS&MSG_USER=Filiado inscrito no evento.");
     press(ctrl.buttonInscreverFiliado(), "STATUS=FAIL&MSG_ERROR=Categoria inválida");
-    EXPECT_EQ(openDialogTexts(), (QStringList{kTitle + u" | Filiado inscrito no evento. | Ok"_s,
-                                              kTitle + u" | Categoria inválida | OK"_s}));
+    EXPECT_EQ(openDialogTexts(),
+              (QStringList {kTitle + u" | Filiado inscrito no evento. | Ok"_s,
+                            kTitle + u" | Categoria inválida | OK"_s}));
     closeDialogs();
     ASSERT_NE(ctrl.atleta(), nullptr);
 
     // A refused weigh-in keeps the athlete; an accepted one uses him up.
-    press(ctrl.buttonPesoOK(), "STATUS=FAIL&MSG_ERROR=Filiado não inscrito nesta modalidade do evento");
+    press(ctrl.buttonPesoOK(),
+          "STATUS=FAIL&MSG_ERROR=Filiado não inscrito nesta modalidade do evento");
     EXPECT_EQ(openDialogTexts(),
-              QStringList{kTitle + u" | Filiado não inscrito nesta modalidade do evento | OK"_s});
+              QStringList {kTitle + u" | Filiado não inscrito nesta modalidade do evento | OK"_s});
     closeDialogs();
     ASSERT_NE(ctrl.atleta(), nullptr);
     press(ctrl.buttonPesoOK(), "STATUS=SUCCESS&MSG_USER=Pesagem registrada: até 59 kg");
-    EXPECT_EQ(openDialogTexts(), QStringList{kTitle + u" | Pesagem registrada: até 59 kg | Ok"_s});
+    EXPECT_EQ(openDialogTexts(), QStringList {kTitle + u" | Pesagem registrada: até 59 kg | Ok"_s});
     closeDialogs();
     EXPECT_EQ(ctrl.atleta(), nullptr);
     EXPECT_EQ(ctrl.nomeUsuario()->text(), u"Gabriela Teixeira"_s) << "the texts stay on screen";
     ctrl.buttonClassificacao()->click();
-    EXPECT_EQ(openDialogTexts(), QStringList{classify});
+    EXPECT_EQ(openDialogTexts(), QStringList {classify});
     closeDialogs();
 
     load(kAthlete);
     press(ctrl.buttonClassificacao(), ""); // no reply text: the failure path, empty message
-    EXPECT_EQ(openDialogTexts(), QStringList{kTitle + u" |  | OK"_s});
+    EXPECT_EQ(openDialogTexts(), QStringList {kTitle + u" |  | OK"_s});
     closeDialogs();
     ASSERT_NE(ctrl.atleta(), nullptr);
     press(ctrl.buttonClassificacao(), "STATUS=SUCCESS");
@@ -298,10 +308,11 @@ TEST_F(PanelClassificacao, WithoutAnEventListAModalityOrAWeightNothingIsSent)
     ctrl.ddModalidade()->setOptions({u"1-Kyorugui"_s});
     ctrl.ddClassificacao()->setOptions({});
     ctrl.buttonClassificacao()->click();
-    EXPECT_EQ(openDialogTexts(), (QStringList{kTitle + u" | Selecione um evento da lista | OK"_s,
-                                              kTitle + u" | Selecione um evento da lista | OK"_s,
-                                              kTitle + u" | Selecione uma modalidade | OK"_s,
-                                              kTitle + u" | Selecione uma classificação | OK"_s}));
+    EXPECT_EQ(openDialogTexts(),
+              (QStringList {kTitle + u" | Selecione um evento da lista | OK"_s,
+                            kTitle + u" | Selecione um evento da lista | OK"_s,
+                            kTitle + u" | Selecione uma modalidade | OK"_s,
+                            kTitle + u" | Selecione uma classificação | OK"_s}));
     EXPECT_EQ(server.requestCount(), 2);
     EXPECT_NE(ctrl.atleta(), nullptr);
     closeDialogs();
@@ -311,11 +322,13 @@ TEST_F(PanelClassificacao, WithoutAnEventListAModalityOrAWeightNothingIsSent)
     ctrl.peso()->setText(u"  "_s);
     ctrl.buttonPesoOK()->click();
     ctrl.buttonInscreverFiliado()->click();
-    EXPECT_EQ(openDialogTexts(), (QStringList{kTitle + u" | Informe o peso do filiado | OK"_s,
-                                              kTitle + u" | Informe o peso do filiado | OK"_s}));
+    EXPECT_EQ(openDialogTexts(),
+              (QStringList {kTitle + u" | Informe o peso do filiado | OK"_s,
+                            kTitle + u" | Informe o peso do filiado | OK"_s}));
     closeDialogs();
     EXPECT_EQ(server.requestCount(), 2);
-    EXPECT_TRUE(press(ctrl.buttonClassificacao(), "STATUS=SUCCESS").contains("CLASSIFICACAO=Ouro&"));
+    EXPECT_TRUE(
+        press(ctrl.buttonClassificacao(), "STATUS=SUCCESS").contains("CLASSIFICACAO=Ouro&"));
 }
 
 TEST_F(PanelClassificacao, TheBusyIndicatorCoversTheLoadAndTheWeighInButNotTheEnrolment)

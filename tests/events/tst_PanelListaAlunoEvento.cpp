@@ -51,7 +51,8 @@ protected:
         for (QObject *o : ctrl.buttonContainer()->rows()) {
             auto *r = qobject_cast<PrefData *>(o);
             out.append(r ? r->textData()->text() + u" | "_s + r->textDescricao()->text() + u" | "_s
-                               + r->textClassificacao()->text() + u" | "_s + r->textRanking()->text()
+                               + r->textClassificacao()->text() + u" | "_s
+                               + r->textRanking()->text()
                          : u"<not a row>"_s);
         }
         return out;
@@ -76,29 +77,37 @@ TEST_F(PanelListaAlunoEvento, TheHeaderShowsTheCurrentAthleteAndResetsTheYear)
 TEST_F(PanelListaAlunoEvento, EachButtonAsksForItsListOfTheTypedYear)
 {
     ctrl.ifAnoSelecao()->setText(u"2024"_s);
-    EXPECT_EQ(load(ctrl.buttonRanking(), "STATUS=SUCCESS&LISTA_DADOS="),
-              "/WebKeltService/ServLet?ACTION=GET_LISTA_ALUNO_EVENTO_GRADUACAO&SESSION_ID=%23sess%231"
-              "&FILIADO_ID=7&ANO_SELECAO=2024&COMANDO=EVENTO"
-              "&FIELD_LIST=ACTION*SESSION_ID*FILIADO_ID*ANO_SELECAO*COMANDO*");
+    EXPECT_EQ(
+        load(ctrl.buttonRanking(), "STATUS=SUCCESS&LISTA_DADOS="),
+        "/WebKeltService/ServLet?ACTION=GET_LISTA_ALUNO_EVENTO_GRADUACAO&SESSION_ID=%23sess%231"
+        "&FILIADO_ID=7&ANO_SELECAO=2024&COMANDO=EVENTO"
+        "&FIELD_LIST=ACTION*SESSION_ID*FILIADO_ID*ANO_SELECAO*COMANDO*");
     ctrl.ifAnoSelecao()->setText(u"20 4"_s);
-    EXPECT_EQ(load(ctrl.buttonGraduacao(), "STATUS=SUCCESS&LISTA_DADOS="),
-              "/WebKeltService/ServLet?ACTION=GET_LISTA_ALUNO_EVENTO_GRADUACAO&SESSION_ID=%23sess%231"
-              "&FILIADO_ID=7&ANO_SELECAO=20%204&COMANDO=GRADUACAO"
-              "&FIELD_LIST=ACTION*SESSION_ID*FILIADO_ID*ANO_SELECAO*COMANDO*");
+    EXPECT_EQ(
+        load(ctrl.buttonGraduacao(), "STATUS=SUCCESS&LISTA_DADOS="),
+        "/WebKeltService/ServLet?ACTION=GET_LISTA_ALUNO_EVENTO_GRADUACAO&SESSION_ID=%23sess%231"
+        "&FILIADO_ID=7&ANO_SELECAO=20%204&COMANDO=GRADUACAO"
+        "&FIELD_LIST=ACTION*SESSION_ID*FILIADO_ID*ANO_SELECAO*COMANDO*");
     EXPECT_TRUE(rows().isEmpty());
     EXPECT_TRUE(openDialogTexts().isEmpty());
 }
 
 TEST_F(PanelListaAlunoEvento, RowsFollowEachSuccessfulLoadAndSurviveAFailure)
 {
-    load(ctrl.buttonRanking(), "STATUS=SUCCESS&LISTA_DADOS=10/03/2023-Copa Estadual-Ouro-1º no ranking*");
-    EXPECT_EQ(rows(), QStringList{u"10/03/2023 | Copa Estadual | Ouro | 1º no ranking"_s});
+    load(ctrl.buttonRanking(),
+         "STATUS=SUCCESS&LISTA_DADOS=10/03/2023-Copa Estadual-Ouro-1º no ranking*");
+    EXPECT_EQ(rows(), QStringList {u"10/03/2023 | Copa Estadual | Ouro | 1º no ranking"_s});
 
-    load(ctrl.buttonRanking(), "STATUS=SUCCESS&LISTA_DADOS=01/01/2025-A-B-C*02/01/2025-D-E-F*03/01/2025-G-H-*");
-    EXPECT_EQ(rows(), (QStringList{u"01/01/2025 | A | B | C"_s, u"02/01/2025 | D | E | F"_s,
-                                   u"03/01/2025 | G | H | "_s}));
-    load(ctrl.buttonGraduacao(), "STATUS=SUCCESS&LISTA_DADOS=07/06/2025-Exame-Aprovado-Nota 8*08/06/2025-Exame*");
-    EXPECT_EQ(rows(), (QStringList{u"07/06/2025 | Exame | Aprovado | Nota 8"_s, u"08/06/2025 | Exame |  | "_s}));
+    load(ctrl.buttonRanking(),
+         "STATUS=SUCCESS&LISTA_DADOS=01/01/2025-A-B-C*02/01/2025-D-E-F*03/01/2025-G-H-*");
+    EXPECT_EQ(rows(),
+              (QStringList {u"01/01/2025 | A | B | C"_s, u"02/01/2025 | D | E | F"_s,
+                            u"03/01/2025 | G | H | "_s}));
+    load(ctrl.buttonGraduacao(),
+         "STATUS=SUCCESS&LISTA_DADOS=07/06/2025-Exame-Aprovado-Nota 8*08/06/2025-Exame*");
+    EXPECT_EQ(
+        rows(),
+        (QStringList {u"07/06/2025 | Exame | Aprovado | Nota 8"_s, u"08/06/2025 | Exame |  | "_s}));
 
     // Failures and empty replies keep the rows; each says what the server said.
     const struct
@@ -112,14 +121,15 @@ TEST_F(PanelListaAlunoEvento, RowsFollowEachSuccessfulLoadAndSurviveAFailure)
     };
     for (const auto &f : failures) {
         load(ctrl.buttonRanking(), f.reply);
-        EXPECT_EQ(openDialogTexts(), QStringList{f.dialog});
+        EXPECT_EQ(openDialogTexts(), QStringList {f.dialog});
         closeDialogs();
         EXPECT_EQ(rows().size(), 2);
     }
 
     // A message with the list; an unterminated last row is not the list's.
-    load(ctrl.buttonRanking(), "STATUS=SUCCESS&MSG_USER=Nenhum evento em 2025.&LISTA_DADOS=01/02/2025-X-Y-Z");
-    EXPECT_EQ(openDialogTexts(), QStringList{kTitle + u" | Nenhum evento em 2025. | Ok"_s});
+    load(ctrl.buttonRanking(),
+         "STATUS=SUCCESS&MSG_USER=Nenhum evento em 2025.&LISTA_DADOS=01/02/2025-X-Y-Z");
+    EXPECT_EQ(openDialogTexts(), QStringList {kTitle + u" | Nenhum evento em 2025. | Ok"_s});
     EXPECT_TRUE(rows().isEmpty());
 }
 
@@ -143,7 +153,8 @@ TEST_F(PanelListaAlunoEvento, BackFollowsTheLastLoginType)
         stored.tipo = c.tipo;
         LoginInfo::loginInfo = stored;
         LoginInfo::saveData();
-        LoginInfo::loginInfo.tipo = u"TIPO_ACADEMIA"_s == c.tipo ? u"TIPO_ATLETA"_s : u"TIPO_ACADEMIA"_s;
+        LoginInfo::loginInfo.tipo
+            = u"TIPO_ACADEMIA"_s == c.tipo ? u"TIPO_ATLETA"_s : u"TIPO_ACADEMIA"_s;
         panels.ShowPanel(PanelType::PanelSubMenuAtleta);
         ctrl.buttonBack()->click();
         EXPECT_EQ(current(), c.panel);

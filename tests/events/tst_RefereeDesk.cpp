@@ -35,7 +35,7 @@ class RealServer : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_server = std::make_unique<DorvelServerProcess>(QStringList{u"--seed"_s, u"demo"_s});
+        s_server = std::make_unique<DorvelServerProcess>(QStringList {u"--seed"_s, u"demo"_s});
         ASSERT_TRUE(s_server->start()) << qPrintable(s_server->errorString());
     }
     static void TearDownTestSuite()
@@ -132,7 +132,10 @@ protected:
         panels.setPanel(PanelType::PanelClassificacao, ctrl.panel());
         env.loop.advanceFrames(1);
     }
-    void openDesk() { exchange([&] { panels.ShowPanel(PanelType::PanelClassificacao); }); }
+    void openDesk()
+    {
+        exchange([&] { panels.ShowPanel(PanelType::PanelClassificacao); });
+    }
     void loadAthlete(const QString &registration)
     {
         ctrl.idAtleta()->setText(registration);
@@ -161,7 +164,9 @@ TEST_F(RefereeDesk, ARefereeEnrolsWeighsAndClassifiesAnAthleteWhoSeesItInHisHist
     ASSERT_EQ(options.size(), 6) << options.join(u'|').toStdString();
     EXPECT_EQ(options.last(), u""_s);
     for (const QString &option : options.first(5))
-        EXPECT_TRUE(QRegularExpression(u"^\\d+-.+ \\(\\d\\d/\\d\\d/%1\\)$"_s.arg(year)).match(option).hasMatch())
+        EXPECT_TRUE(QRegularExpression(u"^\\d+-.+ \\(\\d\\d/\\d\\d/%1\\)$"_s.arg(year))
+                        .match(option)
+                        .hasMatch())
             << option.toStdString();
     EXPECT_TRUE(options.at(0).endsWith(u"-Copa Estadual de Kyorugui (15/03/"_s + year + u")"_s))
         << options.at(0).toStdString();
@@ -181,34 +186,35 @@ TEST_F(RefereeDesk, ARefereeEnrolsWeighsAndClassifiesAnAthleteWhoSeesItInHisHist
     ctrl.ddEvento()->setIndex(eventIndex(u"Seletiva Estadual"_s));
     ctrl.ddModalidade()->setIndex(1);
     EXPECT_EQ(dialogsAfter([&] { ctrl.buttonInscreverFiliado()->click(); }),
-              QStringList{kTitle + u" | Modalidade não disponível neste evento | OK"_s});
+              QStringList {kTitle + u" | Modalidade não disponível neste evento | OK"_s});
     ctrl.ddModalidade()->setIndex(0);
 
     // No weigh-in before the enrolment.
     EXPECT_EQ(dialogsAfter([&] { ctrl.buttonPesoOK()->click(); }),
-              QStringList{kTitle + u" | Filiado não inscrito nesta modalidade do evento | OK"_s});
+              QStringList {kTitle + u" | Filiado não inscrito nesta modalidade do evento | OK"_s});
     ASSERT_NE(ctrl.atleta(), nullptr);
 
     EXPECT_EQ(dialogsAfter([&] { ctrl.buttonInscreverFiliado()->click(); }),
-              QStringList{kTitle + u" | Filiado inscrito no evento. | Ok"_s});
+              QStringList {kTitle + u" | Filiado inscrito no evento. | Ok"_s});
     EXPECT_EQ(dialogsAfter([&] { ctrl.buttonInscreverFiliado()->click(); }),
-              QStringList{kTitle + u" | Inscrição do filiado atualizada. | Ok"_s});
+              QStringList {kTitle + u" | Inscrição do filiado atualizada. | Ok"_s});
     ASSERT_NE(ctrl.atleta(), nullptr) << "an enrolment keeps the athlete";
 
     ctrl.ddPeso()->setIndex(1);
     ctrl.peso()->setText(u"58"_s);
     EXPECT_EQ(dialogsAfter([&] { ctrl.buttonPesoOK()->click(); }),
-              QStringList{kTitle + u" | Pesagem registrada: acima 58 kg | Ok"_s});
+              QStringList {kTitle + u" | Pesagem registrada: acima 58 kg | Ok"_s});
     EXPECT_EQ(ctrl.atleta(), nullptr);
     ctrl.buttonClassificacao()->click();
-    EXPECT_EQ(openDialogTexts(),
-              QStringList{kTitle + u" | É necessário selecionar um filiado para classifica-lo | OK"_s});
+    EXPECT_EQ(
+        openDialogTexts(),
+        QStringList {kTitle + u" | É necessário selecionar um filiado para classifica-lo | OK"_s});
     closeDialogs();
 
     loadAthlete(u"ZQ1007"_s);
     ctrl.ddClassificacao()->setIndex(0);
     EXPECT_EQ(dialogsAfter([&] { ctrl.buttonClassificacao()->click(); }),
-              QStringList{kTitle + u" | Classificação registrada. | Ok"_s});
+              QStringList {kTitle + u" | Classificação registrada. | Ok"_s});
     EXPECT_EQ(ctrl.atleta(), nullptr);
 
     // The athlete, logged in himself, finds the classification in this year's events.
@@ -227,8 +233,9 @@ TEST_F(RefereeDesk, ARefereeEnrolsWeighsAndClassifiesAnAthleteWhoSeesItInHisHist
             EXPECT_EQ(row->textData()->text(), u"10/07/"_s + year);
         }
     }
-    EXPECT_EQ(descriptions, (QStringList{u"Copa Estadual de Kyorugui"_s, u"Open de Poomsae"_s,
-                                         u"Seletiva Estadual"_s}));
+    EXPECT_EQ(descriptions,
+              (QStringList {u"Copa Estadual de Kyorugui"_s, u"Open de Poomsae"_s,
+                            u"Seletiva Estadual"_s}));
     EXPECT_EQ(classification, u"Ouro"_s);
 }
 
@@ -242,8 +249,8 @@ TEST_F(RefereeDesk, AnUnknownAthleteIsRefusedAndThePanelKeepsTheLastOne)
                   ctrl.idAtleta()->setText(u"ZQ9999"_s);
                   ctrl.buttonLocalizar()->click();
               }),
-              QStringList{u"DorvelSystem | Não foi possivel localizar Atletas nesta academia,\n"
-                          "Nenhum atleta encontrado. | Ok"_s});
+              QStringList {u"DorvelSystem | Não foi possivel localizar Atletas nesta academia,\n"
+                           "Nenhum atleta encontrado. | Ok"_s});
     EXPECT_EQ(ctrl.atleta()->regZENTA, u"ZQ1003"_s);
     EXPECT_EQ(ctrl.nomeUsuario()->text(), u"Carla Mendes Rocha"_s);
 }
@@ -253,12 +260,12 @@ TEST_F(RefereeDesk, AnAthleteWhoIsNoRefereeGetsTheServersRefusals)
     login(u"ZQ1007"_s);
     openDesk();
     EXPECT_EQ(openDialogTexts(),
-              QStringList{kTitle + u" | Apenas árbitros podem registrar dados de eventos | OK"_s});
+              QStringList {kTitle + u" | Apenas árbitros podem registrar dados de eventos | OK"_s});
     closeDialogs();
     EXPECT_TRUE(ctrl.ddEvento()->options().isEmpty());
     EXPECT_EQ(dialogsAfter([&] { loadAthlete(u"ZQ1003"_s); }),
-              QStringList{u"DorvelSystem | Não foi possivel localizar Atletas nesta academia,\n"
-                          "Apenas árbitros podem consultar atletas de outras academias. | Ok"_s});
+              QStringList {u"DorvelSystem | Não foi possivel localizar Atletas nesta academia,\n"
+                           "Apenas árbitros podem consultar atletas de outras academias. | Ok"_s});
     EXPECT_EQ(ctrl.atleta(), nullptr);
 }
 
@@ -301,20 +308,25 @@ TEST_F(History, AnAthleteListsHisEventsAndExamsOfAYear)
         exchange([&] { ctrl.buttonRanking()->click(); });
         const QStringList events = rows();
         ASSERT_EQ(events.size(), 2) << events.join(u'\n').toStdString();
-        EXPECT_TRUE(QRegularExpression(u"^15/03/%1 \\| Copa Estadual de Kyorugui \\| %2 \\| \\dº no ranking$"_s
-                                           .arg(y).arg(place))
-                        .match(events.at(0))
-                        .hasMatch())
+        EXPECT_TRUE(
+            QRegularExpression(
+                u"^15/03/%1 \\| Copa Estadual de Kyorugui \\| %2 \\| \\dº no ranking$"_s.arg(y).arg(
+                    place))
+                .match(events.at(0))
+                .hasMatch())
             << events.at(0).toStdString();
-        EXPECT_TRUE(QRegularExpression(u"^20/05/%1 \\| Open de Poomsae \\| %2 \\| \\dº no ranking$"_s.arg(y).arg(place))
-                        .match(events.at(1))
-                        .hasMatch())
+        EXPECT_TRUE(
+            QRegularExpression(
+                u"^20/05/%1 \\| Open de Poomsae \\| %2 \\| \\dº no ranking$"_s.arg(y).arg(place))
+                .match(events.at(1))
+                .hasMatch())
             << events.at(1).toStdString();
 
         exchange([&] { ctrl.buttonGraduacao()->click(); });
         const QStringList exams = rows();
         ASSERT_EQ(exams.size(), 1);
-        EXPECT_TRUE(QRegularExpression(u"^03/06/%1 \\| Exame de graduação \\| Aprovado \\| Nota \\d$"_s.arg(y))
+        EXPECT_TRUE(QRegularExpression(
+                        u"^03/06/%1 \\| Exame de graduação \\| Aprovado \\| Nota \\d$"_s.arg(y))
                         .match(exams.at(0))
                         .hasMatch())
             << exams.at(0).toStdString();
@@ -324,14 +336,15 @@ TEST_F(History, AnAthleteListsHisEventsAndExamsOfAYear)
     // A year without rows says so and empties the list; a bad year is refused and keeps it.
     ctrl.ifAnoSelecao()->setText(QString::number(year - 5));
     exchange([&] { ctrl.buttonGraduacao()->click(); });
-    EXPECT_EQ(openDialogTexts(), QStringList{kTitle + u" | Nenhuma graduação em %1. | Ok"_s.arg(year - 5)});
+    EXPECT_EQ(openDialogTexts(),
+              QStringList {kTitle + u" | Nenhuma graduação em %1. | Ok"_s.arg(year - 5)});
     closeDialogs();
     EXPECT_TRUE(rows().isEmpty());
     ctrl.ifAnoSelecao()->setText(QString::number(year));
     exchange([&] { ctrl.buttonRanking()->click(); });
     ctrl.ifAnoSelecao()->setText(u"26"_s);
     EXPECT_EQ(dialogsAfter([&] { ctrl.buttonRanking()->click(); }),
-              QStringList{kTitle + u" | Ano inválido: informe o ano com quatro dígitos | OK"_s});
+              QStringList {kTitle + u" | Ano inválido: informe o ano com quatro dígitos | OK"_s});
     EXPECT_EQ(rows().size(), 2);
 }
 
@@ -341,7 +354,7 @@ TEST_F(History, AnotherAthletesHistoryIsRefused)
     DorvelController::userInfo->id = u"5"_s;
     panels.ShowPanel(PanelType::PanelSubMenuAtleta);
     EXPECT_EQ(dialogsAfter([&] { ctrl.buttonRanking()->click(); }),
-              QStringList{kTitle + u" | Sem acesso ao histórico deste filiado | OK"_s});
+              QStringList {kTitle + u" | Sem acesso ao histórico deste filiado | OK"_s});
     EXPECT_TRUE(rows().isEmpty());
 }
 

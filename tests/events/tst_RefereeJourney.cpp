@@ -4,10 +4,10 @@
 #include "AppScenes.h"
 #include "AppTestEnv.h"
 #include "DebugLog.h"
-#include "Dropdown.h"
 #include "DorvelController.h"
 #include "DorvelScene.h"
 #include "DorvelServerProcess.h"
+#include "Dropdown.h"
 #include "LoginInfo.h"
 #include "MessageDialog.h"
 #include "MessageDialogCreator.h"
@@ -37,7 +37,7 @@ class RefereeJourney : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_server = std::make_unique<DorvelServerProcess>(QStringList{u"--seed"_s, u"demo"_s});
+        s_server = std::make_unique<DorvelServerProcess>(QStringList {u"--seed"_s, u"demo"_s});
         ASSERT_TRUE(s_server->start()) << qPrintable(s_server->errorString());
     }
     static void TearDownTestSuite()
@@ -64,7 +64,8 @@ protected:
             d->Close();
         env.loop.advance(0.5);
         EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
-        EXPECT_FALSE(DebugLog::capturedLines().join(u'\n').contains(kPassword)) << "a password reached the log";
+        EXPECT_FALSE(DebugLog::capturedLines().join(u'\n').contains(kPassword))
+            << "a password reached the log";
     }
 
     bool runUntil(const std::function<bool()> &done)
@@ -123,7 +124,8 @@ protected:
         bringIntoView(field);
         field->forceActiveFocus();
         for (const QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch),
+                                Qt::NoModifier);
         QTest::keyClick(ui.window(), Qt::Key_Tab);
         return true;
     }
@@ -139,8 +141,8 @@ protected:
         const QString d = u"messageDialog0"_s;
         if (!runUntil([&] { return QmlHarness::isUsable(itemIn(d, u"buttonOk"_s)); }))
             return u"<no dialog>"_s;
-        const QString text = textOf(d, u"textTitle"_s) + u" | "_s + textOf(d, u"textMessage"_s) + u" | "_s
-                             + itemIn(d, u"buttonOk"_s)->property("text").toString();
+        const QString text = textOf(d, u"textTitle"_s) + u" | "_s + textOf(d, u"textMessage"_s)
+            + u" | "_s + itemIn(d, u"buttonOk"_s)->property("text").toString();
         ui.click(itemIn(d, u"buttonOk"_s));
         runUntil([] { return MessageDialogCreator::openDialogs().isEmpty(); });
         env.loop.advance(0.2);
@@ -162,21 +164,23 @@ protected:
     static inline std::unique_ptr<DorvelServerProcess> s_server;
     AppTestEnv env;
     PlatformRecordStorage records;
-    mutable QmlHarness ui{env.scenes.get()};
+    mutable QmlHarness ui {env.scenes.get()};
 };
 
 TEST_F(RefereeJourney, TheDeskRecordsAnAthleteAndTheHistoryShowsTheRefereesYear)
 {
     env.scenes->loadSceneNow(u"SplashScreen"_s);
     ASSERT_TRUE(runUntil([this] {
-        return env.scenes->currentSceneName() == DorvelScene::kName && !TarnServicesAPI::sessionId.isEmpty();
+        return env.scenes->currentSceneName() == DorvelScene::kName
+            && !TarnServicesAPI::sessionId.isEmpty();
     }));
     ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
     ASSERT_TRUE(clickIn(u"PanelMenuActions"_s, u"buttonAccessPanelLogin"_s));
     ASSERT_TRUE(waitShown(u"PanelLogin"_s));
     ASSERT_TRUE(typeIn(u"PanelLogin"_s, u"ifLogin"_s, u"ZQ1004"_s));
     ASSERT_TRUE(typeIn(u"PanelLogin"_s, u"ifPassWord"_s, kPassword));
-    ASSERT_TRUE(runUntil([&] { return QmlHarness::isUsable(itemIn(u"PanelLogin"_s, u"buttonLoginAtleta"_s)); }));
+    ASSERT_TRUE(runUntil(
+        [&] { return QmlHarness::isUsable(itemIn(u"PanelLogin"_s, u"buttonLoginAtleta"_s)); }));
     ASSERT_TRUE(clickIn(u"PanelLogin"_s, u"buttonLoginAtleta"_s));
     ASSERT_TRUE(waitShown(u"PanelAtleta"_s));
 
@@ -188,22 +192,30 @@ TEST_F(RefereeJourney, TheDeskRecordsAnAthleteAndTheHistoryShowsTheRefereesYear)
     ASSERT_TRUE(runUntil([&] { return desk->ddEvento()->options().size() == 6; }));
     int seletiva = -1;
     for (int i = 0; i < 6; ++i)
-        seletiva = desk->ddEvento()->options().at(i).contains(u"Seletiva Estadual"_s) ? i : seletiva;
+        seletiva
+            = desk->ddEvento()->options().at(i).contains(u"Seletiva Estadual"_s) ? i : seletiva;
     ASSERT_GE(seletiva, 0);
     ASSERT_TRUE(choose(kDesk, desk->ddEvento(), u"ddEvento"_s, seletiva));
     EXPECT_EQ(desk->ddEvento()->index(), seletiva);
 
     ASSERT_TRUE(typeIn(kDesk, u"idAtleta"_s, u"ZQ1011"_s));
     ASSERT_TRUE(clickIn(kDesk, u"buttonLocalizar"_s));
-    ASSERT_TRUE(runUntil([&] { return textOf(kDesk, u"nomeUsuario"_s) == u"Karina Lopes Vieira"_s; }));
+    ASSERT_TRUE(
+        runUntil([&] { return textOf(kDesk, u"nomeUsuario"_s) == u"Karina Lopes Vieira"_s; }));
     EXPECT_EQ(textOf(kDesk, u"academia"_s), u"Academia Tigre Dourado"_s);
     ASSERT_NE(desk->atleta(), nullptr);
     EXPECT_EQ(textOf(kDesk, u"dtNascto"_s), desk->atleta()->dtNascto);
     EXPECT_EQ(textOf(kDesk, u"peso"_s), u"67"_s);
     EXPECT_TRUE(QmlHarness::isUsable(itemIn(kDesk, u"fotoAtleta"_s)));
-    EXPECT_EQ(itemIn(kDesk, u"ddSexo"_s)->property("comboBox").value<QQuickItem *>()->property("displayText"),
+    EXPECT_EQ(itemIn(kDesk, u"ddSexo"_s)
+                  ->property("comboBox")
+                  .value<QQuickItem *>()
+                  ->property("displayText"),
               u"Feminino"_s);
-    EXPECT_EQ(itemIn(kDesk, u"ddListaCategoria"_s)->property("comboBox").value<QQuickItem *>()->property("displayText"),
+    EXPECT_EQ(itemIn(kDesk, u"ddListaCategoria"_s)
+                  ->property("comboBox")
+                  .value<QQuickItem *>()
+                  ->property("displayText"),
               desk->ddListaCategoria()->currentText());
     EXPECT_TRUE(desk->ddListaCategoria()->currentText().startsWith(u"Master"_s));
     bringIntoView(itemIn(kDesk, u"ddEvento"_s));
@@ -215,7 +227,8 @@ TEST_F(RefereeJourney, TheDeskRecordsAnAthleteAndTheHistoryShowsTheRefereesYear)
     ASSERT_TRUE(clickIn(kDesk, u"buttonPesoOK"_s));
     EXPECT_EQ(answerDialog(), u"DORVEL System | Pesagem registrada: até 67.5 kg | Ok"_s);
     ASSERT_TRUE(clickIn(kDesk, u"buttonClassificacao"_s));
-    EXPECT_EQ(answerDialog(), u"DORVEL System | É necessário selecionar um filiado para classifica-lo | OK"_s);
+    EXPECT_EQ(answerDialog(),
+              u"DORVEL System | É necessário selecionar um filiado para classifica-lo | OK"_s);
     ASSERT_TRUE(clickIn(kDesk, u"buttonLocalizar"_s));
     ASSERT_TRUE(runUntil([&] { return desk->atleta() != nullptr; }));
     ASSERT_TRUE(choose(kDesk, desk->ddClassificacao(), u"ddClassificacao"_s, 1));
@@ -233,7 +246,8 @@ TEST_F(RefereeJourney, TheDeskRecordsAnAthleteAndTheHistoryShowsTheRefereesYear)
     const QString year = QString::number(QDate::currentDate().year());
     EXPECT_EQ(textOf(kHistory, u"ifAnoSelecao"_s), year);
     ASSERT_TRUE(clickIn(kHistory, u"buttonRanking"_s));
-    ASSERT_TRUE(runUntil([&] { return QmlHarness::isUsable(itemIn(kHistory, u"prefTextlist_1"_s)); }));
+    ASSERT_TRUE(
+        runUntil([&] { return QmlHarness::isUsable(itemIn(kHistory, u"prefTextlist_1"_s)); }));
     EXPECT_EQ(textOf(u"prefTextlist_0"_s, u"textDescricao"_s), u"Copa Estadual de Kyorugui"_s);
     EXPECT_EQ(textOf(u"prefTextlist_0"_s, u"textData"_s), u"15/03/"_s + year);
     EXPECT_EQ(textOf(u"prefTextlist_1"_s, u"textDescricao"_s), u"Open de Poomsae"_s);
@@ -242,7 +256,9 @@ TEST_F(RefereeJourney, TheDeskRecordsAnAthleteAndTheHistoryShowsTheRefereesYear)
     ui.screenshot(u"athlete-history-events"_s);
 
     ASSERT_TRUE(clickIn(kHistory, u"buttonGraduacao"_s));
-    ASSERT_TRUE(runUntil([&] { return textOf(u"prefTextlist_0"_s, u"textDescricao"_s) == u"Exame de graduação"_s; }));
+    ASSERT_TRUE(runUntil([&] {
+        return textOf(u"prefTextlist_0"_s, u"textDescricao"_s) == u"Exame de graduação"_s;
+    }));
     EXPECT_EQ(textOf(u"prefTextlist_0"_s, u"textClassificacao"_s), u"Aprovado"_s);
     ui.screenshot(u"athlete-history-exams"_s);
 
@@ -254,14 +270,16 @@ TEST_F(RefereeJourney, AnAthleteWhoIsNoRefereeStaysOnHisPanel)
 {
     env.scenes->loadSceneNow(u"SplashScreen"_s);
     ASSERT_TRUE(runUntil([this] {
-        return env.scenes->currentSceneName() == DorvelScene::kName && !TarnServicesAPI::sessionId.isEmpty();
+        return env.scenes->currentSceneName() == DorvelScene::kName
+            && !TarnServicesAPI::sessionId.isEmpty();
     }));
     ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
     ASSERT_TRUE(clickIn(u"PanelMenuActions"_s, u"buttonAccessPanelLogin"_s));
     ASSERT_TRUE(waitShown(u"PanelLogin"_s));
     ASSERT_TRUE(typeIn(u"PanelLogin"_s, u"ifLogin"_s, u"ZQ1007"_s));
     ASSERT_TRUE(typeIn(u"PanelLogin"_s, u"ifPassWord"_s, kPassword));
-    ASSERT_TRUE(runUntil([&] { return QmlHarness::isUsable(itemIn(u"PanelLogin"_s, u"buttonLoginAtleta"_s)); }));
+    ASSERT_TRUE(runUntil(
+        [&] { return QmlHarness::isUsable(itemIn(u"PanelLogin"_s, u"buttonLoginAtleta"_s)); }));
     ASSERT_TRUE(clickIn(u"PanelLogin"_s, u"buttonLoginAtleta"_s));
     ASSERT_TRUE(waitShown(u"PanelAtleta"_s));
     ASSERT_TRUE(clickIn(u"PanelAtleta"_s, u"buttonCampeonato"_s));
