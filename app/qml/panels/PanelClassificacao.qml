@@ -178,6 +178,7 @@ UiPanel {
                 Layout.fillWidth: true
                 model: root.ctrl.buttonClassificacao
                 Material.background: Theme.gold
+                Material.foreground: Theme.text
             }
 
             UiButton {
