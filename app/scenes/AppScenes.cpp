@@ -7,12 +7,13 @@
 #include "PanelCapturePhotoController.h"
 #include "PanelCartaoAtletaController.h"
 #include "PanelCartaoFrenteController.h"
+#include "PanelClassificacaoCtrl.h"
 #include "PanelCompeticaoController.h"
 #include "PanelConhecimentoController.h"
 #include "PanelJoyStickFichtController.h"
+#include "PanelListaAlunoEventoCtrl.h"
 #include "PanelLoginController.h"
 #include "PanelMenuActionsController.h"
-#include "PanelSubMenuAtletaController.h"
 #include "PanelUsageTermsController.h"
 #include "QmlPaths.h"
 #include "SceneManager.h"
@@ -33,12 +34,14 @@ void registerAll(SceneManager &scenes)
         scene.setPanelController(PanelType::PanelLogin, new PanelLoginController);
         scene.setPanelController(PanelType::PanelAtleta, new PanelAtletaController);
         scene.setPanelController(PanelType::PanelConhecimentoGub, new PanelConhecimentoController);
-        scene.setPanelController(PanelType::PanelSubMenuAtleta, new PanelSubMenuAtletaController);
         scene.setPanelController(PanelType::PanelCapturePhoto, new PanelCapturePhotoController);
         scene.setPanelController(PanelType::PanelCartaoAtleta, new PanelCartaoAtletaController);
         scene.setPanelController(PanelType::PanelCartaoFrente, new PanelCartaoFrenteController);
         scene.setPanelController(PanelType::PanelCompeticao, new PanelCompeticaoController);
         scene.setPanelController(PanelType::PanelJoystickFight, new PanelJoyStickFichtController);
+        scene.setPanelController(PanelType::PanelClassificacao, new PanelClassificacaoCtrl);
+        // The athlete's details: the events and graduation exams of a year.
+        scene.setPanelController(PanelType::PanelSubMenuAtleta, new PanelListaAlunoEventoCtrl);
     });
 }
 

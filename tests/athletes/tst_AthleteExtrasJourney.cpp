@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The athlete's belt knowledge and details screens through the real QML, against the real
+// The athlete's belt knowledge screen through the real QML, against the real
 // dorvel-server and, for the failure, a scripted one.
 #include "AppScenes.h"
 #include "AppTestEnv.h"
@@ -151,28 +151,6 @@ TEST_F(AthleteExtras, TheBeltPanelShowsTheFederationsTextForTheAthletesBelt)
     EXPECT_TRUE(waitText(P, u"conhecimento"_s,
                          u"Poomsae Koryo; os deveres do Pon; ética e disciplina do Taekwondo."_s));
     EXPECT_TRUE(MessageDialogCreator::openDialogs().isEmpty());
-}
-
-TEST_F(AthleteExtras, TheDetailsPanelShowsTheRecordAndGoesBack)
-{
-    loginAthlete(u"ZQ1007"_s);
-    const QString P = u"PanelSubMenuAtleta"_s;
-    ASSERT_TRUE(clickIn(u"PanelAtleta"_s, u"buttonDetalhes"_s));
-    ASSERT_TRUE(waitShown(P));
-    const UserInfo &u = *DorvelController::userInfo;
-    EXPECT_EQ(textOf(P, u"txNome"_s), u"Gabriela Teixeira"_s);
-    EXPECT_EQ(textOf(P, u"txRegZenta"_s), u"ZQ1007"_s);
-    EXPECT_EQ(textOf(P, u"txTipo"_s), u"Atleta"_s);
-    EXPECT_EQ(textOf(P, u"txAcademia"_s), u"Academia Tigre Dourado"_s);
-    EXPECT_EQ(textOf(P, u"txFaixa"_s), u"Amarela"_s);
-    EXPECT_EQ(textOf(P, u"txGrau"_s), u"8 Gub"_s);
-    EXPECT_EQ(textOf(P, u"txCpf"_s), u.numeroCPF);
-    EXPECT_EQ(textOf(P, u"txNascimento"_s), u.dtNascto);
-    EXPECT_EQ(textOf(P, u"txSexo"_s), u"Feminino"_s);
-    ui.screenshot(u"athlete-details"_s);
-    ASSERT_TRUE(clickIn(P, u"buttonBack"_s));
-    ASSERT_TRUE(waitShown(u"PanelAtleta"_s));
-    EXPECT_EQ(textOf(u"PanelAtleta"_s, u"ifNome"_s), u"Gabriela Teixeira"_s);
 }
 
 TEST_F(AthleteExtras, ARefusedBeltShowsTheFailureDialogAndKeepsTheText)

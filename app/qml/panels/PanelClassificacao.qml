@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
+import QtQuick.Controls as QQC
+import QtQuick.Controls.Material
+import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
 
-// Placeholder screen until its controller and layout are built.
+// The referee's desk: the event and modality, the athlete found by registration number with his
+// category, sex and weight, and the three records the referee makes for the event.
 UiPanel {
     id: root
     required property PanelController ctrl
@@ -11,5 +15,181 @@ UiPanel {
     objectName: "PanelClassificacao"
     model: root.ctrl.panel
 
-    PlaceholderContent { text: root.objectName }
+    component FieldLabel: Text {
+        color: Theme.muted
+        font.pixelSize: Theme.fontSmall
+    }
+    component Section: Text {
+        Layout.fillWidth: true
+        Layout.topMargin: Theme.spacing / 2
+        color: Theme.blue
+        font.pixelSize: Theme.fontLarge
+        font.bold: true
+    }
+    component Card: Rectangle {
+        Layout.fillWidth: true
+        color: Theme.surface
+        radius: Theme.radius
+        border.color: "#dfe4ef"
+    }
+
+    Rectangle {
+        id: header
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: Theme.headerHeight
+        color: Theme.blue
+        Text {
+            anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+            text: "Mesa do árbitro"
+            color: Theme.textOnBlue
+            font.pixelSize: Theme.fontTitle
+            font.bold: true
+        }
+    }
+
+    QQC.ScrollView {
+        id: scroll
+        anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
+        contentWidth: availableWidth
+        clip: true
+
+        ColumnLayout {
+            width: scroll.availableWidth - 2 * Theme.margin
+            x: Theme.margin
+            spacing: Theme.spacing / 2
+
+            Section { text: "Evento" }
+            UiDropdown { objectName: "ddEvento"; Layout.fillWidth: true; model: root.ctrl.ddEvento }
+            FieldLabel { text: "Modalidade" }
+            UiDropdown { objectName: "ddModalidade"; Layout.fillWidth: true; model: root.ctrl.ddModalidade }
+
+            Section { text: "Filiado" }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spacing / 2
+                UiTextField {
+                    objectName: "idAtleta"
+                    Layout.fillWidth: true
+                    model: root.ctrl.idAtleta
+                    inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhUppercaseOnly
+                }
+                UiButton { objectName: "buttonLocalizar"; model: root.ctrl.buttonLocalizar }
+            }
+
+            Card {
+                Layout.preferredHeight: athleteRow.implicitHeight + 2 * Theme.spacing
+                RowLayout {
+                    id: athleteRow
+                    anchors { fill: parent; margins: Theme.spacing }
+                    spacing: Theme.spacing
+
+                    Rectangle {
+                        Layout.preferredWidth: 84
+                        Layout.preferredHeight: 112
+                        Layout.alignment: Qt.AlignTop
+                        color: "#dfe4ef"
+                        radius: Theme.radius
+                        clip: true
+                        Text {
+                            anchors.centerIn: parent
+                            visible: !root.ctrl.fotoAtleta.hasImage
+                            text: "Sem foto"
+                            color: Theme.muted
+                            font.pixelSize: Theme.fontSmall
+                        }
+                        UiImage {
+                            objectName: "fotoAtleta"
+                            anchors.fill: parent
+                            model: root.ctrl.fotoAtleta
+                            smooth: true
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignTop
+                        spacing: 2
+                        UiLabel {
+                            objectName: "nomeUsuario"
+                            Layout.fillWidth: true
+                            model: root.ctrl.nomeUsuario
+                            font.pixelSize: Theme.fontLarge
+                            font.bold: true
+                        }
+                        Text {
+                            visible: root.ctrl.nomeUsuario.text === ""
+                            text: "Nenhum filiado carregado"
+                            color: Theme.muted
+                            font.pixelSize: Theme.fontBody
+                        }
+                        UiLabel {
+                            objectName: "academia"
+                            Layout.fillWidth: true
+                            model: root.ctrl.academia
+                            color: Theme.muted
+                        }
+                        RowLayout {
+                            spacing: 4
+                            FieldLabel { text: "Anuidade:" }
+                            UiLabel { objectName: "anuidade"; model: root.ctrl.anuidade; font.pixelSize: Theme.fontSmall }
+                        }
+                        FieldLabel { text: "Nascimento" }
+                        UiTextField { objectName: "dtNascto"; Layout.fillWidth: true; model: root.ctrl.dtNascto }
+                    }
+                }
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: 2
+                columnSpacing: Theme.spacing
+                rowSpacing: 2
+
+                FieldLabel { text: "Categoria" }
+                FieldLabel { text: "Sexo" }
+                UiDropdown { objectName: "ddListaCategoria"; Layout.fillWidth: true; model: root.ctrl.ddListaCategoria }
+                UiDropdown { objectName: "ddSexo"; Layout.fillWidth: true; model: root.ctrl.ddSexo }
+
+                FieldLabel { text: "Peso"; Layout.columnSpan: 2 }
+                UiDropdown { objectName: "ddPeso"; Layout.fillWidth: true; model: root.ctrl.ddPeso }
+                UiTextField {
+                    objectName: "peso"
+                    Layout.fillWidth: true
+                    model: root.ctrl.peso
+                    inputMethodHints: Qt.ImhFormattedNumbersOnly
+                }
+            }
+
+            UiButton {
+                objectName: "buttonInscreverFiliado"
+                Layout.fillWidth: true
+                model: root.ctrl.buttonInscreverFiliado
+            }
+            UiButton {
+                objectName: "buttonPesoOK"
+                Layout.fillWidth: true
+                model: root.ctrl.buttonPesoOK
+                Material.background: Theme.blueDark
+            }
+
+            Section { text: "Classificação" }
+            UiDropdown { objectName: "ddClassificacao"; Layout.fillWidth: true; model: root.ctrl.ddClassificacao }
+            UiButton {
+                objectName: "buttonClassificacao"
+                Layout.fillWidth: true
+                model: root.ctrl.buttonClassificacao
+                Material.background: Theme.gold
+                Material.foreground: Theme.text
+            }
+
+            UiButton {
+                objectName: "buttonBack"
+                Layout.fillWidth: true
+                Layout.topMargin: Theme.spacing
+                Layout.bottomMargin: Theme.margin
+                model: root.ctrl.buttonBack
+                Material.background: Theme.surface
+                Material.foreground: Theme.blue
+            }
+        }
+    }
 }

@@ -6,7 +6,7 @@ import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
 
-// The current athlete record, read-only, in three groups.
+// The athlete's details: his events or graduation exams of a year, one row each.
 UiPanel {
     id: root
     required property PanelController ctrl
@@ -14,123 +14,130 @@ UiPanel {
     objectName: "PanelSubMenuAtleta"
     model: root.ctrl.panel
 
-    // One titled card of label/value rows; `rows` lists [caption, model name] pairs.
-    component DetailsCard: Rectangle {
-        id: card
-        property string title
-        property var rows: []
-
-        Layout.fillWidth: true
-        Layout.leftMargin: Theme.margin
-        Layout.rightMargin: Theme.margin
-        implicitHeight: cardColumn.implicitHeight + 2 * Theme.spacing
-        radius: Theme.radius
-        color: Theme.surface
-        border.color: "#dfe4ef"
-
-        ColumnLayout {
-            id: cardColumn
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: Theme.spacing
-            spacing: Theme.spacing / 2
-
-            Text {
-                text: card.title
-                color: Theme.blue
-                font.pixelSize: Theme.fontSmall
-                font.bold: true
-                font.letterSpacing: 1
-            }
-            Repeater {
-                model: card.rows
-                delegate: ColumnLayout {
-                    required property var modelData
-                    Layout.fillWidth: true
-                    spacing: 0
-                    Text {
-                        text: modelData[0]
-                        color: Theme.muted
-                        font.pixelSize: Theme.fontSmall
-                    }
-                    UiLabel {
-                        objectName: modelData[1]
-                        Layout.fillWidth: true
-                        model: root.ctrl[modelData[1]]
-                    }
-                }
-            }
-        }
+    component FieldLabel: Text {
+        color: Theme.muted
+        font.pixelSize: Theme.fontSmall
     }
 
     ColumnLayout {
         anchors.fill: parent
-        spacing: 0
+        spacing: Theme.spacing / 2
 
-        QQC.ScrollView {
-            id: scroll
+        Rectangle {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.headerHeight
+            color: Theme.blue
+            Text {
+                anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+                text: "Histórico do atleta"
+                color: Theme.textOnBlue
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+            }
+        }
+
+        GridLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
+            columns: 2
+            columnSpacing: Theme.spacing
+            rowSpacing: 2
+
+            FieldLabel { text: "Atleta"; Layout.columnSpan: 2 }
+            UiTextField {
+                objectName: "ifNomeAtleta"
+                Layout.columnSpan: 2
+                Layout.fillWidth: true
+                model: root.ctrl.ifNomeAtleta
+            }
+            FieldLabel { text: "Registro" }
+            FieldLabel { text: "Ano" }
+            UiTextField { objectName: "ifRegZENTA"; Layout.fillWidth: true; model: root.ctrl.ifRegZENTA }
+            UiTextField {
+                objectName: "ifAnoSelecao"
+                Layout.fillWidth: true
+                model: root.ctrl.ifAnoSelecao
+                inputMethodHints: Qt.ImhDigitsOnly
+                validator: IntValidator { bottom: 0; top: 9999 }
+            }
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
+            spacing: Theme.spacing / 2
+            UiButton { objectName: "buttonRanking"; Layout.fillWidth: true; model: root.ctrl.buttonRanking }
+            UiButton {
+                objectName: "buttonGraduacao"
+                Layout.fillWidth: true
+                model: root.ctrl.buttonGraduacao
+                Material.background: Theme.blueDark
+            }
+        }
+
+        Text {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.margin
+            Layout.topMargin: Theme.spacing
+            visible: root.ctrl.buttonContainer.count === 0
+            text: "Escolha o ano e toque em Eventos ou Graduações."
+            color: Theme.muted
+            font.pixelSize: Theme.fontBody
+            wrapMode: Text.WordWrap
+        }
+
+        UiList {
+            objectName: "buttonContainer"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            contentWidth: availableWidth
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
+            model: root.ctrl.buttonContainer
+            rowDelegate: Rectangle {
+                id: row
+                required property var modelData
+                required property int index
+                objectName: "prefTextlist_" + index
+                width: ListView.view.width
+                implicitHeight: rowLayout.implicitHeight + 2 * Theme.spacing
+                height: implicitHeight
+                color: Theme.surface
+                radius: Theme.radius
+                border.color: "#dfe4ef"
 
-            ColumnLayout {
-                width: scroll.availableWidth
-                spacing: Theme.spacing
-
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.topMargin: Theme.margin
-                    Layout.leftMargin: Theme.margin
-                    Layout.rightMargin: Theme.margin
-                    spacing: 2
+                GridLayout {
+                    id: rowLayout
+                    anchors { fill: parent; margins: Theme.spacing }
+                    columns: 2
+                    columnSpacing: Theme.spacing
+                    rowSpacing: 2
                     UiLabel {
-                        objectName: "txNome"
+                        objectName: "textDescricao"
                         Layout.fillWidth: true
-                        model: root.ctrl.txNome
-                        font.pixelSize: Theme.fontTitle
+                        model: row.modelData.textDescricao
                         font.bold: true
+                    }
+                    UiLabel {
+                        objectName: "textData"
+                        Layout.alignment: Qt.AlignRight
+                        model: row.modelData.textData
+                        color: Theme.muted
+                        font.pixelSize: Theme.fontSmall
+                    }
+                    UiLabel {
+                        objectName: "textClassificacao"
+                        Layout.fillWidth: true
+                        model: row.modelData.textClassificacao
                         color: Theme.blue
                     }
-                    RowLayout {
-                        spacing: Theme.spacing / 2
-                        UiLabel {
-                            objectName: "txRegZenta"
-                            model: root.ctrl.txRegZenta
-                            color: Theme.muted
-                        }
-                        Rectangle {
-                            Layout.preferredWidth: tipo.implicitWidth + Theme.spacing
-                            Layout.preferredHeight: tipo.implicitHeight + 4
-                            radius: height / 2
-                            color: Theme.gold
-                            UiLabel {
-                                id: tipo
-                                objectName: "txTipo"
-                                anchors.centerIn: parent
-                                model: root.ctrl.txTipo
-                                font.pixelSize: Theme.fontSmall
-                                font.bold: true
-                                color: Theme.blueDark
-                            }
-                        }
+                    UiLabel {
+                        objectName: "textRanking"
+                        Layout.alignment: Qt.AlignRight
+                        model: row.modelData.textRanking
+                        font.pixelSize: Theme.fontSmall
                     }
-                }
-
-                DetailsCard {
-                    title: "FILIAÇÃO"
-                    rows: [["Academia", "txAcademia"], ["Faixa", "txFaixa"], ["Graduação", "txGrau"],
-                           ["Anuidade", "txAnuidade"], ["Carência", "txCarencia"]]
-                }
-                DetailsCard {
-                    title: "DADOS PESSOAIS"
-                    rows: [["CPF", "txCpf"], ["Nascimento", "txNascimento"], ["Sexo", "txSexo"],
-                           ["Peso", "txPeso"]]
-                }
-                DetailsCard {
-                    Layout.bottomMargin: Theme.margin
-                    title: "CONTATO"
-                    rows: [["E-mail", "txEMail"], ["Celular", "txCelular"]]
                 }
             }
         }
@@ -138,8 +145,12 @@ UiPanel {
         UiButton {
             objectName: "buttonBack"
             Layout.fillWidth: true
-            Layout.margins: Theme.margin
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
+            Layout.bottomMargin: Theme.margin
             model: root.ctrl.buttonBack
+            Material.background: Theme.surface
+            Material.foreground: Theme.blue
         }
     }
 }

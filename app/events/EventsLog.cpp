@@ -1,0 +1,4 @@
+// SPDX-License-Identifier: MIT
+#include "EventsLog.h"
+
+Q_LOGGING_CATEGORY(lcEvents, "dorvel.events")

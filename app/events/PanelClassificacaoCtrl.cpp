@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: MIT
+#include "PanelClassificacaoCtrl.h"
+
+#include "AgeCategory.h"
+#include "AppInfo.h"
+#include "DebugLog.h"
+#include "EventsLog.h"
+#include "MessageDialogCreator.h"
+#include "PanelLoadingController.h"
+#include "PanelsController.h"
+#include "PlatformConfig.h"
+#include "ProtocalCommand.h"
+#include "QueryStringParser.h"
+#include "TarnServicesAPI.h"
+
+#include <QImage>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template<typename T> T *named(T *model, const QString &name)
+{
+    model->setObjectName(name);
+    return model;
+}
+
+InputField *makeField(QObject *parent, const QString &name, bool editable)
+{
+    auto *field = named(new InputField(parent), name);
+    field->setInteractable(editable);
+    return field;
+}
+
+// The desk's dialogs carry the display name; the server's MSG_USER gets "Ok", everything else
+// "OK".
+void showDialog(const QString &message, const QString &button = u"OK"_s)
+{
+    MessageDialogCreator::ShowMessageDialog(PlatformConfig::applicationName, message, button);
+}
+
+void logReply(const QString &response)
+{
+    qCInfo(lcEvents).noquote() << u"Response: "_s + DebugLog::redact(response);
+}
+
+bool succeeded()
+{
+    return QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s);
+}
+
+// A server message on success, when there is one.
+void showUserMessage()
+{
+    const QString message = QueryStringParser::GetString(u"MSG_USER"_s);
+    if (!message.isEmpty())
+        showDialog(message, u"Ok"_s);
+}
+
+} // namespace
+
+PanelClassificacaoCtrl::PanelClassificacaoCtrl(QObject *parent)
+    : PanelController(parent)
+    , m_nomeUsuario(named(new TextLabel(this), u"nomeUsuario"_s))
+    , m_academia(named(new TextLabel(this), u"academia"_s))
+    , m_anuidade(named(new TextLabel(this), u"anuidade"_s))
+    , m_fotoAtleta(named(new ImageView(this), u"fotoAtleta"_s))
+    , m_dtNascto(makeField(this, u"dtNascto"_s, false))
+    , m_idAtleta(makeField(this, u"idAtleta"_s, true))
+    , m_peso(makeField(this, u"peso"_s, true))
+    , m_ddPeso(named(new Dropdown(this), u"ddPeso"_s))
+    , m_ddListaCategoria(named(new Dropdown(this), u"ddListaCategoria"_s))
+    , m_ddEvento(named(new Dropdown(this), u"ddEvento"_s))
+    , m_ddSexo(named(new Dropdown(this), u"ddSexo"_s))
+    , m_ddModalidade(named(new Dropdown(this), u"ddModalidade"_s))
+    , m_ddClassificacao(named(new Dropdown(this), u"ddClassificacao"_s))
+    , m_buttonLocalizar(named(new Button(u"Localizar"_s, this), u"buttonLocalizar"_s))
+    , m_buttonPesoOK(named(new Button(u"Registrar pesagem"_s, this), u"buttonPesoOK"_s))
+    , m_buttonClassificacao(named(new Button(u"Classificar"_s, this), u"buttonClassificacao"_s))
+    , m_buttonInscreverFiliado(named(new Button(u"Inscrever"_s, this), u"buttonInscreverFiliado"_s))
+    , m_buttonBack(named(new Button(u"Voltar"_s, this), u"buttonBack"_s))
+{
+    m_idAtleta->setPlaceholder(u"Registro do filiado (ex.: ZQ1007)"_s);
+    m_peso->setPlaceholder(u"kg"_s);
+    // The modality identifiers are the federation's; the classification identifier is what the
+    // athlete's event history shows.
+    m_ddSexo->setOptions({u"Masculino"_s, u"Feminino"_s});
+    m_ddModalidade->setOptions(
+        {u"1-Kyorugui"_s, u"2-Poomsae"_s, u"3-Poomsae Freestyle"_s, u"4-Kyopa"_s});
+    m_ddClassificacao->setOptions({u"Ouro-1º lugar"_s, u"Prata-2º lugar"_s, u"Bronze-3º lugar"_s,
+                                   u"Participação-sem pódio"_s});
+
+    connect(m_buttonLocalizar, &Button::clicked, this,
+            &PanelClassificacaoCtrl::onButtonLocalizarClicked);
+    connect(m_buttonPesoOK, &Button::clicked, this, &PanelClassificacaoCtrl::onButtonPesoOKClicked);
+    connect(m_buttonClassificacao, &Button::clicked, this,
+            &PanelClassificacaoCtrl::onButtonClassificacaoClicked);
+    connect(m_buttonInscreverFiliado, &Button::clicked, this,
+            &PanelClassificacaoCtrl::onButtonInscreverFiliadoClicked);
+    connect(m_buttonBack, &Button::clicked, this, &PanelClassificacaoCtrl::OnButtonBackClicked);
+}
+
+QStringList PanelClassificacaoCtrl::preencheListaCategoria()
+{
+    return AgeCategory::names();
+}
+
+QStringList PanelClassificacaoCtrl::preencheListaPeso()
+{
+    return {u"até"_s, u"acima"_s};
+}
+
+void PanelClassificacaoCtrl::onShown()
+{
+    // Every panel of the main scene is built when the scene starts, long before a referee logs
+    // in; the set-up waits for the panel's first showing, so the event list is asked for with
+    // the referee's session.
+    if (!m_setUpDone) {
+        m_setUpDone = true;
+        setUp();
+    }
+}
+
+void PanelClassificacaoCtrl::setUp()
+{
+    m_ddListaCategoria->setOptions({});
+    m_ddListaCategoria->setOptions(preencheListaCategoria());
+    m_ddPeso->setOptions({});
+    m_ddPeso->setOptions(preencheListaPeso());
+    getListaEventos();
+}
+
+QString PanelClassificacaoCtrl::optionIdentifier(const QString &option)
+{
+    const qsizetype dash = option.indexOf(u'-');
+    return dash < 0 ? option : option.left(dash);
+}
+
+QString PanelClassificacaoCtrl::weightText() const
+{
+    return m_ddPeso->currentText() + u' ' + m_peso->text() + u" kg"_s;
+}
+
+void PanelClassificacaoCtrl::getListaEventos()
+{
+    m_ddEvento->setOptions({});
+    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
+    if (!api) {
+        qCWarning(lcEvents) << "no transport: the event list is not fetched";
+        return;
+    }
+    ProtocalCommand::clearCommand();
+    ProtocalCommand::setCommand(u"ACTION"_s, u"GET_LISTA_EVENTOS_DATA"_s);
+    ProtocalCommand::setCommand(u"SESSION_ID"_s, TarnServicesAPI::sessionId);
+    api->Get(
+        ProtocalCommand::getCommand(true),
+        [this](const QString &response) { onEventListReply(response); }, this);
+}
+
+void PanelClassificacaoCtrl::onEventListReply(const QString &response)
+{
+    logReply(response);
+    QueryStringParser::Init(response);
+    if (!succeeded()) {
+        showDialog(QueryStringParser::GetString(u"MSG_ERROR"_s));
+        return;
+    }
+    showUserMessage();
+    // Every piece, the empty one after the last "*" too: the list is the server's, as it came.
+    m_ddEvento->setOptions(
+        ProtocalCommand::getListGeneric(u"*"_s, QueryStringParser::GetString(u"LISTA_EVENTO"_s)));
+}
+
+void PanelClassificacaoCtrl::onButtonLocalizarClicked()
+{
+    preenchePanelDados(u"0-"_s + m_idAtleta->text());
+}
+
+void PanelClassificacaoCtrl::preenchePanelDados(const QString &data)
+{
+    const QString athleteId = data.split(u'-').value(1);
+    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
+    if (!api) {
+        qCWarning(lcEvents) << "no transport: the athlete is not loaded";
+        return;
+    }
+    const QString query = ProtocalCommand::fillTemplate(ProtocalCommand::ACADEMIA_ATLETA,
+                                                        {{u"USER_ID"_s, TarnServicesAPI::sessionId},
+                                                         {u"ACADEMIA_ID"_s, u"0"_s},
+                                                         {u"TIPO"_s, u"ATUAL_REG_ZENTA"_s},
+                                                         {u"ATLETA_ID"_s, athleteId},
+                                                         {u"ESTADO"_s, u"0"_s}});
+    PanelLoadingController::Show();
+    api->Get(
+        query, [this](const QString &response) { onAthleteReply(response); }, this);
+}
+
+void PanelClassificacaoCtrl::onAthleteReply(const QString &response)
+{
+    PanelLoadingController::Hide();
+    logReply(response);
+    QueryStringParser::Init(response);
+    if (!succeeded()) {
+        MessageDialogCreator::ShowMessageDialog(
+            AppInfo::appName,
+            u"Não foi possivel localizar Atletas nesta academia,\n"_s
+                + QueryStringParser::GetString(u"ERROR"_s) + u"."_s,
+            u"Ok"_s);
+        return;
+    }
+    const QString filiado = QueryStringParser::GetString(u"FILIADO"_s);
+    qCInfo(lcEvents).noquote() << u"FILIADO: "_s + DebugLog::redact(filiado);
+    QString error;
+    auto record = UserInfo::UserInfoFromJSON(filiado, &error);
+    if (!record) {
+        // A success without a readable athlete is no athlete: the panel stays as it was.
+        qCWarning(lcEvents) << "athlete record unreadable:" << error;
+        MessageDialogCreator::ShowMessageDialog(
+            AppInfo::appName,
+            u"Não foi possivel localizar Atletas nesta academia,\n"_s + error + u"."_s, u"Ok"_s);
+        return;
+    }
+    m_atleta = std::move(*record);
+    fillFromRecord(*m_atleta);
+}
+
+void PanelClassificacaoCtrl::fillFromRecord(const UserInfo &record)
+{
+    m_nomeUsuario->setText(record.nomeCompleto);
+    m_academia->setText(record.academia);
+    m_anuidade->setText(record.anuidade);
+    m_dtNascto->setText(record.dtNascto);
+    if (const auto category = AgeCategory::indexForBirthDate(record.dtNascto, today()))
+        m_ddListaCategoria->setIndex(*category);
+    if (!record.peso.isEmpty())
+        m_peso->setText(record.peso);
+    bool ok = false;
+    const int sexo = record.sexo.trimmed().toInt(&ok, 10);
+    if (ok)
+        m_ddSexo->setIndex(sexo);
+    if (!record.photo.isEmpty()) {
+        const QImage photo = QImage::fromData(record.GetPhotoBytes());
+        if (photo.isNull()) {
+            qCWarning(lcEvents) << "the athlete's photo does not decode; the old one stays";
+        } else {
+            m_fotoAtleta->setImage(photo);
+        }
+    }
+}
+
+void PanelClassificacaoCtrl::OnButtonBackClicked()
+{
+    if (auto *panels = PanelsController::GetPanelsController())
+        panels->ShowPanel(PanelType::PanelAtleta, true);
+}

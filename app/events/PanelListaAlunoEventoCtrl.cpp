@@ -1,0 +1,140 @@
+// SPDX-License-Identifier: MIT
+#include "PanelListaAlunoEventoCtrl.h"
+
+#include "DebugLog.h"
+#include "DorvelController.h"
+#include "EventsLog.h"
+#include "LoginInfo.h"
+#include "MessageDialogCreator.h"
+#include "PanelLoadingController.h"
+#include "PanelsController.h"
+#include "PlatformConfig.h"
+#include "PrefData.h"
+#include "ProtocalCommand.h"
+#include "QueryStringParser.h"
+#include "TarnServicesAPI.h"
+#include "UserInfo.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+Button *makeButton(QObject *parent, const QString &name, const QString &text)
+{
+    auto *button = new Button(text, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+InputField *makeField(QObject *parent, const QString &name, bool editable)
+{
+    auto *field = new InputField(parent);
+    field->setObjectName(name);
+    field->setInteractable(editable);
+    return field;
+}
+
+void showPanel(PanelType type)
+{
+    if (auto *panels = PanelsController::GetPanelsController())
+        panels->ShowPanel(type, true);
+}
+
+} // namespace
+
+PanelListaAlunoEventoCtrl::PanelListaAlunoEventoCtrl(QObject *parent)
+    : PanelController(parent)
+    , prefTextlist([](QObject *rowParent) -> QObject * { return new PrefData(rowParent); })
+    , m_buttonGraduacao(makeButton(this, u"buttonGraduacao"_s, u"Graduações"_s))
+    , m_buttonRanking(makeButton(this, u"buttonRanking"_s, u"Eventos"_s))
+    , m_ifRegZENTA(makeField(this, u"ifRegZENTA"_s, false))
+    , m_ifNomeAtleta(makeField(this, u"ifNomeAtleta"_s, false))
+    , m_ifAnoSelecao(makeField(this, u"ifAnoSelecao"_s, true))
+    , m_buttonContainer(new ListContainer(this))
+    , m_buttonBack(makeButton(this, u"buttonBack"_s, u"Voltar"_s))
+{
+    m_ifAnoSelecao->setMaxLength(4);
+    m_ifAnoSelecao->setPlaceholder(u"AAAA"_s);
+    m_buttonContainer->setObjectName(u"buttonContainer"_s);
+    m_buttonContainer->setRowTemplate(prefTextlist);
+    connect(m_buttonRanking, &Button::clicked, this,
+            &PanelListaAlunoEventoCtrl::onButtonCarregarEvento);
+    connect(m_buttonGraduacao, &Button::clicked, this,
+            &PanelListaAlunoEventoCtrl::onButtonCarregarGraduacao);
+    connect(m_buttonBack, &Button::clicked, this, &PanelListaAlunoEventoCtrl::onButtonBackClicked);
+}
+
+void PanelListaAlunoEventoCtrl::onShown()
+{
+    DorvelController::CreateUserAcademia();
+    const UserInfo &user = *DorvelController::userInfo;
+    m_ifRegZENTA->setText(user.regZENTA);
+    m_ifNomeAtleta->setText(user.nomeCompleto);
+    m_ifAnoSelecao->setText(QString::number(today().year()));
+}
+
+void PanelListaAlunoEventoCtrl::onButtonCarregarEvento()
+{
+    onButtonCarregarClicked(u"EVENTO"_s);
+}
+
+void PanelListaAlunoEventoCtrl::onButtonCarregarGraduacao()
+{
+    onButtonCarregarClicked(u"GRADUACAO"_s);
+}
+
+void PanelListaAlunoEventoCtrl::onButtonCarregarClicked(const QString &comando)
+{
+    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
+    if (!api) {
+        qCWarning(lcEvents) << "no transport: the history is not fetched";
+        return;
+    }
+    DorvelController::CreateUserAcademia();
+    ProtocalCommand::clearCommand();
+    ProtocalCommand::setCommand(u"ACTION"_s, u"GET_LISTA_ALUNO_EVENTO_GRADUACAO"_s);
+    ProtocalCommand::setCommand(u"SESSION_ID"_s, TarnServicesAPI::sessionId);
+    ProtocalCommand::setCommand(u"FILIADO_ID"_s, DorvelController::userInfo->id);
+    ProtocalCommand::setCommand(u"ANO_SELECAO"_s, m_ifAnoSelecao->text());
+    ProtocalCommand::setCommand(u"COMANDO"_s, comando);
+    PanelLoadingController::Show();
+    api->Get(
+        ProtocalCommand::getCommand(true),
+        [this](const QString &response) { onListReply(response); }, this);
+}
+
+void PanelListaAlunoEventoCtrl::onListReply(const QString &response)
+{
+    PanelLoadingController::Hide();
+    qCInfo(lcEvents).noquote() << u"Response: "_s + DebugLog::redact(response);
+    QueryStringParser::Init(response);
+    if (!QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+        MessageDialogCreator::ShowMessageDialog(
+            PlatformConfig::applicationName, QueryStringParser::GetString(u"MSG_ERROR"_s), u"OK"_s);
+        return;
+    }
+    const QString message = QueryStringParser::GetString(u"MSG_USER"_s);
+    if (!message.isEmpty())
+        MessageDialogCreator::ShowMessageDialog(PlatformConfig::applicationName, message, u"Ok"_s);
+
+    const QStringList pieces
+        = ProtocalCommand::getListGeneric(u"*"_s, QueryStringParser::GetString(u"LISTA_DADOS"_s));
+    m_buttonContainer->clear();
+    // The piece after the last "*" is not a row: an unterminated last row is not the list's.
+    for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
+        if (auto *row = qobject_cast<PrefData *>(m_buttonContainer->clone()))
+            row->fill(pieces.at(i).split(u'-'));
+    }
+}
+
+void PanelListaAlunoEventoCtrl::onButtonDetalhesClicked()
+{
+    showPanel(PanelType::PanelSubMenuAtleta);
+}
+
+void PanelListaAlunoEventoCtrl::onButtonBackClicked()
+{
+    LoginInfo::loadData();
+    showPanel(LoginInfo::loginInfo.tipo == u"TIPO_ACADEMIA"_s ? PanelType::PanelAcademiaAtleta
+                                                              : PanelType::PanelAtleta);
+}
