@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "AppScenes.h"
 
+#include "AcademyListPanels.h"
 #include "CoreScenes.h"
 #include "DorvelScene.h"
+#include "PanelAcademiaController.h"
+#include "PanelAtletaAcademiaController.h"
 #include "PanelAtletaController.h"
 #include "PanelCartaoAtletaController.h"
 #include "PanelCartaoFrenteController.h"
 #include "PanelCompeticaoController.h"
 #include "PanelJoyStickFichtController.h"
+#include "PanelListaAlunosLocalizarCtrl.h"
 #include "PanelLoginController.h"
 #include "PanelMenuActionsController.h"
 #include "PanelUsageTermsController.h"
@@ -29,6 +33,17 @@ void registerAll(SceneManager &scenes)
         scene.setPanelController(PanelType::PanelMenuActions, new PanelMenuActionsController);
         scene.setPanelController(PanelType::PanelLogin, new PanelLoginController);
         scene.setPanelController(PanelType::PanelAtleta, new PanelAtletaController);
+        scene.setPanelController(PanelType::PanelAcademia, new PanelAcademiaController);
+        scene.setPanelController(PanelType::PanelAcademiaAtleta, new PanelAtletaAcademiaController);
+        scene.setPanelController(PanelType::PanelPagamentoAcademia, new PanelAcademiaPagController);
+        scene.setPanelController(PanelType::PanelListaAlunos, new PanelListaAlunosSelecaoController);
+        scene.setPanelController(PanelType::PanelListaAlunosPag,
+                                 new PanelListaAlunosSelecaoPagController);
+        scene.setPanelController(PanelType::PanelListaAlunosPagaram, new PanelAlunosPagController);
+        scene.setPanelController(PanelType::PanelPagamentoAtletas,
+                                 new PanelAlunosPagController(PanelType::PanelAtleta));
+        scene.setPanelController(PanelType::PanelListaAlunosLocalizar,
+                                 new PanelListaAlunosLocalizarCtrl);
         scene.setPanelController(PanelType::PanelCartaoAtleta, new PanelCartaoAtletaController);
         scene.setPanelController(PanelType::PanelCartaoFrente, new PanelCartaoFrenteController);
         scene.setPanelController(PanelType::PanelCompeticao, new PanelCompeticaoController);
