@@ -19,6 +19,7 @@ ColumnLayout {
 
     PanelHeader {
         Layout.fillWidth: true
+        backModel: root.ctrl.buttonBack
         title: root.title
         subtitle: root.subtitle
     }
@@ -63,13 +64,6 @@ ColumnLayout {
             Layout.fillWidth: true
             model: root.ctrl.buttonPagar
             Material.background: Theme.blueDark
-        }
-        UiButton {
-            objectName: "buttonBack"
-            Layout.fillWidth: true
-            model: root.ctrl.buttonBack
-            Material.background: Theme.surface
-            Material.foreground: Theme.blue
         }
     }
     Item { Layout.fillHeight: true }

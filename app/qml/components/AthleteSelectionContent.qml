@@ -20,6 +20,7 @@ ColumnLayout {
 
     PanelHeader {
         Layout.fillWidth: true
+        backModel: root.ctrl.buttonBack
         title: root.title
         subtitle: "Escolha o evento e os atletas da academia"
     }
@@ -65,8 +66,8 @@ ColumnLayout {
                 objectName: modelData
                 Layout.fillWidth: true
                 model: root.ctrl[modelData]
-                Material.background: modelData === "buttonBack" ? Theme.surface : Theme.blueDark
-                Material.foreground: modelData === "buttonBack" ? Theme.blue : Theme.white
+                Material.background: Theme.blueDark
+                Material.foreground: Theme.white
             }
         }
     }

@@ -21,6 +21,7 @@ UiPanel {
 
         PanelHeader {
             Layout.fillWidth: true
+            backModel: root.ctrl.buttonBack
             title: root.ctrl.ifNomeFantasia.text !== "" ? root.ctrl.ifNomeFantasia.text : "Academia"
             subtitle: "Cadastro da academia na federação"
         }
@@ -147,19 +148,19 @@ UiPanel {
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
                     Layout.bottomMargin: Theme.margin
-                    columns: 3
+                    columns: 2
                     columnSpacing: Theme.spacing / 2
 
                     Repeater {
-                        model: ["buttonPayment", "buttonReceimentos", "buttonBack"]
+                        model: ["buttonPayment", "buttonReceimentos"]
                         delegate: UiButton {
                             required property string modelData
                             objectName: modelData
                             Layout.fillWidth: true
                             model: root.ctrl[modelData]
                             font.pixelSize: Theme.fontSmall
-                            Material.background: modelData === "buttonBack" ? Theme.surface : Theme.blueDark
-                            Material.foreground: modelData === "buttonBack" ? Theme.blue : Theme.white
+                            Material.background: Theme.blueDark
+                            Material.foreground: Theme.white
                         }
                     }
                 }

@@ -34,6 +34,7 @@ UiPanel {
 
         PanelHeader {
             Layout.fillWidth: true
+            backModel: root.ctrl.buttonBack
             title: "Atletas da academia"
             subtitle: root.ctrl.ifAcademia.text
         }
@@ -227,19 +228,19 @@ UiPanel {
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
                     Layout.bottomMargin: Theme.margin
-                    columns: 3
+                    columns: 2
                     columnSpacing: Theme.spacing / 2
 
                     Repeater {
-                        model: ["buttonCapturarFoto", "buttonDetalhes", "buttonBack"]
+                        model: ["buttonCapturarFoto", "buttonDetalhes"]
                         delegate: UiButton {
                             required property string modelData
                             objectName: modelData
                             Layout.fillWidth: true
                             model: root.ctrl[modelData]
                             font.pixelSize: Theme.fontSmall
-                            Material.background: modelData === "buttonBack" ? Theme.surface : Theme.blueDark
-                            Material.foreground: modelData === "buttonBack" ? Theme.blue : Theme.white
+                            Material.background: Theme.blueDark
+                            Material.foreground: Theme.white
                         }
                     }
                 }

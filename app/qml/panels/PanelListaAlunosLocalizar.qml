@@ -21,6 +21,7 @@ UiPanel {
 
         PanelHeader {
             Layout.fillWidth: true
+            backModel: root.ctrl.buttonBack
             title: "Localizar atleta"
             subtitle: "Use % para qualquer texto: %Silva% acha quem tem Silva no nome"
         }
@@ -87,15 +88,6 @@ UiPanel {
             }
         }
 
-        UiButton {
-            objectName: "buttonBack"
-            Layout.fillWidth: true
-            Layout.leftMargin: Theme.margin
-            Layout.rightMargin: Theme.margin
-            Layout.bottomMargin: Theme.margin
-            model: root.ctrl.buttonBack
-            Material.background: Theme.surface
-            Material.foreground: Theme.blue
-        }
+        Item { Layout.preferredHeight: Theme.spacing / 2 }
     }
 }

@@ -14,6 +14,6 @@ UiPanel {
     AthleteSelectionContent {
         ctrl: root.ctrl
         title: "Inscrição e pagamento"
-        buttons: ["buttonCarregar", "buttonAdicionar", "buttonPagar", "buttonBack"]
+        buttons: ["buttonCarregar", "buttonAdicionar", "buttonPagar"]
     }
 }

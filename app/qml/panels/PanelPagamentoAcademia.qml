@@ -20,6 +20,7 @@ UiPanel {
 
         PanelHeader {
             Layout.fillWidth: true
+            backModel: root.ctrl.buttonBack
             title: "Pagamentos da academia"
             subtitle: root.ctrl.ifNomeFantasia.text
         }
@@ -42,20 +43,23 @@ UiPanel {
                     columnSpacing: Theme.spacing
                     rowSpacing: 2
 
-                    FormLabel { text: "Código" }
-                    FormLabel { text: "Academia" }
-                    UiTextField { objectName: "ifId"; Layout.preferredWidth: 110; model: root.ctrl.ifId }
+                    FormLabel { text: "Academia"; Layout.columnSpan: 2 }
                     UiTextField {
                         objectName: "ifNomeFantasia"
+                        Layout.columnSpan: 2
                         Layout.fillWidth: true
                         model: root.ctrl.ifNomeFantasia
                     }
 
+                    FormLabel { text: "Código" }
                     FormLabel { text: "Última anuidade" }
-                    FormLabel { text: "Mensalidade" }
+                    UiTextField { objectName: "ifId"; Layout.fillWidth: true; model: root.ctrl.ifId }
                     UiTextField { objectName: "ifAnuidade"; Layout.fillWidth: true; model: root.ctrl.ifAnuidade }
+
+                    FormLabel { text: "Mensalidade"; Layout.columnSpan: 2 }
                     UiTextField {
                         objectName: "ifMensalidade"
+                        Layout.columnSpan: 2
                         Layout.fillWidth: true
                         model: root.ctrl.ifMensalidade
                     }
@@ -104,18 +108,19 @@ UiPanel {
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
                     Layout.bottomMargin: Theme.margin
-                    columns: 2
+                    columns: 3
                     columnSpacing: Theme.spacing / 2
 
                     Repeater {
-                        model: ["buttonAlunos", "buttonInscricao", "buttonPagar", "buttonBack"]
+                        model: ["buttonAlunos", "buttonInscricao", "buttonPagar"]
                         delegate: UiButton {
                             required property string modelData
                             objectName: modelData
                             Layout.fillWidth: true
                             model: root.ctrl[modelData]
-                            Material.background: modelData === "buttonBack" ? Theme.surface : Theme.blueDark
-                            Material.foreground: modelData === "buttonBack" ? Theme.blue : Theme.white
+                            font.pixelSize: Theme.fontSmall
+                            Material.background: Theme.blueDark
+                            Material.foreground: Theme.white
                         }
                     }
                 }
