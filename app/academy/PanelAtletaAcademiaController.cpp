@@ -224,6 +224,9 @@ void PanelAtletaAcademiaController::onButtonAddClicked()
     // The record still holds the athlete shown before; his password must not become the new
     // athlete's. The academy may type a first password instead.
     user.senha.clear();
+    // Nor his face: the new athlete has no photo until one is taken.
+    user.photo.clear();
+    m_fotoAtleta->setImage(m_defaultPhoto);
     m_ifRegZenta->setText(u"0"_s);
     m_ifCpfNumero->setText(QString());
     m_ifDTNascto->setText(QString());

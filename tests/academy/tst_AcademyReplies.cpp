@@ -312,7 +312,11 @@ TEST_F(AcademyReplies, TheSaveSendsTheCommandFormAndTakesTheIdentifiersFromTheRe
     EXPECT_EQ(athlete().sexo, u"1"_s);
 
     // A new athlete: nothing of the one shown before goes out as his, the password least of all.
+    athlete().setPhotoBytes(jpeg(30, 40));
+    panels.ShowPanel(PanelType::PanelAcademiaAtleta);
     records.buttonAdd()->click();
+    EXPECT_EQ(records.fotoAtleta()->image(), records.defaultPhoto());
+    EXPECT_TRUE(athlete().photo.isEmpty());
     EXPECT_EQ(athlete().id, u"0"_s);
     EXPECT_EQ(records.ifRegZenta()->text(), u"0"_s);
     EXPECT_EQ(records.ifGrau()->text(), u"10 Gub"_s);
