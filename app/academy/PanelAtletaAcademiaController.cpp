@@ -49,13 +49,14 @@ PanelAtletaAcademiaController::PanelAtletaAcademiaController(QObject *parent)
     , m_buttonBack(makeButton(this, u"buttonBack"_s, u"Voltar"_s))
     , m_buttonSalvarAtleta(makeButton(this, u"buttonSalvarAtleta"_s, u"Salvar atleta"_s))
     , m_buttonCapturarFoto(makeButton(this, u"buttonCapturarFoto"_s, u"Foto"_s))
-    , m_buttonProximoAtleta(makeButton(this, u"buttonProximoAtleta"_s, u"›"_s))
-    , m_buttonAnteriorAtleta(makeButton(this, u"buttonAnteriorAtleta"_s, u"‹"_s))
-    , m_buttonUltimoAtleta(makeButton(this, u"buttonUltimoAtleta"_s, u"»"_s))
-    , m_buttonPrimeiroAtleta(makeButton(this, u"buttonPrimeiroAtleta"_s, u"«"_s))
+    , m_buttonProximoAtleta(makeButton(this, u"buttonProximoAtleta"_s, u"Próximo"_s))
+    , m_buttonAnteriorAtleta(makeButton(this, u"buttonAnteriorAtleta"_s, u"Anterior"_s))
+    , m_buttonUltimoAtleta(makeButton(this, u"buttonUltimoAtleta"_s, u"Último"_s))
+    , m_buttonPrimeiroAtleta(makeButton(this, u"buttonPrimeiroAtleta"_s, u"Primeiro"_s))
     , m_buttonLocalizaAtletaNome(makeButton(this, u"buttonLocalizaAtletaNome"_s, u"Buscar"_s))
     , m_buttonLocalizaAtletaRegZenta(
           makeButton(this, u"buttonLocalizaAtletaRegZenta"_s, u"Buscar"_s))
+    , m_buttonListaAtletas(makeButton(this, u"buttonListaAtletas"_s, u"Lista de atletas"_s))
     , m_buttonAdd(makeButton(this, u"buttonAdd"_s, u"Novo atleta"_s))
     , m_buttonDetalhes(makeButton(this, u"buttonDetalhes"_s, u"Detalhes"_s))
     , m_ifRegZenta(makeField(this, u"ifRegZenta"_s, true, u"Registro"_s))
@@ -97,8 +98,9 @@ PanelAtletaAcademiaController::PanelAtletaAcademiaController(QObject *parent)
     connect(m_buttonAnteriorAtleta, &Button::clicked, this, &C::onButtonAnteriorAtletaClicked);
     connect(m_buttonUltimoAtleta, &Button::clicked, this, &C::onButtonUltimoAtletaClicked);
     connect(m_buttonPrimeiroAtleta, &Button::clicked, this, &C::onButtonPrimeiroAtletaClicked);
-    // The list shows every athlete that matches, where a direct lookup would pick one.
-    connect(m_buttonLocalizaAtletaNome, &Button::clicked, this, &C::onButtonLocalizaRegistroRegNome);
+    // The name typed finds one athlete at once; the list shows every one that matches.
+    connect(m_buttonLocalizaAtletaNome, &Button::clicked, this, &C::onButtonLocalizaRegistroRegNomeBCK);
+    connect(m_buttonListaAtletas, &Button::clicked, this, &C::onButtonLocalizaRegistroRegNome);
     connect(m_buttonLocalizaAtletaRegZenta, &Button::clicked, this,
             &C::oButtonLocalizaRegistroRegZENTAClicked);
     connect(m_buttonAdd, &Button::clicked, this, &C::onButtonAddClicked);

@@ -28,6 +28,7 @@ class PanelAtletaAcademiaController : public PanelController
     Q_PROPERTY(Button *buttonPrimeiroAtleta READ buttonPrimeiroAtleta CONSTANT)
     Q_PROPERTY(Button *buttonLocalizaAtletaNome READ buttonLocalizaAtletaNome CONSTANT)
     Q_PROPERTY(Button *buttonLocalizaAtletaRegZenta READ buttonLocalizaAtletaRegZenta CONSTANT)
+    Q_PROPERTY(Button *buttonListaAtletas READ buttonListaAtletas CONSTANT)
     Q_PROPERTY(Button *buttonAdd READ buttonAdd CONSTANT)
     Q_PROPERTY(Button *buttonDetalhes READ buttonDetalhes CONSTANT)
     Q_PROPERTY(InputField *ifRegZenta READ ifRegZenta CONSTANT)
@@ -61,6 +62,7 @@ public:
     Button *buttonPrimeiroAtleta() const { return m_buttonPrimeiroAtleta; }
     Button *buttonLocalizaAtletaNome() const { return m_buttonLocalizaAtletaNome; }
     Button *buttonLocalizaAtletaRegZenta() const { return m_buttonLocalizaAtletaRegZenta; }
+    Button *buttonListaAtletas() const { return m_buttonListaAtletas; }
     Button *buttonAdd() const { return m_buttonAdd; }
     Button *buttonDetalhes() const { return m_buttonDetalhes; }
     InputField *ifRegZenta() const { return m_ifRegZenta; }
@@ -117,6 +119,7 @@ private:
     Button *m_buttonPrimeiroAtleta;
     Button *m_buttonLocalizaAtletaNome;
     Button *m_buttonLocalizaAtletaRegZenta;
+    Button *m_buttonListaAtletas;
     Button *m_buttonAdd;
     Button *m_buttonDetalhes;
     InputField *m_ifRegZenta;

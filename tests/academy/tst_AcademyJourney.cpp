@@ -103,10 +103,28 @@ protected:
     {
         return runUntil([&] { return shown(panel); });
     }
+    // Scrolls the panel's form, as a finger would, until `item` is in view.
+    void reveal(QQuickItem *item)
+    {
+        for (QQuickItem *p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
+            if (!p->inherits("QQuickFlickable"))
+                continue;
+            QQuickItem *content = p->property("contentItem").value<QQuickItem *>();
+            const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+            const qreal top = p->property("contentY").toReal();
+            if (y < top || y + item->height() > top + p->height()) {
+                const qreal maxY = qMax(0.0, p->property("contentHeight").toReal() - p->height());
+                p->setProperty("contentY", qBound(0.0, y - p->height() / 2, maxY));
+            }
+            return;
+        }
+    }
     bool clickIn(const QString &panel, const QString &name)
     {
         if (!runUntil([&] { return QmlHarness::isUsable(itemIn(panel, name)); }))
             return false;
+        reveal(itemIn(panel, name));
+        QCoreApplication::processEvents();
         const bool ok = ui.click(itemIn(panel, name));
         QCoreApplication::processEvents();
         return ok;
@@ -216,8 +234,16 @@ TEST_F(AcademyJourney, AnAcademyWalksItsAthletesFindsOneByNameAndSavesHim)
     EXPECT_EQ(answerDialog(), u"Não foi possivel localizar Atletas nesta academia,\n"
                               u"Este é o primeiro atleta da academia."_s);
 
-    // By name, through the search list.
-    ASSERT_TRUE(clickIn(kRecords, u"buttonLocalizaAtletaNome"_s));
+    // By name: the name typed finds one at once; the list shows all that match.
+    auto *ctrl = scene()->panelController<PanelAtletaAcademiaController>(PanelType::PanelAcademiaAtleta);
+    ASSERT_NE(ctrl, nullptr);
+    ctrl->ifNome()->setText(QString());
+    ASSERT_TRUE(typeIn(kRecords, u"ifNome"_s, u"Olívia"_s));
+    ASSERT_TRUE(clickAndWait(kRecords, u"buttonLocalizaAtletaNome"_s));
+    EXPECT_TRUE(waitText(kRecords, u"ifRegZenta"_s, u"ZQ1015"_s));
+    EXPECT_EQ(textOf(kRecords, u"ifNome"_s), u"Olívia Santana Reis"_s);
+
+    ASSERT_TRUE(clickIn(kRecords, u"buttonListaAtletas"_s));
     const QString L = u"PanelListaAlunosLocalizar"_s;
     ASSERT_TRUE(waitShown(L));
     ASSERT_TRUE(typeIn(L, u"ifNomeAtleta"_s, u"%Teixeira%"_s));
@@ -232,8 +258,6 @@ TEST_F(AcademyJourney, AnAcademyWalksItsAthletesFindsOneByNameAndSavesHim)
     EXPECT_EQ(textOf(kRecords, u"ifNome"_s), u"Gabriela Teixeira"_s);
 
     // A correction, saved and read back.
-    auto *ctrl = scene()->panelController<PanelAtletaAcademiaController>(PanelType::PanelAcademiaAtleta);
-    ASSERT_NE(ctrl, nullptr);
     ctrl->ifPeso()->setText(u"62"_s);
     ASSERT_TRUE(clickIn(kRecords, u"tgMasc"_s));
     ASSERT_TRUE(clickAndWait(kRecords, u"buttonSalvarAtleta"_s));

@@ -143,8 +143,7 @@ TEST_F(AcademyLive, LookupsFindTheAcademysOwnAthletesOnly)
     EXPECT_EQ(athlete().regZENTA, u"ZQ1007"_s);
 
     records.ifNome()->setText(u"Olívia"_s);
-    records.onButtonLocalizaRegistroRegNomeBCK();
-    ASSERT_TRUE(settle());
+    press(records.buttonLocalizaAtletaNome());
     EXPECT_EQ(records.ifRegZenta()->text(), u"ZQ1015"_s);
     EXPECT_EQ(records.ifNome()->text(), u"Olívia Santana Reis"_s);
 }
@@ -152,7 +151,7 @@ TEST_F(AcademyLive, LookupsFindTheAcademysOwnAthletesOnly)
 TEST_F(AcademyLive, TheSearchListBuildsOneRowPerAthleteAndARowOpensHisRecord)
 {
     openRecords();
-    records.buttonLocalizaAtletaNome()->click();
+    records.buttonListaAtletas()->click();
     ASSERT_EQ(current(), PanelType::PanelListaAlunosLocalizar);
 
     search.ifNomeAtleta()->setText(u"%Lima%"_s);

@@ -229,7 +229,7 @@ TEST_F(AcademyReplies, TheLookupsSendWhatWasTypedAndShowTheAthleteInPlace)
 
     answer(u"STATUS=FAIL&ERROR=Nenhum atleta encontrado"_s);
     records.ifNome()->setText(u"Bia %"_s);
-    records.onButtonLocalizaRegistroRegNomeBCK();
+    records.buttonLocalizaAtletaNome()->click();
     EXPECT_EQ(waitForRequest(2), kPath + "?ACTION=RECUPERA_ATLETA_NOME&USER_ID=%23sess%231"
                                          "&ACADEMIA_ID=3&NOME_ATLETA=Bia%20%25");
     EXPECT_EQ(awaitDialogs(), QStringList{kNotFound + u"Nenhum atleta encontrado."_s});
@@ -484,7 +484,7 @@ TEST_F(AcademyReplies, ThePaymentAndSelectionPanelsLeadWhereTheirButtonsSay)
         {PanelType::PanelListaAlunosPag, selecaoPag.buttonAdicionar(), PanelType::PanelListaAlunosPag},
         {PanelType::PanelListaAlunosPag, selecaoPag.buttonBack(), PanelType::PanelPagamentoAcademia},
         {PanelType::PanelAcademiaAtleta, records.buttonBack(), PanelType::PanelAcademia},
-        {PanelType::PanelAcademiaAtleta, records.buttonLocalizaAtletaNome(),
+        {PanelType::PanelAcademiaAtleta, records.buttonListaAtletas(),
          PanelType::PanelListaAlunosLocalizar},
         {PanelType::PanelAcademiaAtleta, records.buttonCapturarFoto(), PanelType::PanelCapturePhoto},
         {PanelType::PanelAcademiaAtleta, records.buttonDetalhes(), PanelType::PanelSubMenuAtleta},

@@ -17,8 +17,7 @@ UiPanel {
 
     component NavButton: UiButton {
         Layout.fillWidth: true
-        font.pixelSize: Theme.fontLarge
-        font.bold: true
+        font.pixelSize: Theme.fontSmall
         Material.background: Theme.blueDark
     }
     component SearchButton: UiButton {
@@ -115,6 +114,14 @@ UiPanel {
                                 model: root.ctrl.buttonLocalizaAtletaNome
                             }
                         }
+                        UiButton {
+                            objectName: "buttonListaAtletas"
+                            Layout.alignment: Qt.AlignRight
+                            model: root.ctrl.buttonListaAtletas
+                            flat: true
+                            font.pixelSize: Theme.fontSmall
+                            Material.foreground: Theme.blue
+                        }
                     }
                 }
 
@@ -204,25 +211,6 @@ UiPanel {
                     UiToggle { objectName: "tgFem"; model: root.ctrl.tgFem }
                 }
 
-                RowLayout {
-                    Layout.fillWidth: true
-                    Layout.leftMargin: Theme.margin
-                    Layout.rightMargin: Theme.margin
-                    spacing: Theme.spacing / 2
-                    UiButton {
-                        objectName: "buttonSalvarAtleta"
-                        Layout.fillWidth: true
-                        model: root.ctrl.buttonSalvarAtleta
-                        font.bold: true
-                    }
-                    UiButton {
-                        objectName: "buttonAdd"
-                        Layout.fillWidth: true
-                        model: root.ctrl.buttonAdd
-                        Material.background: Theme.red
-                    }
-                }
-
                 GridLayout {
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
@@ -243,6 +231,34 @@ UiPanel {
                             Material.foreground: Theme.white
                         }
                     }
+                }
+            }
+        }
+
+        // Save and new athlete stay in reach below the form.
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: footerRow.implicitHeight + Theme.spacing
+            color: Theme.surface
+            Rectangle { width: parent.width; height: 1; color: "#d9deea" }
+            RowLayout {
+                id: footerRow
+                anchors.fill: parent
+                anchors.leftMargin: Theme.margin
+                anchors.rightMargin: Theme.margin
+                anchors.topMargin: Theme.spacing / 2
+                spacing: Theme.spacing / 2
+                UiButton {
+                    objectName: "buttonSalvarAtleta"
+                    Layout.fillWidth: true
+                    model: root.ctrl.buttonSalvarAtleta
+                    font.bold: true
+                }
+                UiButton {
+                    objectName: "buttonAdd"
+                    Layout.fillWidth: true
+                    model: root.ctrl.buttonAdd
+                    Material.background: Theme.red
                 }
             }
         }

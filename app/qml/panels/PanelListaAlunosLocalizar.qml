@@ -23,7 +23,7 @@ UiPanel {
             Layout.fillWidth: true
             backModel: root.ctrl.buttonBack
             title: "Localizar atleta"
-            subtitle: "Use % para qualquer texto: %Silva% acha quem tem Silva no nome"
+            subtitle: "% vale qualquer texto, como em %Silva%"
         }
 
         ColumnLayout {
