@@ -322,14 +322,16 @@ void PanelAtletaAcademiaController::onUpdateReply(const QString &response)
         return;
     }
     UserInfo &user = *DorvelController::userInfo;
-    // A reply without the identifier leaves the one the record has: an empty one would cut the
-    // record off from the server's list.
+    // A reply without the identifiers leaves those the record has: an empty identifier would cut
+    // the record off from the server's list.
     const QString id = QueryStringParser::GetString(u"USER_ID"_s);
+    const QString reg = QueryStringParser::GetString(u"USER_REG"_s);
     if (!id.isEmpty())
         user.id = id;
-    else
-        qCWarning(lcAcademy) << "save answered without USER_ID; the record keeps its identifier";
-    user.regZENTA = QueryStringParser::GetString(u"USER_REG"_s);
+    if (!reg.isEmpty())
+        user.regZENTA = reg;
+    if (id.isEmpty() || reg.isEmpty())
+        qCWarning(lcAcademy) << "save answered without USER_ID or USER_REG; the record keeps its own";
     m_ifRegZenta->setText(user.regZENTA);
     if (user.id != u"0"_s)
         m_ifSenha->setInteractable(false);

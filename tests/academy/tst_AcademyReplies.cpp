@@ -342,6 +342,14 @@ TEST_F(AcademyReplies, TheSaveSendsTheCommandFormAndTakesTheIdentifiersFromTheRe
     EXPECT_EQ(athlete().regZENTA, u"ZQ1031"_s);
     EXPECT_EQ(records.ifRegZenta()->text(), u"ZQ1031"_s);
 
+    // A success that leaves the identifiers out does not wipe them.
+    answer(u"STATUS=SUCCESS"_s);
+    records.buttonSalvarAtleta()->click();
+    waitForRequest(3);
+    EXPECT_EQ(awaitDialogs(), QStringList{u"Dados gravados com sucesso no sistema."_s});
+    EXPECT_EQ(athlete().id, u"31"_s);
+    EXPECT_EQ(records.ifRegZenta()->text(), u"ZQ1031"_s);
+
     // With a first password typed, that one goes.
     records.buttonAdd()->click();
     records.ifCpfNumero()->setText(u"52998224725"_s);
@@ -353,7 +361,7 @@ TEST_F(AcademyReplies, TheSaveSendsTheCommandFormAndTakesTheIdentifiersFromTheRe
     records.ifSenha()->setText(u"primeira"_s);
     answer(u"STATUS=FAIL&ERROR=CPF já cadastrado"_s);
     records.buttonSalvarAtleta()->click();
-    EXPECT_TRUE(waitForRequest(3).contains("&ATLETA_ID=0&"));
+    EXPECT_TRUE(waitForRequest(4).contains("&ATLETA_ID=0&"));
     EXPECT_TRUE(server.requests().last().target.contains("&SENHA=primeira&"));
     EXPECT_EQ(awaitDialogs(), QStringList{kNotSaved + u"CPF já cadastrado."_s});
     EXPECT_EQ(athlete().id, u"0"_s);
