@@ -134,9 +134,9 @@ void PanelAtletaAcademiaController::showRecord()
     m_ifRegZenta->setText(user.regZENTA);
     m_ifCpfNumero->setText(digitsOf(user.numeroCPF));
     m_ifDTNascto->setText(digitsOf(user.dtNascto));
-    const QString annuity = PanelAtletaController::annuityText(user.anuidade);
-    if (!annuity.isNull())
-        m_ifAnuidade->setText(annuity);
+    // Three characters or fewer are no annuity at all; keeping the field as it was would show
+    // the annuity of the athlete shown before.
+    m_ifAnuidade->setText(PanelAtletaController::annuityText(user.anuidade));
     m_ifNome->setText(user.nomeCompleto);
     m_ifGrau->setText(Graduation::text(Graduation::code(user.grau)));
     m_ifFaixa->setText(user.corFaixa);

@@ -236,6 +236,16 @@ TEST_F(AcademyReplies, TheLookupsSendWhatWasTypedAndShowTheAthleteInPlace)
     EXPECT_EQ(athlete().id, u"9"_s);
     // The name field keeps what was typed for the search.
     EXPECT_EQ(records.ifNome()->text(), u"Bia %"_s);
+
+    // Another athlete's annuity never shows for one without any.
+    UserInfo next = her;
+    next.id = u"10"_s;
+    next.anuidade = u"ANU"_s;
+    answer(filiado(next));
+    records.buttonProximoAtleta()->click();
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(athlete().id, u"10"_s);
+    EXPECT_EQ(records.ifAnuidade()->text(), u""_s);
 }
 
 TEST_F(AcademyReplies, ThePhotoIsTheAthletesOwnOrTheDefaultNeverTheOneBefore)
