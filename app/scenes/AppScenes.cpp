@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "AppScenes.h"
 
+#include "AcademyListPanels.h"
 #include "CoreScenes.h"
 #include "DorvelScene.h"
+#include "PanelAcademiaController.h"
+#include "PanelAtletaAcademiaController.h"
 #include "PanelAtletaController.h"
 #include "PanelCapturePhotoController.h"
 #include "PanelCartaoAtletaController.h"
@@ -12,6 +15,7 @@
 #include "PanelConhecimentoController.h"
 #include "PanelJoyStickFichtController.h"
 #include "PanelListaAlunoEventoCtrl.h"
+#include "PanelListaAlunosLocalizarCtrl.h"
 #include "PanelLoginController.h"
 #include "PanelMenuActionsController.h"
 #include "PanelUsageTermsController.h"
@@ -35,6 +39,17 @@ void registerAll(SceneManager &scenes)
         scene.setPanelController(PanelType::PanelAtleta, new PanelAtletaController);
         scene.setPanelController(PanelType::PanelConhecimentoGub, new PanelConhecimentoController);
         scene.setPanelController(PanelType::PanelCapturePhoto, new PanelCapturePhotoController);
+        scene.setPanelController(PanelType::PanelAcademia, new PanelAcademiaController);
+        scene.setPanelController(PanelType::PanelAcademiaAtleta, new PanelAtletaAcademiaController);
+        scene.setPanelController(PanelType::PanelPagamentoAcademia, new PanelAcademiaPagController);
+        scene.setPanelController(PanelType::PanelListaAlunos, new PanelListaAlunosSelecaoController);
+        scene.setPanelController(PanelType::PanelListaAlunosPag,
+                                 new PanelListaAlunosSelecaoPagController);
+        scene.setPanelController(PanelType::PanelListaAlunosPagaram, new PanelAlunosPagController);
+        scene.setPanelController(PanelType::PanelPagamentoAtletas,
+                                 new PanelAlunosPagController(PanelType::PanelAtleta));
+        scene.setPanelController(PanelType::PanelListaAlunosLocalizar,
+                                 new PanelListaAlunosLocalizarCtrl);
         scene.setPanelController(PanelType::PanelCartaoAtleta, new PanelCartaoAtletaController);
         scene.setPanelController(PanelType::PanelCartaoFrente, new PanelCartaoFrenteController);
         scene.setPanelController(PanelType::PanelCompeticao, new PanelCompeticaoController);

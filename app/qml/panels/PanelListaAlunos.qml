@@ -3,7 +3,7 @@ import QtQuick
 import Dorvel
 import Dorvel.Ui
 
-// Placeholder screen until its controller and layout are built.
+// Athletes of the academy for an event: on to the payment variant, or to the athlete records.
 UiPanel {
     id: root
     required property PanelController ctrl
@@ -11,5 +11,9 @@ UiPanel {
     objectName: "PanelListaAlunos"
     model: root.ctrl.panel
 
-    PlaceholderContent { text: root.objectName }
+    AthleteSelectionContent {
+        ctrl: root.ctrl
+        title: "Inscrição de atletas"
+        buttons: ["buttonCarregar", "buttonPagar"]
+    }
 }

@@ -3,7 +3,7 @@ import QtQuick
 import Dorvel
 import Dorvel.Ui
 
-// Placeholder screen until its controller and layout are built.
+// The academy's receipts: what its athletes paid for, and the way to their records.
 UiPanel {
     id: root
     required property PanelController ctrl
@@ -11,5 +11,9 @@ UiPanel {
     objectName: "PanelListaAlunosPagaram"
     model: root.ctrl.panel
 
-    PlaceholderContent { text: root.objectName }
+    AthletePaymentsContent {
+        ctrl: root.ctrl
+        title: "Recebimentos"
+        subtitle: "Pagamentos dos atletas da academia"
+    }
 }

@@ -3,7 +3,7 @@ import QtQuick
 import Dorvel
 import Dorvel.Ui
 
-// Placeholder screen until its controller and layout are built.
+// The athlete's own payments: the event paid for, its fees and total.
 UiPanel {
     id: root
     required property PanelController ctrl
@@ -11,5 +11,9 @@ UiPanel {
     objectName: "PanelPagamentoAtletas"
     model: root.ctrl.panel
 
-    PlaceholderContent { text: root.objectName }
+    AthletePaymentsContent {
+        ctrl: root.ctrl
+        title: "Pagamentos"
+        subtitle: "Anuidade, exames e campeonatos"
+    }
 }

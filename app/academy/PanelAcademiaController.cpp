@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+#include "PanelAcademiaController.h"
+
+#include "AcademiaInfo.h"
+#include "AcademyHelpers.h"
+#include "AcademyLog.h"
+#include "AthleteRecords.h"
+#include "DebugLog.h"
+#include "DorvelController.h"
+#include "InputFieldMaskTelefone.h"
+#include "PanelLoadingController.h"
+#include "ProtocalCommand.h"
+#include "QueryStringParser.h"
+#include "TarnServicesAPI.h"
+
+using namespace Qt::StringLiterals;
+using namespace AcademyHelpers;
+
+PanelAcademiaController::PanelAcademiaController(QObject *parent)
+    : PanelController(parent)
+    , m_buttonSalvarAcademia(makeButton(this, u"buttonSalvarAcademia"_s, u"Salvar dados"_s))
+    , m_buttonAlunos(makeButton(this, u"buttonAlunos"_s, u"Atletas"_s))
+    , m_buttonBack(makeButton(this, u"buttonBack"_s, u"Voltar"_s))
+    , m_buttonPayment(makeButton(this, u"buttonPayment"_s, u"Pagamentos"_s))
+    , m_buttonReceimentos(makeButton(this, u"buttonReceimentos"_s, u"Recebimentos"_s))
+    , m_ifId(makeField(this, u"ifId"_s, false))
+    , m_ifNomeFantasia(makeField(this, u"ifNomeFantasia"_s, true, u"Nome da academia"_s))
+    // CPF or CNPJ: no mask, since the CPF mask takes eleven digits and a CNPJ has fourteen.
+    , m_ifCpfCnpjNumero(makeField(this, u"ifCpfCnpjNumero"_s, true, u"CPF ou CNPJ"_s))
+    , m_ifAnuidade(makeField(this, u"ifAnuidade"_s, false))
+    , m_ifAcademia(makeField(this, u"ifAcademia"_s, false))
+    , m_ifEMail(makeField(this, u"ifEMail"_s, true, u"email@exemplo.com"_s))
+    , m_ifCelPhone(makeField(this, u"ifCelPhone"_s, true, u"DDD e número"_s))
+    , m_ifTipoAcademia(makeField(this, u"ifTipoAcademia"_s, false))
+    // Shown, never read back: the save sends what came at login.
+    , m_ifWebSite(makeField(this, u"ifWebSite"_s, false))
+    , m_ifLatidute(makeField(this, u"ifLatidute"_s, false))
+    , m_ifLongitude(makeField(this, u"ifLongitude"_s, false))
+    , m_maskCelPhone(new InputFieldMaskTelefone(m_ifCelPhone))
+{
+    using C = PanelAcademiaController;
+    connect(m_buttonSalvarAcademia, &Button::clicked, this, &C::onButtonSalvarAcademiaClicked);
+    connect(m_buttonAlunos, &Button::clicked, this, &C::onButtonAlunosClicked);
+    connect(m_buttonBack, &Button::clicked, this, &C::onButtonBackClicked);
+    connect(m_buttonPayment, &Button::clicked, this, &C::onButtonPaymentClicked);
+    connect(m_buttonReceimentos, &Button::clicked, this, &C::onButtonReceimentos);
+}
+
+QObject *PanelAcademiaController::maskCelPhone() const
+{
+    return m_maskCelPhone;
+}
+
+void PanelAcademiaController::onShown()
+{
+    DorvelController::CreateUserAcademia();
+    const AcademiaInfo &a = *DorvelController::academiaInfo;
+    m_ifId->setText(a.id);
+    m_ifNomeFantasia->setText(a.nomeFantasia);
+    m_ifCpfCnpjNumero->setText(a.cpfCnpjNumero);
+    m_ifAnuidade->setText(a.ultimaAnuidade);
+    m_ifAcademia->setText(a.academiaVinculada);
+    m_ifEMail->setText(a.eMail);
+    m_ifCelPhone->setText(digitsOf(a.telefone));
+    m_ifTipoAcademia->setText(a.tipoAcademia);
+    m_ifWebSite->setText(a.webSite);
+    m_ifLatidute->setText(a.latitude);
+    m_ifLongitude->setText(a.longitude);
+}
+
+void PanelAcademiaController::onButtonSalvarAcademiaClicked()
+{
+    DorvelController::CreateUserAcademia();
+    AcademiaInfo &a = *DorvelController::academiaInfo;
+    struct Step
+    {
+        InputField *field;
+        QString AcademiaInfo::*member;
+        QString message;
+    };
+    const Step steps[] = {
+        {m_ifCpfCnpjNumero, &AcademiaInfo::cpfCnpjNumero,
+         u"O CPF é obrigatório para salvar seu registro.."_s},
+        {m_ifNomeFantasia, &AcademiaInfo::nomeFantasia,
+         u"O Nome é obrigatório para salvar seu registro.."_s},
+        {m_ifEMail, &AcademiaInfo::eMail, u"O E-Mail é obrigatório para salvar seu registro.."_s},
+        {m_ifCelPhone, &AcademiaInfo::telefone,
+         u"O Número do Celular é obrigatório para salvar seu registro.."_s},
+    };
+    for (const Step &step : steps) {
+        const QString value = step.field->text().trimmed();
+        if (value.isEmpty()) {
+            showMessage(step.message);
+            return;
+        }
+        a.*step.member = value;
+    }
+    salvarAcademia();
+}
+
+void PanelAcademiaController::salvarAcademia()
+{
+    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
+    if (!api) {
+        qCWarning(lcAcademy) << "no transport: academy not saved";
+        return;
+    }
+    const AcademiaInfo &a = *DorvelController::academiaInfo;
+    const QString query = ProtocalCommand::fillTemplate(
+        ProtocalCommand::ACADEMIA_UPDATE, {{u"USER_ID"_s, TarnServicesAPI::sessionId},
+                                           {u"ACADEMIA_ID"_s, a.id},
+                                           {u"CPF_NUMERO"_s, a.cpfCnpjNumero},
+                                           {u"NOME_FANTASIA"_s, a.nomeFantasia},
+                                           {u"E_MAIL"_s, a.eMail},
+                                           {u"N_CELULAR"_s, a.telefone},
+                                           {u"WEB_SITE"_s, a.webSite},
+                                           {u"LATITUDE"_s, a.latitude},
+                                           {u"LONGITUDE"_s, a.longitude}});
+    PanelLoadingController::Show();
+    api->Get(query, [this](const QString &response) { onUpdateReply(response); }, this);
+}
+
+void PanelAcademiaController::onUpdateReply(const QString &response)
+{
+    PanelLoadingController::Hide();
+    qCInfo(lcAcademy).noquote() << u"Response: "_s + DebugLog::redact(response);
+    QueryStringParser::Init(response);
+    if (QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s))
+        showMessage(u"Dados gravados com sucesso no sistema."_s);
+    else
+        showMessage(u"Não foi possivel gravar as informações no sistema,\n"_s
+                    + QueryStringParser::GetString(u"ERROR"_s) + u"."_s);
+}
+
+void PanelAcademiaController::onButtonAlunosClicked()
+{
+    AthleteRecords::open(AthleteRecords::PRIMEIRO, u"0"_s, this);
+}
+
+void PanelAcademiaController::onButtonBackClicked()
+{
+    showPanel(PanelType::PanelLogin);
+}
+
+void PanelAcademiaController::onButtonPaymentClicked()
+{
+    showPanel(PanelType::PanelPagamentoAcademia);
+}
+
+void PanelAcademiaController::onButtonReceimentos()
+{
+    showPanel(PanelType::PanelListaAlunosPagaram);
+}

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+import QtQuick
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Dorvel
+import Dorvel.Ui
+
+// The blue band at the top of a panel: the way back, a title and a line about what is shown.
+// The back button sits here, always in reach, however long the form below it.
+Rectangle {
+    id: root
+    property string title
+    property string subtitle
+    // The panel's back button model, drawn at the left; none when null.
+    property Button backModel: null
+
+    implicitHeight: Math.max(column.implicitHeight + 2 * Theme.spacing, Theme.headerHeight)
+    color: Theme.blue
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: root.backModel ? Theme.spacing / 2 : Theme.margin
+        anchors.rightMargin: Theme.margin
+        spacing: Theme.spacing / 2
+
+        UiButton {
+            objectName: "buttonBack"
+            visible: root.backModel !== null && root.backModel.visible
+            model: root.backModel
+            text: "‹"
+            flat: true
+            font.pixelSize: Theme.fontHeading
+            Layout.preferredWidth: Theme.controlHeight
+            Material.foreground: Theme.white
+            Accessible.name: root.backModel ? root.backModel.text : ""
+        }
+        ColumnLayout {
+            id: column
+            Layout.fillWidth: true
+            spacing: 2
+            Text {
+                Layout.fillWidth: true
+                text: root.title
+                color: Theme.textOnBlue
+                font.pixelSize: Theme.fontTitle
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            Text {
+                Layout.fillWidth: true
+                visible: root.subtitle !== ""
+                text: root.subtitle
+                color: "#c9d6f0"
+                font.pixelSize: Theme.fontSmall
+                elide: Text.ElideRight
+            }
+        }
+    }
+}
