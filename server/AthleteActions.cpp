@@ -3,6 +3,7 @@
 
 #include "ActionHelpers.h"
 #include "PasswordHash.h"
+#include "RecordForms.h"
 #include "RecordJson.h"
 #include "ReplyBuilder.h"
 #include "Storage.h"
@@ -78,11 +79,11 @@ QByteArray userUpdate(ActionContext &ctx)
         return ReplyBuilder::fail(u"Apenas uma academia pode cadastrar atletas"_s);
     }
 
-    a.numeroCpf = ctx.param(u"CPF_NUMERO");
-    a.dtNascto = ctx.param(u"DT_NASCTO");
+    a.numeroCpf = RecordForms::cpfOrCnpj(ctx.param(u"CPF_NUMERO"));
+    a.dtNascto = RecordForms::date(ctx.param(u"DT_NASCTO"));
     a.nomeCompleto = ctx.param(u"NOME");
     a.email = ctx.param(u"E_MAIL");
-    a.foneNumber = ctx.param(u"N_CELULAR");
+    a.foneNumber = RecordForms::phone(ctx.param(u"N_CELULAR"));
     a.peso = ctx.param(u"PESO");
     a.sexo = ctx.param(u"SEXO");
     if (a.nomeCompleto.trimmed().isEmpty())
@@ -126,13 +127,13 @@ QByteArray academiaUpdate(ActionContext &ctx)
     auto a = storage.academy(*id);
     if (!a)
         return ReplyBuilder::fail(u"Academia não encontrada"_s);
-    const QString cpf = ctx.param(u"CPF_NUMERO");
+    const QString cpf = RecordForms::cpfOrCnpj(ctx.param(u"CPF_NUMERO"));
     if (const auto other = storage.academyForLogin(cpf); other && other->row.id != a->id)
         return ReplyBuilder::fail(u"CPF ou CNPJ já cadastrado para outra academia"_s);
     a->nomeFantasia = ctx.param(u"NOME_FANTASIA");
     a->cpfCnpjNumero = cpf;
     a->eMail = ctx.param(u"E_MAIL");
-    a->telefone = ctx.param(u"N_CELULAR");
+    a->telefone = RecordForms::phone(ctx.param(u"N_CELULAR"));
     a->webSite = ctx.param(u"WEB_SITE");
     a->latitude = ctx.param(u"LATITUDE");
     a->longitude = ctx.param(u"LONGITUDE");

@@ -64,6 +64,25 @@ TEST_F(AthleteActions, AthleteUpdatesOwnRecordAndReadsItBackAsTyped)
     EXPECT_EQ(HttpTestClient::field(oldLogin, "STATUS"), "FAIL");
 }
 
+// The app's masked fields send bare digits; the record keeps the written forms the desk and the
+// card read.
+TEST_F(AthleteActions, MaskedDigitsAreStoredInTheirWrittenForms)
+{
+    Session ana = loggedIn(u"ZQ1002"_s, u"atleta123"_s, "TIPO_ATLETA");
+    auto e = HttpTestClient::enc;
+    ASSERT_EQ(HttpTestClient::field(ana.get("?ACTION=USER_UPDATE&USER_ID=" + e(ana.id) + "&ATLETA_ID=2&CPF_NUMERO="
+                                            "52998224725&DT_NASCTO=01022003&NOME=Bia&E_MAIL=b%40c.example"
+                                            "&N_CELULAR=11912345678&PESO=60&SEXO=1&SENHA="),
+                                    "STATUS"),
+              "SUCCESS");
+    Session again = loggedIn(u"52998224725"_s, u"atleta123"_s, "TIPO_ATLETA");
+    const QJsonObject a = filiado(again.get("?ACTION=USER_LOGIN&USER_ID=" + again.id.toStdString()
+                                            + "&LOGIN=ZQ1002&SENHA=atleta123&TIPO=TIPO_ATLETA&ESTADO=1"));
+    EXPECT_EQ(a.value(u"numeroCPF"_s).toString(), u"529.982.247-25"_s);
+    EXPECT_EQ(a.value(u"dtNascto"_s).toString(), u"01/02/2003"_s);
+    EXPECT_EQ(a.value(u"foneNumber"_s).toString(), u"(11) 91234-5678"_s);
+}
+
 TEST_F(AthleteActions, AthleteCannotTouchOthersOrBrowseAcademies)
 {
     Session ana = loggedIn(u"ZQ1003"_s, u"atleta123"_s, "TIPO_ATLETA");
