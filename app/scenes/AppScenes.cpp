@@ -7,9 +7,11 @@
 #include "PanelCartaoAtletaController.h"
 #include "PanelCartaoFrenteController.h"
 #include "PanelCompeticaoController.h"
+#include "PanelCreateEventController.h"
 #include "PanelJoyStickFichtController.h"
 #include "PanelLoginController.h"
 #include "PanelMenuActionsController.h"
+#include "PanelUseCreateEventController.h"
 #include "PanelUsageTermsController.h"
 #include "QmlPaths.h"
 #include "SceneManager.h"
@@ -33,6 +35,10 @@ void registerAll(SceneManager &scenes)
         scene.setPanelController(PanelType::PanelCartaoFrente, new PanelCartaoFrenteController);
         scene.setPanelController(PanelType::PanelCompeticao, new PanelCompeticaoController);
         scene.setPanelController(PanelType::PanelJoystickFight, new PanelJoyStickFichtController);
+        scene.setViewController(PanelMenuActionsController::kViewCreateEvent,
+                                new PanelCreateEventController);
+        scene.setViewController(PanelMenuActionsController::kViewUseCreateEvent,
+                                new PanelUseCreateEventController);
     });
 }
 
