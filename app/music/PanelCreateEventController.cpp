@@ -48,9 +48,11 @@ PanelCreateEventController::PanelCreateEventController(QObject *parent)
     m_ifEventName->setPlaceholder(u"Nome do evento"_s);
     m_ifEventName->setMaxLength(100);
     m_ifPathSongs->setPlaceholder(u"Pasta das músicas"_s);
-    m_tgInserirPath->setText(u"Procurar em todas as pastas de músicas"_s);
+    m_tgInserirPath->setText(u"Todas as pastas de músicas"_s);
     m_tgInserirPath->setIsOnWithoutNotify(true);
+    // As the first tick will set them: no name yet, no event yet.
     m_buttonSendSong->setInteractable(false);
+    m_buttonCreateEvent->setInteractable(false);
 
     connect(m_buttonBack, &Button::clicked, this, &PanelCreateEventController::onButtonBackClicked);
     connect(m_buttonSendSong, &Button::clicked, this,
