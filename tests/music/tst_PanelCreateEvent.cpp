@@ -75,6 +75,7 @@ TEST_F(CreateEvent, EveryCreationReplyBringsTheButtonsBackAndARefusalSaysWhy)
         {drops, u"Não foi possivel criar seu evento com esse nome.\n.|DorvelSystem"_s},
     };
     ctrl.ifEventName()->setText(u"Festa"_s);
+    buttons();
     for (const Case &c : cases) {
         SCOPED_TRACE(c.dialog.toStdString());
         for (const auto &r : c.replies)
