@@ -6,7 +6,7 @@
 #include <QUrl>
 
 // A song file being loaded or ready to play. Its load state moves from Unloaded or Loading to
-// Loaded or Failed; the length is known once it is Loaded.
+// Loaded or Failed; the length may become known a moment after it is Loaded.
 class AudioClip : public QObject
 {
     Q_OBJECT
@@ -17,7 +17,7 @@ public:
     ~AudioClip() override;
 
     virtual LoadState loadState() const = 0;
-    // Seconds; 0 until loaded.
+    // Seconds; 0 until known.
     virtual double length() const = 0;
 
     QUrl url() const { return m_url; }

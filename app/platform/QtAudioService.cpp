@@ -104,7 +104,9 @@ void QtAudioPlayer::setLoop(bool loop)
 
 void QtAudioPlayer::play()
 {
-    if (m_clip)
+    // QMediaPlayer reports "playing" even for a file it could not open; the app would then wait
+    // for the end of a song that never starts.
+    if (m_clip && m_clip->loadState() == AudioClip::LoadState::Loaded)
         m_clip->media()->play();
 }
 
@@ -116,7 +118,12 @@ void QtAudioPlayer::stop()
 
 bool QtAudioPlayer::isPlaying() const
 {
-    return m_clip && m_clip->media()->playbackState() == QMediaPlayer::PlayingState;
+    if (!m_clip || m_clip->loadState() != AudioClip::LoadState::Loaded)
+        return false;
+    const QMediaPlayer *media = m_clip->media();
+    return media->playbackState() == QMediaPlayer::PlayingState
+           && media->error() == QMediaPlayer::NoError
+           && media->mediaStatus() != QMediaPlayer::EndOfMedia;
 }
 
 double QtAudioPlayer::time() const
