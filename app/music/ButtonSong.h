@@ -21,7 +21,7 @@ public:
 
 private:
     // Votes are not sent anywhere yet.
-    void votar() {}
+    void votar() { }
 
     QPointer<Button> m_button;
 };

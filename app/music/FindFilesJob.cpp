@@ -59,15 +59,15 @@ void FindFilesJob::lePathMusicas(const QString &path, QStringList &ancestors)
         const QString name = file.fileName();
         const qsizetype dot = name.lastIndexOf(u'.');
         if (dot >= 0 && name.mid(dot).toLower() == u".mp3"_s)
-            listOfMusics.append(Musica{file.absoluteFilePath(), name});
+            listOfMusics.append(Musica {file.absoluteFilePath(), name});
     }
     const QFileInfoList subdirs = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &sub : subdirs) {
         if (isAborted())
             break;
         if (ancestors.contains(sub.canonicalFilePath())) {
-            qCInfo(lcMusic).noquote() << u"not following a link back into its own tree: "_s
-                                             + sub.absoluteFilePath();
+            qCInfo(lcMusic).noquote()
+                << u"not following a link back into its own tree: "_s + sub.absoluteFilePath();
             continue;
         }
         lePathMusicas(sub.absoluteFilePath(), ancestors);

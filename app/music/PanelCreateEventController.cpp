@@ -26,7 +26,8 @@ PanelCreateEventController::PanelCreateEventController(QObject *parent)
     , m_txTotalSongs(new TextLabel(u"0"_s, this))
     , m_txMusicasEnviadas(new TextLabel(this))
     , m_txTotalMusicasEnviadas(new TextLabel(u"Músicas encontradas"_s, this))
-    , m_txMusicasEncontradas(new TextLabel(u"Procure as músicas do aparelho e envie a lista ao evento."_s, this))
+    , m_txMusicasEncontradas(
+          new TextLabel(u"Procure as músicas do aparelho e envie a lista ao evento."_s, this))
     , m_ifEventName(new InputField(this))
     , m_ifPathSongs(new InputField(this))
     , m_tgInserirPath(new Toggle(this))
@@ -70,7 +71,8 @@ void PanelCreateEventController::fixedUpdate(double)
     m_buttonBack->setInteractable(podeBotaoVoltar);
     m_buttonSendSong->setInteractable(podeBotaoEnviar);
     m_buttonSearchSong->setInteractable(podeBotaoProcurar);
-    m_buttonCreateEvent->setInteractable(podeBotaoCriar && !m_ifEventName->text().trimmed().isEmpty());
+    m_buttonCreateEvent->setInteractable(podeBotaoCriar
+                                         && !m_ifEventName->text().trimmed().isEmpty());
 }
 
 void PanelCreateEventController::setFlags(bool on)
@@ -102,7 +104,7 @@ void PanelCreateEventController::todosDir()
 {
     countMusic = 0;
     const QStringList folders = m_tgInserirPath->isOn() ? SongFolders::searchFolders()
-                                                         : QStringList{m_ifPathSongs->text()};
+                                                        : QStringList {m_ifPathSongs->text()};
     m_job = std::make_unique<FindFilesJob>(folders);
     m_job->onJobFinished = [this](const QList<Musica> &songs) { onSearchFinished(songs); };
     // Runs on the worker thread: the label is written on the UI thread, at its next frame.
@@ -143,7 +145,8 @@ void PanelCreateEventController::onButtonCreateEventClicked()
     const QString query = ProtocalCommand::fillTemplate(
         ProtocalCommand::SET_ESTABELECIMENTO_MOBILE,
         {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"ENT_NAME"_s, m_ifEventName->text()}});
-    api->Get(query, [this](const QString &response) { onCreateReply(response); }, this);
+    api->Get(
+        query, [this](const QString &response) { onCreateReply(response); }, this);
 }
 
 void PanelCreateEventController::onCreateReply(const QString &response)
@@ -176,13 +179,14 @@ void PanelCreateEventController::sendListMusica()
         qCWarning(lcMusic) << "no transport: the song list is not sent";
         PanelLoadingController::Hide();
     } else {
-        const QString query = ProtocalCommand::fillTemplate(
-            ProtocalCommand::SET_MUSICA_LIST,
-            {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-             {u"SIZE"_s, QString::number(body.size())}});
+        const QString query
+            = ProtocalCommand::fillTemplate(ProtocalCommand::SET_MUSICA_LIST,
+                                            {{u"USER_ID"_s, TarnServicesAPI::sessionId},
+                                             {u"SIZE"_s, QString::number(body.size())}});
         const QList<Musica> sent = listMusicas;
-        api->Post(query, body, u"application/json"_s,
-                  [this, sent](const QString &response) { onListReply(response, sent); }, this);
+        api->Post(
+            query, body, u"application/json"_s,
+            [this, sent](const QString &response) { onListReply(response, sent); }, this);
     }
     setFlags(true);
 }

@@ -59,7 +59,8 @@ PanelUseCreateEventController::PanelUseCreateEventController(QObject *parent)
     // It shows the position; the server decides what plays.
     m_slideMusica->setInteractable(false);
 
-    connect(m_buttonBack, &Button::clicked, this, &PanelUseCreateEventController::onButtonBackClicked);
+    connect(m_buttonBack, &Button::clicked, this,
+            &PanelUseCreateEventController::onButtonBackClicked);
     connect(m_buttonPlayOnServer, &Button::clicked, this,
             &PanelUseCreateEventController::onButtonPlayOnServerClicked);
     connect(m_buttonSearchPlaceServer, &Button::clicked, this,
@@ -68,12 +69,13 @@ PanelUseCreateEventController::PanelUseCreateEventController(QObject *parent)
             &PanelUseCreateEventController::onButtonDeleteEventClicked);
 
     if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-            if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden)
-                OnApplicationPause(true);
-            else if (s == Qt::ApplicationActive)
-                OnApplicationFocus(true);
-        });
+        connect(app, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState s) {
+                    if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden)
+                        OnApplicationPause(true);
+                    else if (s == Qt::ApplicationActive)
+                        OnApplicationFocus(true);
+                });
     }
 }
 
@@ -117,11 +119,11 @@ void PanelUseCreateEventController::sendWithEvent(const QString &tmpl, const QSt
         return;
     }
     DebugLog::addSecret(m_ifPassword->text());
-    const QString query = ProtocalCommand::fillTemplate(
-        tmpl, {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-               {u"ENT_NAME"_s, m_ifEventName->text()},
-               {u"ENT_LOGIN"_s, m_ifLogin->text()},
-               {u"ENT_SENHA"_s, m_ifPassword->text()}});
+    const QString query = ProtocalCommand::fillTemplate(tmpl,
+                                                        {{u"USER_ID"_s, TarnServicesAPI::sessionId},
+                                                         {u"ENT_NAME"_s, m_ifEventName->text()},
+                                                         {u"ENT_LOGIN"_s, m_ifLogin->text()},
+                                                         {u"ENT_SENHA"_s, m_ifPassword->text()}});
     const bool isFind = tmpl == ProtocalCommand::GET_ESTABELECIMENTO_MOBILE;
     api->Get(
         query,
@@ -166,7 +168,8 @@ void PanelUseCreateEventController::playMusic()
         return;
     const QString query = ProtocalCommand::fillTemplate(
         ProtocalCommand::GET_WHAT_TO_DO, {{u"USER_ID"_s, TarnServicesAPI::sessionId}});
-    api->Get(query, [this](const QString &response) { onWhatToDoReply(response); }, this);
+    api->Get(
+        query, [this](const QString &response) { onWhatToDoReply(response); }, this);
 }
 
 void PanelUseCreateEventController::onWhatToDoReply(const QString &response)

@@ -40,9 +40,9 @@ public:
 
 protected:
     // Worker thread.
-    virtual void ThreadFunction() {}
+    virtual void ThreadFunction() { }
     // UI thread, from Update().
-    virtual void OnFinished() {}
+    virtual void OnFinished() { }
 
     // Aborts and joins the worker; the destructor of a derived job calls it first, so the
     // worker never runs into a half-destroyed object.
@@ -55,7 +55,7 @@ private:
     bool m_IsDone = false;
     mutable QMutex m_Handle;
     std::thread m_Thread;
-    std::atomic<bool> m_aborted{false};
+    std::atomic<bool> m_aborted {false};
     // Weakly held by the polling routine, which must not outlive the job.
     std::shared_ptr<ThreadJob *> m_self;
 };

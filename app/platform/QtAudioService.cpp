@@ -122,8 +122,8 @@ bool QtAudioPlayer::isPlaying() const
         return false;
     const QMediaPlayer *media = m_clip->media();
     return media->playbackState() == QMediaPlayer::PlayingState
-           && media->error() == QMediaPlayer::NoError
-           && media->mediaStatus() != QMediaPlayer::EndOfMedia;
+        && media->error() == QMediaPlayer::NoError
+        && media->mediaStatus() != QMediaPlayer::EndOfMedia;
 }
 
 double QtAudioPlayer::time() const

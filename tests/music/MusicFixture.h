@@ -40,7 +40,8 @@ protected:
     {
         EXPECT_TRUE(server.listen());
         EXPECT_TRUE(music.isValid());
-        TarnServicesMobileAPI::urlFirstServer = server.baseUrl() + QStringLiteral("/WebKeltService/ServLet");
+        TarnServicesMobileAPI::urlFirstServer
+            = server.baseUrl() + QStringLiteral("/WebKeltService/ServLet");
         TarnServicesAPI::sessionId = QStringLiteral("#sess#1");
         env.settings.setString(SongFolders::kSettingKey, music.path());
         SongFolders::forgetUploadedForTests();

@@ -32,7 +32,10 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         return QFileInfo(path).absoluteFilePath();
     }
-    QString sub(const QString &relative) const { return QFileInfo(dir.filePath(relative)).absoluteFilePath(); }
+    QString sub(const QString &relative) const
+    {
+        return QFileInfo(dir.filePath(relative)).absoluteFilePath();
+    }
 
     struct Result
     {
@@ -48,7 +51,8 @@ protected:
         FindFilesJob job(paths);
         job.onJobFinished = [&](const QList<Musica> &songs) {
             r.deliveries.append(songs);
-            r.onUiThread = r.onUiThread && QThread::currentThread() == QCoreApplication::instance()->thread();
+            r.onUiThread = r.onUiThread
+                && QThread::currentThread() == QCoreApplication::instance()->thread();
         };
         job.onChangeDirectory = [&](const QString &d) {
             QMutexLocker lock(&mutex);
@@ -92,10 +96,11 @@ TEST_F(FindFiles, WalksDepthFirstInNameOrderTakingOnlyMp3InAnyCase)
     ASSERT_EQ(r.deliveries.size(), 1);
     EXPECT_TRUE(r.onUiThread);
     const QList<Musica> &songs = r.deliveries.first();
-    EXPECT_EQ(names(songs), (QStringList{u"a.mp3"_s, u"b.MP3"_s, u"f.mp3"_s, u"d.mp3"_s, u"e.Mp3"_s}));
-    EXPECT_EQ(songs.first(), (Musica{a, u"a.mp3"_s}));
-    EXPECT_EQ(r.directories, (QStringList{dir.path(), sub(u"empty"_s), sub(u"w"_s), sub(u"x"_s),
-                                          sub(u"x/y"_s)}));
+    EXPECT_EQ(names(songs),
+              (QStringList {u"a.mp3"_s, u"b.MP3"_s, u"f.mp3"_s, u"d.mp3"_s, u"e.Mp3"_s}));
+    EXPECT_EQ(songs.first(), (Musica {a, u"a.mp3"_s}));
+    EXPECT_EQ(r.directories,
+              (QStringList {dir.path(), sub(u"empty"_s), sub(u"w"_s), sub(u"x"_s), sub(u"x/y"_s)}));
 }
 
 TEST_F(FindFiles, MissingFoldersAreSkippedAndRepeatedOnesCountTwice)
@@ -110,7 +115,7 @@ TEST_F(FindFiles, MissingFoldersAreSkippedAndRepeatedOnesCountTwice)
 
     r = run({dir.path(), missing, dir.path()});
     ASSERT_EQ(r.deliveries.size(), 1);
-    EXPECT_EQ(names(r.deliveries.first()), (QStringList{u"one.mp3"_s, u"one.mp3"_s}));
+    EXPECT_EQ(names(r.deliveries.first()), (QStringList {u"one.mp3"_s, u"one.mp3"_s}));
 }
 
 TEST_F(FindFiles, ALinkBackIntoItsOwnTreeIsNotFollowedButOtherLinksAre)
@@ -122,7 +127,7 @@ TEST_F(FindFiles, ALinkBackIntoItsOwnTreeIsNotFollowedButOtherLinksAre)
 
     const Result r = run({dir.filePath(u"top"_s)});
     ASSERT_EQ(r.deliveries.size(), 1);
-    EXPECT_EQ(names(r.deliveries.first()), (QStringList{u"a.mp3"_s, u"b.mp3"_s}));
+    EXPECT_EQ(names(r.deliveries.first()), (QStringList {u"a.mp3"_s, u"b.mp3"_s}));
 }
 
 TEST_F(FindFiles, AnUnreadableFolderIsSkippedAndTheRestStillComes)
@@ -134,10 +139,10 @@ TEST_F(FindFiles, AnUnreadableFolderIsSkippedAndTheRestStillComes)
     touch(u"open/b.mp3"_s);
     QFile::setPermissions(dir.filePath(u"locked"_s), QFileDevice::Permissions());
     const Result r = run({dir.path()});
-    QFile::setPermissions(dir.filePath(u"locked"_s), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                         | QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.filePath(u"locked"_s),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     ASSERT_EQ(r.deliveries.size(), 1);
-    EXPECT_EQ(names(r.deliveries.first()), (QStringList{u"a.mp3"_s, u"b.mp3"_s}));
+    EXPECT_EQ(names(r.deliveries.first()), (QStringList {u"a.mp3"_s, u"b.mp3"_s}));
 }
 
 TEST(ThreadJobs, UpdateRunsTheCompletionEachTimeButWaitForOnlyOnceAndAnAbortNeverCompletes)
@@ -188,8 +193,9 @@ TEST(SongListBody, IsACompactArrayInOrderAndCountsUtf8Bytes)
     EXPECT_EQ(Musica::listToJSON({}), QByteArray("[]"));
     const QByteArray body = Musica::listToJSON(
         {{u"/m/Canção \"1\".mp3"_s, u"Canção \"1\".mp3"_s}, {u"/m/b\\c.mp3"_s, u"b\\c.mp3"_s}});
-    EXPECT_EQ(body, QByteArray(R"([{"path":"/m/Canção \"1\".mp3","nome":"Canção \"1\".mp3"},)"
-                               R"({"path":"/m/b\\c.mp3","nome":"b\\c.mp3"}])"));
+    EXPECT_EQ(body,
+              QByteArray(R"([{"path":"/m/Canção \"1\".mp3","nome":"Canção \"1\".mp3"},)"
+                         R"({"path":"/m/b\\c.mp3","nome":"b\\c.mp3"}])"));
     // Each ç and ã is two bytes.
     EXPECT_EQ(body.size(), QString::fromUtf8(body).size() + 4);
 }

@@ -50,7 +50,7 @@ class MusicJourney : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        s_server = std::make_unique<DorvelServerProcess>(QStringList{u"--seed"_s, u"demo"_s});
+        s_server = std::make_unique<DorvelServerProcess>(QStringList {u"--seed"_s, u"demo"_s});
         ASSERT_TRUE(s_server->start()) << qPrintable(s_server->errorString());
     }
     static void TearDownTestSuite()
@@ -69,8 +69,8 @@ protected:
         LoginInfo::loginInfo = LoginInfo();
         SongFolders::forgetUploadedForTests();
         ASSERT_TRUE(music.isValid());
-        for (const QString &name : {u"01 Abertura.mp3"_s, u"capa.jpg"_s, u"sub/02 Luta.mp3"_s,
-                                    u"sub/03 Final.MP3"_s}) {
+        for (const QString &name :
+             {u"01 Abertura.mp3"_s, u"capa.jpg"_s, u"sub/02 Luta.mp3"_s, u"sub/03 Final.MP3"_s}) {
             QDir().mkpath(QFileInfo(music.filePath(name)).path());
             QFile f(music.filePath(name));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -89,7 +89,8 @@ protected:
             d->Close();
         env.loop.advance(0.5);
         EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
-        EXPECT_FALSE(DebugLog::capturedLines().join(u'\n').contains(kPassword)) << "a password reached the log";
+        EXPECT_FALSE(DebugLog::capturedLines().join(u'\n').contains(kPassword))
+            << "a password reached the log";
     }
 
     bool runUntil(const std::function<bool()> &done, int ms = 20000)
@@ -134,7 +135,8 @@ protected:
             return false;
         field->forceActiveFocus();
         for (const QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch),
+                                Qt::NoModifier);
         QTest::keyClick(ui.window(), Qt::Key_Tab);
         return true;
     }
@@ -145,7 +147,9 @@ protected:
     }
     QString answerDialog()
     {
-        if (!runUntil([this] { return QmlHarness::isUsable(itemIn(u"messageDialog0"_s, u"buttonOk"_s)); }))
+        if (!runUntil([this] {
+                return QmlHarness::isUsable(itemIn(u"messageDialog0"_s, u"buttonOk"_s));
+            }))
             return u"<no dialog>"_s;
         const QString text = textOf(u"messageDialog0"_s, u"textMessage"_s);
         ui.click(itemIn(u"messageDialog0"_s, u"buttonOk"_s));
@@ -158,7 +162,7 @@ protected:
         env.scenes->loadSceneNow(u"SplashScreen"_s);
         ASSERT_TRUE(runUntil([this] {
             return env.scenes->currentSceneName() == DorvelScene::kName
-                   && !TarnServicesAPI::sessionId.isEmpty();
+                && !TarnServicesAPI::sessionId.isEmpty();
         }));
         ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
         ASSERT_TRUE(press(u"PanelMenuActions"_s, u"buttonAccessPanelLogin"_s));
@@ -199,7 +203,7 @@ protected:
     QTemporaryDir music;
     AppTestEnv env;
     PlatformRecordStorage records;
-    mutable QmlHarness ui{env.scenes.get()};
+    mutable QmlHarness ui {env.scenes.get()};
 };
 
 TEST_F(MusicJourney, CreateSendFindPlayToTheEndAndDelete)
@@ -217,13 +221,15 @@ TEST_F(MusicJourney, CreateSendFindPlayToTheEndAndDelete)
     ASSERT_TRUE(runUntil([&] { return textOf(kCreate, u"txTotalSongs"_s) == u"3"_s; }));
     EXPECT_EQ(textOf(kCreate, u"txMusicasEnviadas"_s), u"Todos os diretórios lidos"_s);
     ASSERT_TRUE(press(kCreate, u"buttonSendSong"_s));
-    ASSERT_TRUE(runUntil([&] { return textOf(kCreate, u"txMusicasEnviadas"_s) == u"Lista transferida: 3"_s; }));
+    ASSERT_TRUE(runUntil(
+        [&] { return textOf(kCreate, u"txMusicasEnviadas"_s) == u"Lista transferida: 3"_s; }));
     ui.screenshot(u"music-create-event"_s);
 
     // The same name again is refused, with the server's reason.
     ASSERT_TRUE(press(kCreate, u"buttonCreateEvent"_s));
-    EXPECT_EQ(answerDialog(),
-              u"Não foi possivel criar seu evento com esse nome.\nvocê já tem um evento com esse nome."_s);
+    EXPECT_EQ(
+        answerDialog(),
+        u"Não foi possivel criar seu evento com esse nome.\nvocê já tem um evento com esse nome."_s);
 
     ASSERT_TRUE(press(kCreate, u"buttonBack"_s));
     ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
@@ -245,7 +251,8 @@ TEST_F(MusicJourney, CreateSendFindPlayToTheEndAndDelete)
     EXPECT_EQ(textOf(kPlay, u"txTotalSongsHabilitadas"_s), u"3"_s);
 
     ASSERT_TRUE(press(kPlay, u"buttonPlayOnServer"_s));
-    ASSERT_TRUE(runUntil([&] { return audio.plays().size() == 1 && player->command() == u"WAIT"_s; }));
+    ASSERT_TRUE(
+        runUntil([&] { return audio.plays().size() == 1 && player->command() == u"WAIT"_s; }));
     env.loop.advance(0.1, 0.02);
     EXPECT_EQ(textOf(kPlay, u"txMusicasEnviadas"_s), u"01 Abertura"_s);
     ui.screenshot(u"music-playback"_s);

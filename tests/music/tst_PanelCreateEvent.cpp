@@ -22,7 +22,8 @@ protected:
     {
         env.loop.advanceFrames(1);
         return {ctrl.buttonBack()->isInteractable(), ctrl.buttonSendSong()->isInteractable(),
-                ctrl.buttonSearchSong()->isInteractable(), ctrl.buttonCreateEvent()->isInteractable()};
+                ctrl.buttonSearchSong()->isInteractable(),
+                ctrl.buttonCreateEvent()->isInteractable()};
     }
     void search()
     {
@@ -41,19 +42,22 @@ protected:
 TEST_F(CreateEvent, TheButtonsFollowTheNameAndAPendingCreation)
 {
     using B = QList<bool>;
-    EXPECT_EQ(buttons(), (B{true, false, true, false}));
+    EXPECT_EQ(buttons(), (B {true, false, true, false}));
     ctrl.ifEventName()->setText(u"   "_s);
-    EXPECT_EQ(buttons(), (B{true, false, true, false}));
+    EXPECT_EQ(buttons(), (B {true, false, true, false}));
     ctrl.ifEventName()->setText(u"Festa Junina "_s);
-    EXPECT_EQ(buttons(), (B{true, false, true, true}));
+    EXPECT_EQ(buttons(), (B {true, false, true, true}));
 
     server.enqueue(ScriptedHttpReply::stall());
     ctrl.buttonCreateEvent()->click();
     ASSERT_TRUE(waitForRequests(1));
-    EXPECT_EQ(target(0), kServlet + u"?ACTION=SET_ESTABELECIMENTO_MOBILE&USER_ID=%23sess%231&ENT_NAME=Festa%20Junina%20"_s);
-    EXPECT_EQ(buttons(), (B{false, false, false, false}));
+    EXPECT_EQ(
+        target(0),
+        kServlet
+            + u"?ACTION=SET_ESTABELECIMENTO_MOBILE&USER_ID=%23sess%231&ENT_NAME=Festa%20Junina%20"_s);
+    EXPECT_EQ(buttons(), (B {false, false, false, false}));
     ticks(5);
-    EXPECT_EQ(buttons(), (B{false, false, false, false}));
+    EXPECT_EQ(buttons(), (B {false, false, false, false}));
     EXPECT_TRUE(MessageDialogCreator::openDialogs().isEmpty());
     server.releaseStalled();
 }
@@ -87,10 +91,10 @@ TEST_F(CreateEvent, EveryCreationReplyBringsTheButtonsBackAndARefusalSaysWhy)
             EXPECT_TRUE(MessageDialogCreator::openDialogs().isEmpty());
         } else {
             ASSERT_TRUE(waitForDialog());
-            EXPECT_EQ(dialogTexts(), QStringList{c.dialog});
+            EXPECT_EQ(dialogTexts(), QStringList {c.dialog});
             closeDialogs();
         }
-        EXPECT_EQ(buttons(), (QList<bool>{true, true, true, true}));
+        EXPECT_EQ(buttons(), (QList<bool> {true, true, true, true}));
     }
 }
 
@@ -105,7 +109,8 @@ TEST_F(CreateEvent, TheToggleChoosesTheMusicFoldersOrOnlyTheTypedOne)
     search();
     EXPECT_EQ(ctrl.txTotalSongs()->text(), u"2"_s);
     EXPECT_EQ(ctrl.txMusicasEnviadas()->text(), u"Todos os diretórios lidos"_s);
-    EXPECT_EQ(ctrl.textCurrentFolder()->text(), QFileInfo(music.filePath(u"sub"_s)).absoluteFilePath());
+    EXPECT_EQ(ctrl.textCurrentFolder()->text(),
+              QFileInfo(music.filePath(u"sub"_s)).absoluteFilePath());
     EXPECT_FALSE(busy());
 
     ctrl.tgInserirPath()->setIsOn(false);
@@ -128,9 +133,11 @@ TEST_F(CreateEvent, SendingPostsTheListFoundAndReportsOnlyASuccess)
     search();
     ASSERT_EQ(ctrl.songs().size(), 2);
 
-    const QByteArray body = (u"[{\"path\":\""_s + a + u"\",\"nome\":\"Canção.mp3\"},{\"path\":\""_s + b
-                             + u"\",\"nome\":\"b.mp3\"}]"_s).toUtf8();
-    server.enqueue(ScriptedHttpReply::ok("STATUS=SUCCESS&TOTAL_MUSICAS=2&TOTAL_MUSICAS_HABILITADAS=2"));
+    const QByteArray body = (u"[{\"path\":\""_s + a + u"\",\"nome\":\"Canção.mp3\"},{\"path\":\""_s
+                             + b + u"\",\"nome\":\"b.mp3\"}]"_s)
+                                .toUtf8();
+    server.enqueue(
+        ScriptedHttpReply::ok("STATUS=SUCCESS&TOTAL_MUSICAS=2&TOTAL_MUSICAS_HABILITADAS=2"));
     EXPECT_FALSE(ctrl.buttonSendSong()->isInteractable()); // until an event is created
     ctrl.onButtonSendSongsClicked();
     EXPECT_EQ(ctrl.txMusicasEnviadas()->text(), u"Todas as Músicas Transferidas"_s);
@@ -139,8 +146,9 @@ TEST_F(CreateEvent, SendingPostsTheListFoundAndReportsOnlyASuccess)
     ASSERT_EQ(server.requestCount(), 1);
     const auto &req = server.requests().first();
     EXPECT_EQ(req.method, QByteArray("POST"));
-    EXPECT_EQ(target(0), kServlet + u"?ACTION=SET_MUSICA_LIST&USER_ID=%23sess%231&ENT_ID=%23ENT_ID%23&SIZE="_s
-                             + QString::number(body.size()));
+    EXPECT_EQ(target(0),
+              kServlet + u"?ACTION=SET_MUSICA_LIST&USER_ID=%23sess%231&ENT_ID=%23ENT_ID%23&SIZE="_s
+                  + QString::number(body.size()));
     EXPECT_EQ(req.body, body);
     EXPECT_EQ(req.header("Content-Type"), QByteArray("application/json"));
     EXPECT_EQ(ctrl.txMusicasEnviadas()->text(), u"Lista transferida: 2"_s);
@@ -169,7 +177,7 @@ TEST_F(CreateEvent, ASendBeforeAnySearchSendsAnEmptyListAndBackClosesTheView)
     EXPECT_TRUE(panels.currentView().isEmpty());
     EXPECT_FALSE(ctrl.panel()->isActive());
     EXPECT_TRUE(panels.listOfPanels.at(int(PanelType::PanelMenuActions))->isActive());
-    EXPECT_EQ(panels.stackOfPanels, QList<PanelType>{PanelType::PanelMenuActions});
+    EXPECT_EQ(panels.stackOfPanels, QList<PanelType> {PanelType::PanelMenuActions});
 }
 
 } // namespace

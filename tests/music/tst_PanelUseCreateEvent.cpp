@@ -74,7 +74,8 @@ TEST_F(Playback, APlayAnswerLoadsTheSongStartsItFollowsItAndAsksAgainAtItsEnd)
     audio.setClipLength(1.0);
     ctrl.buttonPlayOnServer()->click();
     ASSERT_TRUE(AppTestEnv::waitUntil([&] { return ctrl.command() == u"LOADING"_s; }));
-    EXPECT_EQ(target(0), kServlet + u"?ACTION=GET_WHAT_TO_DO&USER_ID=%23sess%231&ENT_ID=%23ENT_ID%23"_s);
+    EXPECT_EQ(target(0),
+              kServlet + u"?ACTION=GET_WHAT_TO_DO&USER_ID=%23sess%231&ENT_ID=%23ENT_ID%23"_s);
     EXPECT_EQ(ctrl.txMusicasEnviadas()->text(), path);
     ASSERT_EQ(audio.loads().size(), 1);
     EXPECT_EQ(audio.loads().first().toString(), u"file://"_s + path);
@@ -141,10 +142,11 @@ TEST_F(Playback, OnlySongsOfThisDeviceAreOpenedAndARefusedOneMakesItAskAgain)
     const QString notMp3 = song(u"notes.txt"_s);
 
     // Out through "..", from another folder, through a link, not an MP3, missing, relative.
-    const QString climbing = music.filePath(u"../"_s) + QFileInfo(elsewhere.path()).fileName()
-                             + u"/outside.mp3"_s;
-    const QStringList refused = {u"/etc/passwd"_s, outside, climbing, linked, notMp3,
-                                 music.filePath(u"missing.mp3"_s), u"ok.mp3"_s};
+    const QString climbing
+        = music.filePath(u"../"_s) + QFileInfo(elsewhere.path()).fileName() + u"/outside.mp3"_s;
+    const QStringList refused
+        = {u"/etc/passwd"_s, outside, climbing, linked, notMp3, music.filePath(u"missing.mp3"_s),
+           u"ok.mp3"_s};
     // A command the machine does not know parks it, so no question is in flight between cases.
     idle = "STATUS=SUCCESS&DO_IT=STOP";
     for (const QString &path : refused) {
@@ -163,7 +165,7 @@ TEST_F(Playback, OnlySongsOfThisDeviceAreOpenedAndARefusedOneMakesItAskAgain)
     answers = {play(uploaded)};
     pressPlay();
     ASSERT_TRUE(tickUntil([&] { return ctrl.songsStarted() == 1; }, 5));
-    EXPECT_EQ(audio.plays(), QList<QUrl>{QUrl::fromLocalFile(uploaded)});
+    EXPECT_EQ(audio.plays(), QList<QUrl> {QUrl::fromLocalFile(uploaded)});
 }
 
 TEST_F(Playback, AFailedAnswerLeavesTheStateAndPausingParksItUntilFocusReturns)
@@ -213,7 +215,8 @@ TEST_F(Playback, FindingAndDeletingTheEventSayHowItWent)
         QString dialog;
     };
     const QList<Case> cases = {
-        {ctrl.buttonSearchPlaceServer(), "STATUS=SUCCESS&ENT_ID=3&TOTAL_MUSICAS=12&TOTAL_MUSICAS_HABILITADAS=11",
+        {ctrl.buttonSearchPlaceServer(),
+         "STATUS=SUCCESS&ENT_ID=3&TOTAL_MUSICAS=12&TOTAL_MUSICAS_HABILITADAS=11",
          u"Evento Encontrado com Sucesso."_s},
         {ctrl.buttonSearchPlaceServer(), "STATUS=FAIL&ERROR=Nome, login ou senha não conferem",
          u"Evento Não Encontrado.\nNome, login ou senha não conferem"_s},
@@ -226,20 +229,25 @@ TEST_F(Playback, FindingAndDeletingTheEventSayHowItWent)
         other = c.reply;
         c.button->click();
         ASSERT_TRUE(waitForDialog());
-        EXPECT_EQ(dialogTexts(), QStringList{c.dialog + u"|DorvelSystem"_s});
+        EXPECT_EQ(dialogTexts(), QStringList {c.dialog + u"|DorvelSystem"_s});
         closeDialogs();
     }
     // The failed find left the counts of the one that succeeded.
     EXPECT_EQ(ctrl.txTotalSongs()->text(), u"12"_s);
     EXPECT_EQ(ctrl.txTotalSongsHabilitadas()->text(), u"11"_s);
-    EXPECT_EQ(target(0), kServlet + u"?ACTION=GET_ESTABELECIMENTO_MOBILE&USER_ID=%23sess%231"
-                                    "&ENT_NAME=Festa%20Junina&ENT_LOGIN=ZQ1001&ENT_SENHA=se%26nha123"_s);
-    EXPECT_TRUE(target(2).startsWith(kServlet + u"?ACTION=DEL_ESTABELECIMENTO_MOBILE&USER_ID=%23sess%231&ENT_NAME="_s));
+    EXPECT_EQ(target(0),
+              kServlet
+                  + u"?ACTION=GET_ESTABELECIMENTO_MOBILE&USER_ID=%23sess%231"
+                    "&ENT_NAME=Festa%20Junina&ENT_LOGIN=ZQ1001&ENT_SENHA=se%26nha123"_s);
+    EXPECT_TRUE(target(2).startsWith(
+        kServlet + u"?ACTION=DEL_ESTABELECIMENTO_MOBILE&USER_ID=%23sess%231&ENT_NAME="_s));
     EXPECT_FALSE(DebugLog::capturedLines().join(u'\n').contains(u"nha123"_s));
 
     ctrl.setConfirmaExecucao(u"4"_s);
     ASSERT_TRUE(waitForRequests(5));
-    EXPECT_EQ(target(4), kServlet + u"?ACTION=SET_TO_DO_IT&USER_ID=%23sess%231&ENT_ID=%23ENT_ID%23&DO_IT_ID=4"_s);
+    EXPECT_EQ(target(4),
+              kServlet
+                  + u"?ACTION=SET_TO_DO_IT&USER_ID=%23sess%231&ENT_ID=%23ENT_ID%23&DO_IT_ID=4"_s);
 }
 
 TEST(ButtonSongs, APressDisablesOnlyItsOwnRow)

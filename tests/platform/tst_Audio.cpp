@@ -66,7 +66,7 @@ TEST(FakeAudio, AClipLoadsAtTheNextFrameAndPlaysForItsLengthOfClockTime)
     EXPECT_NEAR(player->time(), 0.5, 1e-6);
     loop.advance(0.6);
     EXPECT_FALSE(player->isPlaying());
-    EXPECT_EQ(audio.plays(), QList<QUrl>{QUrl::fromLocalFile(path)});
+    EXPECT_EQ(audio.plays(), QList<QUrl> {QUrl::fromLocalFile(path)});
 }
 
 } // namespace
