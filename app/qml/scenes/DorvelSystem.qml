@@ -155,6 +155,12 @@ Item {
         }
     }
 
+    // The shared busy indicator (PanelLoadingController), over every panel and view.
+    Spinner {
+        objectName: "panelLoadingBusy"
+        model: root.scene.panelLoadingController.panelLoading
+    }
+
     // The scene's own busy indicator (the SMS request uses it instead of the shared one).
     Spinner {
         objectName: "dorvelPanelLoading"
