@@ -8,6 +8,7 @@
 #include "PlatformRecordStorage.h"
 #include "QSettingsStore.h"
 #include "QmlHost.h"
+#include "QtAudioService.h"
 #include "QtCameraService.h"
 #include "QtDeviceServices.h"
 #include "QtReachability.h"
@@ -93,6 +94,7 @@ int main(int argc, char *argv[])
     PlatformRecordStorage records;
     QtReachability reachability;
     QtDeviceServices device;
+    QtAudioService audio;
     // Before the scenes, so that it outlives every camera source they make.
     std::unique_ptr<CameraService> cameras;
     if (parser.isSet(syntheticCameraOption)) {

@@ -13,11 +13,13 @@
 #include "PanelClassificacaoCtrl.h"
 #include "PanelCompeticaoController.h"
 #include "PanelConhecimentoController.h"
+#include "PanelCreateEventController.h"
 #include "PanelJoyStickFichtController.h"
 #include "PanelListaAlunoEventoCtrl.h"
 #include "PanelListaAlunosLocalizarCtrl.h"
 #include "PanelLoginController.h"
 #include "PanelMenuActionsController.h"
+#include "PanelUseCreateEventController.h"
 #include "PanelUsageTermsController.h"
 #include "QmlPaths.h"
 #include "SceneManager.h"
@@ -57,6 +59,10 @@ void registerAll(SceneManager &scenes)
         scene.setPanelController(PanelType::PanelClassificacao, new PanelClassificacaoCtrl);
         // The athlete's details: the events and graduation exams of a year.
         scene.setPanelController(PanelType::PanelSubMenuAtleta, new PanelListaAlunoEventoCtrl);
+        scene.setViewController(PanelMenuActionsController::kViewCreateEvent,
+                                new PanelCreateEventController);
+        scene.setViewController(PanelMenuActionsController::kViewUseCreateEvent,
+                                new PanelUseCreateEventController);
     });
 }
 

@@ -56,3 +56,24 @@ QObject *DorvelScene::controller(int panelType) const
 {
     return panelController(PanelType(panelType));
 }
+
+void DorvelScene::setViewController(const QString &name, PanelController *controller)
+{
+    if (name.isEmpty() || !controller)
+        return;
+    PanelController *old = m_views.value(name);
+    if (old == controller)
+        return;
+    controller->setParent(this);
+    if (controller->objectName().isEmpty())
+        controller->setObjectName(name + QStringLiteral("Controller"));
+    controller->panel()->setObjectName(name);
+    m_views.insert(name, controller);
+    m_panels->setView(name, controller->panel());
+    delete old;
+}
+
+QObject *DorvelScene::viewController(const QString &name) const
+{
+    return m_views.value(name).data();
+}

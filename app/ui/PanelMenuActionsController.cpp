@@ -27,11 +27,15 @@ PanelMenuActionsController::PanelMenuActionsController(QObject *parent)
     m_txEventsLoading->setObjectName(u"txEventsLoading"_s);
     m_buttonEventoMusical->setObjectName(u"buttonEventoMusical"_s);
     m_buttonTocarEvento->setObjectName(u"buttonTocarEvento"_s);
-    // The music panels come with their own work; until then their entries stay off the menu.
+    // Off until the menu is shown in a scene that has the music views.
     m_buttonEventoMusical->setVisible(false);
     m_buttonTocarEvento->setVisible(false);
     connect(m_buttonAccessPanelLogin, &Button::clicked, this,
             &PanelMenuActionsController::onBottunAccessPanelClicked);
+    connect(m_buttonEventoMusical, &Button::clicked, this,
+            &PanelMenuActionsController::onButtonEventoMusicalClicked);
+    connect(m_buttonTocarEvento, &Button::clicked, this,
+            &PanelMenuActionsController::onButtonTocarEventoClicked);
 
     // Fixed buttons, laid out by the panel, each with its label "Text".
     for (int i = 0; i < kEventButtons; ++i) {
@@ -48,6 +52,7 @@ PanelMenuActionsController::PanelMenuActionsController(QObject *parent)
 
 void PanelMenuActionsController::onShown()
 {
+    showMusicEntries();
     m_scrollViewContent->setVisible(false);
     requestTop10Events();
 }
@@ -120,4 +125,23 @@ void PanelMenuActionsController::onBottunAccessPanelClicked()
 {
     if (auto *panels = PanelsController::GetPanelsController())
         panels->ShowPanel(PanelType::PanelLogin);
+}
+
+void PanelMenuActionsController::showMusicEntries()
+{
+    const PanelsController *panels = PanelsController::GetPanelsController();
+    m_buttonEventoMusical->setVisible(panels && panels->hasView(kViewCreateEvent));
+    m_buttonTocarEvento->setVisible(panels && panels->hasView(kViewUseCreateEvent));
+}
+
+void PanelMenuActionsController::onButtonEventoMusicalClicked()
+{
+    if (auto *panels = PanelsController::GetPanelsController())
+        panels->ShowView(kViewCreateEvent);
+}
+
+void PanelMenuActionsController::onButtonTocarEventoClicked()
+{
+    if (auto *panels = PanelsController::GetPanelsController())
+        panels->ShowView(kViewUseCreateEvent);
 }

@@ -25,6 +25,10 @@ public:
     static inline const QString kEventButtonPrefix = QStringLiteral("ButtonEventPlace_");
     // The federation's state, sent with GET_TOP_10_EVENTS.
     static inline const QString kState = QStringLiteral("ZQ");
+    // The music event views the menu opens (PanelsController::ShowView); each entry shows only
+    // when the scene has its view.
+    static inline const QString kViewCreateEvent = QStringLiteral("PanelCreateEvent");
+    static inline const QString kViewUseCreateEvent = QStringLiteral("PanelUseCreateEvent");
 
     explicit PanelMenuActionsController(QObject *parent = nullptr);
 
@@ -40,6 +44,8 @@ public:
 
     Q_INVOKABLE void onBottunAccessPanelClicked();
     Q_INVOKABLE void OnButtonEventClicked(int index);
+    Q_INVOKABLE void onButtonEventoMusicalClicked();
+    Q_INVOKABLE void onButtonTocarEventoClicked();
     void RefreshEventList();
     // The label "Text" of event button `index`, for the view; null outside the buttons.
     Q_INVOKABLE TextLabel *eventLabel(int index) const;
@@ -51,6 +57,7 @@ private:
     void requestTop10Events();
     void onTop10Reply(const QString &response);
     void setLoading(bool loading);
+    void showMusicEntries();
 
     Button *m_buttonAccessPanelLogin;
     ListContainer *m_scrollViewContent;

@@ -37,6 +37,7 @@ void PanelsController::ShowPanel(PanelType panelType, bool addToStack)
         return;
     }
 
+    hideView();
     // Copy: a hidden handler may itself navigate and change the list's entries.
     const auto panels = listOfPanels;
     for (const auto &panel : panels) {
@@ -66,4 +67,48 @@ PanelType PanelsController::GetCurrentPanel() const
         return PanelType::PanelUsageTerms;
     }
     return stackOfPanels.last();
+}
+
+void PanelsController::setView(const QString &name, Panel *panel)
+{
+    if (!name.isEmpty())
+        m_views.insert(name, panel);
+}
+
+void PanelsController::ShowView(const QString &name)
+{
+    Panel *target = m_views.value(name).data();
+    if (!target) {
+        qCCritical(lcUi) << "no view named" << name;
+        return;
+    }
+    if (m_currentView == name)
+        return;
+    hideView();
+    const auto panels = listOfPanels;
+    for (const auto &panel : panels) {
+        if (panel)
+            panel->setActive(false);
+    }
+    m_currentView = name;
+    target->setActive(true);
+}
+
+void PanelsController::CloseView()
+{
+    if (m_currentView.isEmpty())
+        return;
+    hideView();
+    if (!stackOfPanels.isEmpty())
+        ShowPanel(stackOfPanels.last(), false);
+}
+
+void PanelsController::hideView()
+{
+    if (m_currentView.isEmpty())
+        return;
+    Panel *view = m_views.value(m_currentView).data();
+    m_currentView.clear();
+    if (view)
+        view->setActive(false);
 }

@@ -6,7 +6,9 @@
 #include "PanelType.h"
 
 #include <QList>
+#include <QMap>
 #include <QPointer>
+#include <QString>
 #include <QtQml/qqmlregistration.h>
 
 // Shows one panel of the main scene at a time and keeps the history of panels shown. The history
@@ -39,4 +41,20 @@ public:
 
     // The stack must not be empty; an empty one answers PanelUsageTerms and logs the misuse.
     PanelType GetCurrentPanel() const;
+
+    // Views: screens outside PanelType (the music event screens), known by name. One is shown
+    // in place of the current panel without entering the history; closing it shows the top of
+    // the history again, and showing any panel closes it.
+    void setView(const QString &name, Panel *panel);
+    bool hasView(const QString &name) const { return !m_views.value(name).isNull(); }
+    Q_INVOKABLE void ShowView(const QString &name);
+    Q_INVOKABLE void CloseView();
+    // Empty while no view is shown.
+    QString currentView() const { return m_currentView; }
+
+private:
+    void hideView();
+
+    QMap<QString, QPointer<Panel>> m_views;
+    QString m_currentView;
 };

@@ -122,6 +122,22 @@ TEST_F(AppSceneViews, EveryModelOfEveryRealScreenHasAView)
         if (!ctrl->isPlaceholder())
             ui.screenshot(u"app-"_s + name);
     }
+    // The views the menu opens outside the history.
+    const QStringList views = mainScene()->viewNames();
+    EXPECT_FALSE(views.isEmpty());
+    for (const QString &name : views) {
+        SCOPED_TRACE(name.toStdString());
+        closeDialogs();
+        env.pump(2);
+        mainScene()->panelsController()->ShowView(name);
+        env.pump(2);
+        ASSERT_TRUE(QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(name)); }));
+        auto *ctrl = qobject_cast<PanelController *>(mainScene()->viewController(name));
+        ASSERT_NE(ctrl, nullptr);
+        EXPECT_EQ(unbound({ctrl}, ui.item(name)), QStringList());
+        EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
+        ui.screenshot(u"app-"_s + name);
+    }
 }
 
 } // namespace

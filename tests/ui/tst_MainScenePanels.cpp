@@ -142,6 +142,39 @@ TEST_F(MainScenePanels, AFailedOrUnreadableReplyLeavesTheButtonsAsTheyWere)
     EXPECT_FALSE(menu.buttonTocarEvento()->isVisible());
 }
 
+TEST_F(MainScenePanels, TheMusicEntriesShowWithTheirViewsAndOpenThemInPlaceOfTheMenu)
+{
+    PanelController create;
+    PanelController play;
+    panels.setView(PanelMenuActionsController::kViewCreateEvent, create.panel());
+    panels.setView(PanelMenuActionsController::kViewUseCreateEvent, play.panel());
+    server.setDefaultReply(Reply::ok("STATUS=FAIL"));
+    showMenu("STATUS=FAIL");
+    EXPECT_TRUE(menu.buttonEventoMusical()->isVisible());
+    EXPECT_TRUE(menu.buttonTocarEvento()->isVisible());
+
+    menu.buttonEventoMusical()->click();
+    EXPECT_EQ(panels.currentView(), PanelMenuActionsController::kViewCreateEvent);
+    EXPECT_TRUE(create.panel()->isActive());
+    EXPECT_FALSE(menu.panel()->isActive());
+    EXPECT_EQ(panels.stackOfPanels, QList<PanelType>{PanelType::PanelMenuActions});
+
+    // Closing shows the menu again; one view at a time; any panel shown closes the view.
+    panels.CloseView();
+    EXPECT_TRUE(menu.panel()->isActive());
+    EXPECT_FALSE(create.panel()->isActive());
+    menu.buttonTocarEvento()->click();
+    menu.buttonEventoMusical()->click();
+    EXPECT_FALSE(play.panel()->isActive());
+    EXPECT_TRUE(create.panel()->isActive());
+    panels.ShowPanel(PanelType::PanelLogin);
+    EXPECT_FALSE(create.panel()->isActive());
+    EXPECT_TRUE(panels.currentView().isEmpty());
+    EXPECT_TRUE(login.panel()->isActive());
+    panels.ShowView(u"NoSuchView"_s);
+    EXPECT_TRUE(login.panel()->isActive());
+}
+
 TEST(SceneComponents, SpinnerTurnsOnScaledTimeOnly)
 {
     ManualFrameLoop loop;

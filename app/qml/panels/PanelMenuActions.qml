@@ -43,11 +43,15 @@ UiPanel {
             objectName: "buttonEventoMusical"
             Layout.fillWidth: true
             model: root.ctrl.buttonEventoMusical
+            Material.background: Theme.surface
+            Material.foreground: Theme.blue
         }
         UiButton {
             objectName: "buttonTocarEvento"
             Layout.fillWidth: true
             model: root.ctrl.buttonTocarEvento
+            Material.background: Theme.surface
+            Material.foreground: Theme.blue
         }
 
         Text {

@@ -141,6 +141,24 @@ Item {
             ctrl: root.scene.controller(PanelType.PanelCartaoFrente)
             panel: Component { PanelCartaoFrente { ctrl: root.scene.controller(PanelType.PanelCartaoFrente) } }
         }
+
+        // The music event views, outside the history: the menu opens them in its place.
+        Loader {
+            anchors.fill: parent
+            active: root.scene.viewController("PanelCreateEvent") !== null
+            sourceComponent: Component { PanelCreateEvent { ctrl: root.scene.viewController("PanelCreateEvent") } }
+        }
+        Loader {
+            anchors.fill: parent
+            active: root.scene.viewController("PanelUseCreateEvent") !== null
+            sourceComponent: Component { PanelUseCreateEvent { ctrl: root.scene.viewController("PanelUseCreateEvent") } }
+        }
+    }
+
+    // The shared busy indicator (PanelLoadingController), over every panel and view.
+    Spinner {
+        objectName: "panelLoadingBusy"
+        model: root.scene.panelLoadingController.panelLoading
     }
 
     // The scene's own busy indicator (the SMS request uses it instead of the shared one).

@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: MIT
+#include "PanelCreateEventController.h"
+
+#include "AppInfo.h"
+#include "DebugLog.h"
+#include "FrameLoop.h"
+#include "MessageDialogCreator.h"
+#include "MusicLog.h"
+#include "PanelLoadingController.h"
+#include "PanelsController.h"
+#include "ProtocalCommand.h"
+#include "QueryStringParser.h"
+#include "SongFolders.h"
+#include "TarnServicesAPI.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+PanelCreateEventController::PanelCreateEventController(QObject *parent)
+    : PanelController(parent)
+    , m_buttonBack(new Button(u"Voltar"_s, this))
+    , m_buttonSendSong(new Button(u"Enviar lista de músicas"_s, this))
+    , m_buttonSearchSong(new Button(u"Procurar músicas"_s, this))
+    , m_buttonCreateEvent(new Button(u"Criar evento"_s, this))
+    , m_txTotalSongs(new TextLabel(u"0"_s, this))
+    , m_txMusicasEnviadas(new TextLabel(this))
+    , m_txTotalMusicasEnviadas(new TextLabel(u"Músicas encontradas"_s, this))
+    , m_txMusicasEncontradas(
+          new TextLabel(u"Procure as músicas do aparelho e envie a lista ao evento."_s, this))
+    , m_ifEventName(new InputField(this))
+    , m_ifPathSongs(new InputField(this))
+    , m_tgInserirPath(new Toggle(this))
+    , m_textCurrentFolder(new TextLabel(this))
+{
+    m_buttonBack->setObjectName(u"buttonBack"_s);
+    m_buttonSendSong->setObjectName(u"buttonSendSong"_s);
+    m_buttonSearchSong->setObjectName(u"buttonSearchSong"_s);
+    m_buttonCreateEvent->setObjectName(u"buttonCreateEvent"_s);
+    m_txTotalSongs->setObjectName(u"txTotalSongs"_s);
+    m_txMusicasEnviadas->setObjectName(u"txMusicasEnviadas"_s);
+    m_txTotalMusicasEnviadas->setObjectName(u"txTotalMusicasEnviadas"_s);
+    m_txMusicasEncontradas->setObjectName(u"txMusicasEncontradas"_s);
+    m_ifEventName->setObjectName(u"ifEventName"_s);
+    m_ifPathSongs->setObjectName(u"ifPathSongs"_s);
+    m_tgInserirPath->setObjectName(u"tgInserirPath"_s);
+    m_textCurrentFolder->setObjectName(u"textCurrentFolder"_s);
+
+    m_ifEventName->setPlaceholder(u"Nome do evento"_s);
+    m_ifEventName->setMaxLength(100);
+    m_ifPathSongs->setPlaceholder(u"Pasta das músicas"_s);
+    m_tgInserirPath->setText(u"Todas as pastas de músicas"_s);
+    m_tgInserirPath->setIsOnWithoutNotify(true);
+    // As the first tick will set them: no name yet, no event yet.
+    m_buttonSendSong->setInteractable(false);
+    m_buttonCreateEvent->setInteractable(false);
+
+    connect(m_buttonBack, &Button::clicked, this, &PanelCreateEventController::onButtonBackClicked);
+    connect(m_buttonSendSong, &Button::clicked, this,
+            &PanelCreateEventController::onButtonSendSongsClicked);
+    connect(m_buttonSearchSong, &Button::clicked, this,
+            &PanelCreateEventController::onButtonSearchSongClick);
+    connect(m_buttonCreateEvent, &Button::clicked, this,
+            &PanelCreateEventController::onButtonCreateEventClicked);
+}
+
+PanelCreateEventController::~PanelCreateEventController() = default;
+
+void PanelCreateEventController::fixedUpdate(double)
+{
+    m_buttonBack->setInteractable(podeBotaoVoltar);
+    m_buttonSendSong->setInteractable(podeBotaoEnviar);
+    m_buttonSearchSong->setInteractable(podeBotaoProcurar);
+    m_buttonCreateEvent->setInteractable(podeBotaoCriar
+                                         && !m_ifEventName->text().trimmed().isEmpty());
+}
+
+void PanelCreateEventController::setFlags(bool on)
+{
+    podeBotaoVoltar = on;
+    podeBotaoEnviar = on;
+    podeBotaoProcurar = on;
+    podeBotaoCriar = on;
+}
+
+void PanelCreateEventController::onButtonBackClicked()
+{
+    // Not one of the history's panels: leaving is closing the view over the menu.
+    if (auto *panels = PanelsController::GetPanelsController())
+        panels->CloseView();
+}
+
+void PanelCreateEventController::onButtonSearchSongClick()
+{
+    // The busy indicator covers the panel while a search runs; a second one would only race
+    // the first for the same labels.
+    if (m_searching)
+        return;
+    PanelLoadingController::Show();
+    todosDir();
+}
+
+void PanelCreateEventController::todosDir()
+{
+    countMusic = 0;
+    const QStringList folders = m_tgInserirPath->isOn() ? SongFolders::searchFolders()
+                                                        : QStringList {m_ifPathSongs->text()};
+    m_job = std::make_unique<FindFilesJob>(folders);
+    m_job->onJobFinished = [this](const QList<Musica> &songs) { onSearchFinished(songs); };
+    // Runs on the worker thread: the label is written on the UI thread, at its next frame.
+    QPointer<FrameLoop> loop = FrameLoop::instance();
+    m_job->onChangeDirectory = [this, loop](const QString &directory) {
+        if (loop)
+            loop->invokeNextFrame(this, [this, directory] { UpdateTextCurrentFolder(directory); });
+    };
+    m_searching = true;
+    m_job->Start();
+    m_job->WaitFor(this);
+}
+
+void PanelCreateEventController::UpdateTextCurrentFolder(const QString &currentFolder)
+{
+    m_textCurrentFolder->setText(currentFolder);
+}
+
+void PanelCreateEventController::onSearchFinished(const QList<Musica> &songs)
+{
+    m_searching = false;
+    listMusicas = songs;
+    countMusic = qint32(listMusicas.size());
+    m_txTotalSongs->setText(QString::number(countMusic));
+    m_txMusicasEnviadas->setText(u"Todos os diretórios lidos"_s);
+    PanelLoadingController::Hide();
+}
+
+void PanelCreateEventController::onButtonCreateEventClicked()
+{
+    setFlags(false);
+    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
+    if (!api) {
+        qCWarning(lcMusic) << "no transport: the event is not created";
+        setFlags(true);
+        return;
+    }
+    const QString query = ProtocalCommand::fillTemplate(
+        ProtocalCommand::SET_ESTABELECIMENTO_MOBILE,
+        {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"ENT_NAME"_s, m_ifEventName->text()}});
+    api->Get(
+        query, [this](const QString &response) { onCreateReply(response); }, this);
+}
+
+void PanelCreateEventController::onCreateReply(const QString &response)
+{
+    qCInfo(lcMusic).noquote() << u"Response: "_s + DebugLog::redact(response);
+    QueryStringParser::Init(response);
+    if (!QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+        MessageDialogCreator::ShowMessageDialog(
+            AppInfo::appName,
+            u"Não foi possivel criar seu evento com esse nome.\n"_s
+                + QueryStringParser::GetString(u"ERROR"_s) + u"."_s,
+            u"Ok"_s);
+    }
+    setFlags(true);
+}
+
+void PanelCreateEventController::onButtonSendSongsClicked()
+{
+    PanelLoadingController::Show();
+    sendListMusica();
+    m_txMusicasEnviadas->setText(u"Todas as Músicas Transferidas"_s);
+}
+
+void PanelCreateEventController::sendListMusica()
+{
+    setFlags(false);
+    const QByteArray body = Musica::listToJSON(listMusicas);
+    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
+    if (!api) {
+        qCWarning(lcMusic) << "no transport: the song list is not sent";
+        PanelLoadingController::Hide();
+    } else {
+        const QString query
+            = ProtocalCommand::fillTemplate(ProtocalCommand::SET_MUSICA_LIST,
+                                            {{u"USER_ID"_s, TarnServicesAPI::sessionId},
+                                             {u"SIZE"_s, QString::number(body.size())}});
+        const QList<Musica> sent = listMusicas;
+        api->Post(
+            query, body, u"application/json"_s,
+            [this, sent](const QString &response) { onListReply(response, sent); }, this);
+    }
+    setFlags(true);
+}
+
+void PanelCreateEventController::onListReply(const QString &response, const QList<Musica> &sent)
+{
+    PanelLoadingController::Hide();
+    qCInfo(lcMusic).noquote() << u"Response: "_s + DebugLog::redact(response);
+    QueryStringParser::Init(response);
+    if (!QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+        qCWarning(lcMusic).noquote() << QueryStringParser::GetString(u"ERROR"_s);
+        return;
+    }
+    SongFolders::rememberUploaded(sent);
+    m_txMusicasEnviadas->setText(u"Lista transferida: "_s + QString::number(listMusicas.size()));
+}

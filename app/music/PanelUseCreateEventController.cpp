@@ -1,0 +1,310 @@
+// SPDX-License-Identifier: MIT
+#include "PanelUseCreateEventController.h"
+
+#include "AppInfo.h"
+#include "DebugLog.h"
+#include "MessageDialogCreator.h"
+#include "MusicLog.h"
+#include "PanelsController.h"
+#include "ProtocalCommand.h"
+#include "QueryStringParser.h"
+#include "SongFolders.h"
+#include "TarnServicesAPI.h"
+
+#include <QGuiApplication>
+#include <QUrl>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString kWait = u"WAIT"_s;
+const QString kLoading = u"LOADING"_s;
+const QString kPlaySong = u"PLAY_SONG"_s;
+const QString kPause = u"PAUSE"_s;
+const QString kError = u"ERROR"_s;
+} // namespace
+
+PanelUseCreateEventController::PanelUseCreateEventController(QObject *parent)
+    : PanelController(parent)
+    , m_buttonBack(new Button(u"Voltar"_s, this))
+    , m_buttonPlayOnServer(new Button(u"Tocar"_s, this))
+    , m_buttonSearchPlaceServer(new Button(u"Buscar evento"_s, this))
+    , m_buttonDeleteEvent(new Button(u"Apagar evento"_s, this))
+    , m_txMusicasEnviadas(new TextLabel(u"Nenhuma música tocando"_s, this))
+    , m_txTotalSongs(new TextLabel(u"0"_s, this))
+    , m_txTotalSongsHabilitadas(new TextLabel(u"0"_s, this))
+    , m_txCorrentSong(new TextLabel(u"0"_s, this))
+    , m_ifEventName(new InputField(this))
+    , m_ifLogin(new InputField(this))
+    , m_ifPassword(new InputField(this))
+    , m_slideMusica(new Slider(this))
+{
+    m_buttonBack->setObjectName(u"buttonBack"_s);
+    m_buttonPlayOnServer->setObjectName(u"buttonPlayOnServer"_s);
+    m_buttonSearchPlaceServer->setObjectName(u"buttonSearchPlaceServer"_s);
+    m_buttonDeleteEvent->setObjectName(u"buttonDeleteEvent"_s);
+    m_txMusicasEnviadas->setObjectName(u"txMusicasEnviadas"_s);
+    m_txTotalSongs->setObjectName(u"txTotalSongs"_s);
+    m_txTotalSongsHabilitadas->setObjectName(u"txTotalSongsHabilitadas"_s);
+    m_txCorrentSong->setObjectName(u"txCorrentSong"_s);
+    m_ifEventName->setObjectName(u"ifEventName"_s);
+    m_ifLogin->setObjectName(u"ifLogin"_s);
+    m_ifPassword->setObjectName(u"ifPassword"_s);
+    m_slideMusica->setObjectName(u"slideMusica"_s);
+
+    m_ifEventName->setPlaceholder(u"Nome do evento"_s);
+    m_ifLogin->setPlaceholder(u"Login de quem criou o evento"_s);
+    m_ifPassword->setPlaceholder(u"Senha"_s);
+    m_ifPassword->setPassword(true);
+    // It shows the position; the server decides what plays.
+    m_slideMusica->setInteractable(false);
+
+    connect(m_buttonBack, &Button::clicked, this,
+            &PanelUseCreateEventController::onButtonBackClicked);
+    connect(m_buttonPlayOnServer, &Button::clicked, this,
+            &PanelUseCreateEventController::onButtonPlayOnServerClicked);
+    connect(m_buttonSearchPlaceServer, &Button::clicked, this,
+            &PanelUseCreateEventController::onButtonSearchEventClicked);
+    connect(m_buttonDeleteEvent, &Button::clicked, this,
+            &PanelUseCreateEventController::onButtonDeleteEventClicked);
+
+    if (auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState s) {
+                    if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden)
+                        OnApplicationPause(true);
+                    else if (s == Qt::ApplicationActive)
+                        OnApplicationFocus(true);
+                });
+    }
+}
+
+PanelUseCreateEventController::~PanelUseCreateEventController()
+{
+    if (MpPlayer)
+        MpPlayer->stop();
+}
+
+void PanelUseCreateEventController::onButtonBackClicked()
+{
+    if (auto *panels = PanelsController::GetPanelsController())
+        panels->CloseView();
+}
+
+void PanelUseCreateEventController::onHidden()
+{
+    // Nobody is left to follow the server once the player is closed.
+    if (MpPlayer)
+        MpPlayer->stop();
+    comando.clear();
+}
+
+void PanelUseCreateEventController::OnApplicationPause(bool pause)
+{
+    if (pause)
+        comando = kPause;
+}
+
+void PanelUseCreateEventController::OnApplicationFocus(bool focus)
+{
+    if (focus && comando == kPause)
+        comando = kWait;
+}
+
+void PanelUseCreateEventController::sendWithEvent(const QString &tmpl, const QString &successText)
+{
+    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
+    if (!api) {
+        qCWarning(lcMusic) << "no transport: the event is not looked up";
+        return;
+    }
+    DebugLog::addSecret(m_ifPassword->text());
+    const QString query = ProtocalCommand::fillTemplate(tmpl,
+                                                        {{u"USER_ID"_s, TarnServicesAPI::sessionId},
+                                                         {u"ENT_NAME"_s, m_ifEventName->text()},
+                                                         {u"ENT_LOGIN"_s, m_ifLogin->text()},
+                                                         {u"ENT_SENHA"_s, m_ifPassword->text()}});
+    const bool isFind = tmpl == ProtocalCommand::GET_ESTABELECIMENTO_MOBILE;
+    api->Get(
+        query,
+        [this, successText, isFind](const QString &response) {
+            qCInfo(lcMusic).noquote() << u"Response: "_s + DebugLog::redact(response);
+            QueryStringParser::Init(response);
+            QString message;
+            if (QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+                if (isFind) {
+                    m_txTotalSongs->setText(QueryStringParser::GetString(u"TOTAL_MUSICAS"_s));
+                    m_txTotalSongsHabilitadas->setText(
+                        QueryStringParser::GetString(u"TOTAL_MUSICAS_HABILITADAS"_s));
+                }
+                message = successText;
+            } else {
+                message = u"Evento Não Encontrado.\n"_s + QueryStringParser::GetString(u"ERROR"_s);
+            }
+            MessageDialogCreator::ShowMessageDialog(AppInfo::appName, message, u"Ok"_s);
+        },
+        this);
+}
+
+void PanelUseCreateEventController::onButtonSearchEventClicked()
+{
+    sendWithEvent(ProtocalCommand::GET_ESTABELECIMENTO_MOBILE, u"Evento Encontrado com Sucesso."_s);
+}
+
+void PanelUseCreateEventController::onButtonDeleteEventClicked()
+{
+    sendWithEvent(ProtocalCommand::DEL_ESTABELECIMENTO_MOBILE, u"Evento Apagado com Sucesso."_s);
+}
+
+void PanelUseCreateEventController::onButtonPlayOnServerClicked()
+{
+    playMusic();
+}
+
+void PanelUseCreateEventController::playMusic()
+{
+    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
+    if (!api)
+        return;
+    const QString query = ProtocalCommand::fillTemplate(
+        ProtocalCommand::GET_WHAT_TO_DO, {{u"USER_ID"_s, TarnServicesAPI::sessionId}});
+    api->Get(
+        query, [this](const QString &response) { onWhatToDoReply(response); }, this);
+}
+
+void PanelUseCreateEventController::onWhatToDoReply(const QString &response)
+{
+    qCInfo(lcMusic).noquote() << u"Response: "_s + DebugLog::redact(response);
+    QueryStringParser::Init(response);
+    if (!QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+        qCWarning(lcMusic).noquote() << QueryStringParser::GetString(u"ERROR"_s);
+        return;
+    }
+    comando = QueryStringParser::GetString(u"DO_IT"_s);
+    if (comando != u"PLAY"_s)
+        return;
+    const QString path = QueryStringParser::GetString(u"MUSICA"_s);
+    m_txMusicasEnviadas->setText(path);
+    qCInfo(lcMusic).noquote() << path;
+    loadSong(path);
+}
+
+void PanelUseCreateEventController::loadSong(const QString &path)
+{
+    if (www && www != firstClip)
+        www->deleteLater();
+    www = nullptr;
+    ++tentativaLoad;
+    comando = kLoading;
+    // The server names the file; only a song of this device's own may be opened. A refused
+    // one goes the way of a file that fails to load: the server is asked again.
+    if (!SongFolders::isPlayable(path)) {
+        qCWarning(lcMusic).noquote() << u"not a song of this device, not opened: "_s + path;
+        return;
+    }
+    AudioService *audio = AudioService::instance();
+    QString error = u"no audio on this device"_s;
+    AudioClip *clip = audio ? audio->loadClip(QUrl::fromLocalFile(path), this, &error) : nullptr;
+    if (!clip) {
+        comando = kError;
+        qCWarning(lcMusic).noquote() << error;
+        return;
+    }
+    www = clip;
+}
+
+AudioClip::LoadState PanelUseCreateEventController::clipState() const
+{
+    return www ? www->loadState() : AudioClip::LoadState::Failed;
+}
+
+AudioPlayer *PanelUseCreateEventController::ensurePlayer()
+{
+    if (!MpPlayer) {
+        if (AudioService *audio = AudioService::instance())
+            MpPlayer = audio->createPlayer(this);
+    }
+    return MpPlayer;
+}
+
+void PanelUseCreateEventController::fixedUpdate(double)
+{
+    if (comando == kPlaySong) {
+        m_slideMusica->setMinimum(0);
+        tocaMusica();
+    } else if (comando == kLoading) {
+        const AudioClip::LoadState state = clipState();
+        if (state == AudioClip::LoadState::Loaded) {
+            comando = kPlaySong;
+        } else if (tentativaLoad > kMaxLoadAttempts) {
+            qCWarning(lcMusic) << "Erro !!!!!!!!!!!!!!!!!!!!!!11";
+            playMusic();
+        } else if (state == AudioClip::LoadState::Unloaded) {
+            ++tentativaLoad;
+        } else if (state == AudioClip::LoadState::Failed) {
+            qCWarning(lcMusic) << "Falha !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
+            playMusic();
+        }
+    } else if (comando == kWait) {
+        if (MpPlayer && MpPlayer->isPlaying()) {
+            m_slideMusica->setValue(MpPlayer->time());
+            if (AudioClip *clip = MpPlayer->clip())
+                m_slideMusica->setMaximum(clip->length());
+        } else {
+            playMusic();
+        }
+    }
+}
+
+void PanelUseCreateEventController::tocaMusica()
+{
+    comando = kWait;
+    AudioClip *previous = firstClip;
+    firstClip = www;
+    if (!firstClip)
+        return;
+
+    const QString t = m_txMusicasEnviadas->text();
+    QStringList pieces;
+    if (t.indexOf(u'\\') >= 1)
+        pieces = t.split(u'\\');
+    else if (t.indexOf(u'/') >= 1)
+        pieces = t.split(u'/');
+    if (!pieces.isEmpty())
+        firstClip->setName(pieces.last());
+
+    AudioPlayer *player = ensurePlayer();
+    if (player) {
+        player->setClip(firstClip);
+        player->setLoop(false);
+        player->play();
+    }
+    if (previous && previous != firstClip)
+        previous->deleteLater();
+
+    QString title = firstClip->name();
+    const qsizetype dot = title.indexOf(u'.');
+    if (dot >= 1)
+        title.truncate(dot);
+    m_txMusicasEnviadas->setText(title);
+    ++countMusic;
+    m_txCorrentSong->setText(QString::number(countMusic));
+    tentativaLoad = 0;
+}
+
+void PanelUseCreateEventController::setConfirmaExecucao(const QString &param)
+{
+    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
+    if (!api)
+        return;
+    const QString query = ProtocalCommand::fillTemplate(
+        ProtocalCommand::SET_TO_DO_IT,
+        {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"DO_IT_ID"_s, param}});
+    api->Get(
+        query,
+        [](const QString &response) {
+            qCInfo(lcMusic).noquote() << u"Response: "_s + DebugLog::redact(response);
+            QueryStringParser::Init(response);
+        },
+        this);
+}

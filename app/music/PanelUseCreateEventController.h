@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "AudioService.h"
+#include "Button.h"
+#include "InputField.h"
+#include "PanelController.h"
+#include "Slider.h"
+#include "TextLabel.h"
+
+#include <QPointer>
+#include <QString>
+
+// Event playback: finds (GET_ESTABELECIMENTO_MOBILE) or deletes (DEL_ESTABELECIMENTO_MOBILE) a
+// music event by name, login and password, and then plays what the server says, song after
+// song (GET_WHAT_TO_DO). A small state machine in `comando`, stepped at every fixed tick, asks
+// the server whenever nothing plays, loads the song file it names, and starts it.
+// Opened from the menu over it; the back button closes it, and closing it stops the music.
+class PanelUseCreateEventController : public PanelController
+{
+    Q_OBJECT
+    Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
+    Q_PROPERTY(Button *buttonPlayOnServer READ buttonPlayOnServer CONSTANT)
+    Q_PROPERTY(Button *buttonSearchPlaceServer READ buttonSearchPlaceServer CONSTANT)
+    Q_PROPERTY(Button *buttonDeleteEvent READ buttonDeleteEvent CONSTANT)
+    Q_PROPERTY(TextLabel *txMusicasEnviadas READ txMusicasEnviadas CONSTANT)
+    Q_PROPERTY(TextLabel *txTotalSongs READ txTotalSongs CONSTANT)
+    Q_PROPERTY(TextLabel *txTotalSongsHabilitadas READ txTotalSongsHabilitadas CONSTANT)
+    Q_PROPERTY(TextLabel *txCorrentSong READ txCorrentSong CONSTANT)
+    Q_PROPERTY(InputField *ifEventName READ ifEventName CONSTANT)
+    Q_PROPERTY(InputField *ifLogin READ ifLogin CONSTANT)
+    Q_PROPERTY(InputField *ifPassword READ ifPassword CONSTANT)
+    Q_PROPERTY(Slider *slideMusica READ slideMusica CONSTANT)
+public:
+    // Load attempts and ticks with an unloaded clip before the server is asked again.
+    static constexpr int kMaxLoadAttempts = 500;
+
+    explicit PanelUseCreateEventController(QObject *parent = nullptr);
+    ~PanelUseCreateEventController() override;
+
+    Button *buttonBack() const { return m_buttonBack; }
+    Button *buttonPlayOnServer() const { return m_buttonPlayOnServer; }
+    Button *buttonSearchPlaceServer() const { return m_buttonSearchPlaceServer; }
+    Button *buttonDeleteEvent() const { return m_buttonDeleteEvent; }
+    TextLabel *txMusicasEnviadas() const { return m_txMusicasEnviadas; }
+    TextLabel *txTotalSongs() const { return m_txTotalSongs; }
+    TextLabel *txTotalSongsHabilitadas() const { return m_txTotalSongsHabilitadas; }
+    TextLabel *txCorrentSong() const { return m_txCorrentSong; }
+    InputField *ifEventName() const { return m_ifEventName; }
+    InputField *ifLogin() const { return m_ifLogin; }
+    InputField *ifPassword() const { return m_ifPassword; }
+    Slider *slideMusica() const { return m_slideMusica; }
+
+    Q_INVOKABLE void onButtonSearchEventClicked();
+    Q_INVOKABLE void onButtonDeleteEventClicked();
+    Q_INVOKABLE void onButtonPlayOnServerClicked();
+    Q_INVOKABLE void onButtonBackClicked();
+    // Confirms the server's command `param` (SET_TO_DO_IT).
+    void setConfirmaExecucao(const QString &param);
+
+    // The app was paused or resumed; also wired to the application's state.
+    void OnApplicationPause(bool pause);
+    void OnApplicationFocus(bool focus);
+
+    void fixedUpdate(double dt) override;
+
+    QString command() const { return comando; }
+    int loadAttempts() const { return tentativaLoad; }
+    int songsStarted() const { return countMusic; }
+    // Null until the first song starts.
+    AudioPlayer *player() const { return MpPlayer; }
+
+protected:
+    void onHidden() override;
+
+private:
+    void playMusic();
+    void onWhatToDoReply(const QString &response);
+    void loadSong(const QString &path);
+    void tocaMusica();
+    AudioClip::LoadState clipState() const;
+    void sendWithEvent(const QString &tmpl, const QString &successText);
+    AudioPlayer *ensurePlayer();
+
+    Button *m_buttonBack;
+    Button *m_buttonPlayOnServer;
+    Button *m_buttonSearchPlaceServer;
+    Button *m_buttonDeleteEvent;
+    TextLabel *m_txMusicasEnviadas;
+    TextLabel *m_txTotalSongs;
+    TextLabel *m_txTotalSongsHabilitadas;
+    TextLabel *m_txCorrentSong;
+    InputField *m_ifEventName;
+    InputField *m_ifLogin;
+    InputField *m_ifPassword;
+    Slider *m_slideMusica;
+    qint32 countMusic = 0;
+    // The clip being loaded; null after a load that was refused or could not start.
+    QPointer<AudioClip> www;
+    AudioPlayer *MpPlayer = nullptr;
+    QPointer<AudioClip> firstClip;
+    QString comando;
+    qint32 tentativaLoad = 0;
+};

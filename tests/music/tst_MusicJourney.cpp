@@ -1,0 +1,291 @@
+// SPDX-License-Identifier: MIT
+// A music event from start to end through the real QML against the real dorvel-server: log in,
+// open event creation from the menu, create the event, search a temporary music folder, send the
+// list; then open playback, find the event, play it through to the server's WAIT with the audio
+// fake, and delete it.
+#include "AppScenes.h"
+#include "AppTestEnv.h"
+#include "DebugLog.h"
+#include "DorvelController.h"
+#include "DorvelScene.h"
+#include "DorvelServerProcess.h"
+#include "FakeAudioService.h"
+#include "LoginInfo.h"
+#include "MessageDialog.h"
+#include "MessageDialogCreator.h"
+#include "PanelMenuActionsController.h"
+#include "PanelUsageTermsController.h"
+#include "PanelUseCreateEventController.h"
+#include "PlatformRecordStorage.h"
+#include "QmlHarness.h"
+#include "QmlHost.h"
+#include "SongFolders.h"
+#include "TarnServicesAPI.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace {
+
+const QString kPassword = u"atleta123"_s;
+const QString kCreate = PanelMenuActionsController::kViewCreateEvent;
+const QString kPlay = PanelMenuActionsController::kViewUseCreateEvent;
+
+class MusicJourney : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        s_server = std::make_unique<DorvelServerProcess>(QStringList {u"--seed"_s, u"demo"_s});
+        ASSERT_TRUE(s_server->start()) << qPrintable(s_server->errorString());
+    }
+    static void TearDownTestSuite()
+    {
+        if (s_server)
+            s_server->stop();
+        s_server.reset();
+    }
+
+    void SetUp() override
+    {
+        DebugLog::install();
+        DebugLog::clearCaptured();
+        DorvelController::userInfo.reset();
+        DorvelController::academiaInfo.reset();
+        LoginInfo::loginInfo = LoginInfo();
+        SongFolders::forgetUploadedForTests();
+        ASSERT_TRUE(music.isValid());
+        for (const QString &name :
+             {u"01 Abertura.mp3"_s, u"capa.jpg"_s, u"sub/02 Luta.mp3"_s, u"sub/03 Final.MP3"_s}) {
+            QDir().mkpath(QFileInfo(music.filePath(name)).path());
+            QFile f(music.filePath(name));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("ID3");
+        }
+        env.settings.setString(SongFolders::kSettingKey, music.path());
+        env.settings.setInt(PanelUsageTermsController::USAGE_TERM_KEY, 1);
+        env.config.endpoint = s_server->baseUrl();
+        audio.setClipLength(0.3);
+        AppScenes::registerAll(*env.scenes);
+        ASSERT_TRUE(ui.load());
+    }
+    void TearDown() override
+    {
+        for (MessageDialog *d : MessageDialogCreator::openDialogs())
+            d->Close();
+        env.loop.advance(0.5);
+        EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
+        EXPECT_FALSE(DebugLog::capturedLines().join(u'\n').contains(kPassword))
+            << "a password reached the log";
+    }
+
+    bool runUntil(const std::function<bool()> &done, int ms = 20000)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!done()) {
+            if (deadline.hasExpired())
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            env.loop.advance(0.02, 0.02);
+        }
+        QCoreApplication::processEvents();
+        return true;
+    }
+    DorvelScene *scene() const { return qobject_cast<DorvelScene *>(env.scenes->currentScene()); }
+    QQuickItem *itemIn(const QString &panel, const QString &name) const
+    {
+        QQuickItem *root = ui.item(panel);
+        for (QQuickItem *i : ui.host().allItems()) {
+            if (root && i->objectName() == name && root->isAncestorOf(i))
+                return i;
+        }
+        return nullptr;
+    }
+    bool waitShown(const QString &panel)
+    {
+        return runUntil([&] { return QmlHarness::isUsable(ui.item(panel)); });
+    }
+    // Waits for the control to be usable (buttons wake at the next fixed tick), then presses it.
+    bool press(const QString &panel, const QString &name)
+    {
+        if (!runUntil([&] { return QmlHarness::isUsable(itemIn(panel, name)); }))
+            return false;
+        const bool ok = ui.click(itemIn(panel, name));
+        QCoreApplication::processEvents();
+        return ok;
+    }
+    bool typeIn(const QString &panel, const QString &name, const QString &text)
+    {
+        QQuickItem *field = itemIn(panel, name);
+        if (!QmlHarness::isUsable(field))
+            return false;
+        field->forceActiveFocus();
+        for (const QChar ch : text)
+            QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch),
+                                Qt::NoModifier);
+        QTest::keyClick(ui.window(), Qt::Key_Tab);
+        return true;
+    }
+    QString textOf(const QString &panel, const QString &name) const
+    {
+        QQuickItem *i = itemIn(panel, name);
+        return i ? i->property("text").toString() : u"<missing>"_s;
+    }
+    QString answerDialog()
+    {
+        if (!runUntil([this] {
+                return QmlHarness::isUsable(itemIn(u"messageDialog0"_s, u"buttonOk"_s));
+            }))
+            return u"<no dialog>"_s;
+        const QString text = textOf(u"messageDialog0"_s, u"textMessage"_s);
+        ui.click(itemIn(u"messageDialog0"_s, u"buttonOk"_s));
+        runUntil([] { return MessageDialogCreator::openDialogs().isEmpty(); });
+        env.loop.advance(0.2);
+        return text;
+    }
+    void startAndLogIn()
+    {
+        env.scenes->loadSceneNow(u"SplashScreen"_s);
+        ASSERT_TRUE(runUntil([this] {
+            return env.scenes->currentSceneName() == DorvelScene::kName
+                && !TarnServicesAPI::sessionId.isEmpty();
+        }));
+        ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
+        ASSERT_TRUE(press(u"PanelMenuActions"_s, u"buttonAccessPanelLogin"_s));
+        ASSERT_TRUE(waitShown(u"PanelLogin"_s));
+        ASSERT_TRUE(typeIn(u"PanelLogin"_s, u"ifLogin"_s, u"ZQ1001"_s));
+        ASSERT_TRUE(typeIn(u"PanelLogin"_s, u"ifPassWord"_s, kPassword));
+        ASSERT_TRUE(press(u"PanelLogin"_s, u"buttonLoginAtleta"_s));
+        ASSERT_TRUE(waitShown(u"PanelAtleta"_s));
+        scene()->panelsController()->ShowPanel(PanelType::PanelMenuActions);
+        ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
+    }
+    // The songs started, with the repeats of one song (the server hands the same song to
+    // questions within its repeat window) counted once.
+    QStringList songsPlayed() const
+    {
+        QStringList names;
+        for (const QUrl &u : audio.plays()) {
+            if (names.isEmpty() || names.last() != u.fileName())
+                names.append(u.fileName());
+        }
+        return names;
+    }
+    bool serverSaidWaitAfterTheLastSong() const
+    {
+        const QStringList lines = DebugLog::capturedLines();
+        qsizetype lastPlay = -1, lastWait = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].contains(u"Response: STATUS=SUCCESS&DO_IT=PLAY"_s))
+                lastPlay = i;
+            if (lines[i].contains(u"Response: STATUS=SUCCESS&DO_IT=WAIT"_s))
+                lastWait = i;
+        }
+        return lastPlay >= 0 && lastWait > lastPlay;
+    }
+
+    static inline std::unique_ptr<DorvelServerProcess> s_server;
+    FakeAudioService audio;
+    QTemporaryDir music;
+    AppTestEnv env;
+    PlatformRecordStorage records;
+    mutable QmlHarness ui {env.scenes.get()};
+};
+
+TEST_F(MusicJourney, CreateSendFindPlayToTheEndAndDelete)
+{
+    startAndLogIn();
+
+    // Creation, from the menu.
+    ASSERT_TRUE(press(u"PanelMenuActions"_s, u"buttonEventoMusical"_s));
+    ASSERT_TRUE(waitShown(kCreate));
+    EXPECT_FALSE(QmlHarness::isUsable(itemIn(kCreate, u"buttonSendSong"_s)));
+    EXPECT_FALSE(QmlHarness::isUsable(itemIn(kCreate, u"buttonCreateEvent"_s)));
+    ASSERT_TRUE(typeIn(kCreate, u"ifEventName"_s, u"Festa da Federação"_s));
+    ASSERT_TRUE(press(kCreate, u"buttonCreateEvent"_s));
+    ASSERT_TRUE(press(kCreate, u"buttonSearchSong"_s));
+    ASSERT_TRUE(runUntil([&] { return textOf(kCreate, u"txTotalSongs"_s) == u"3"_s; }));
+    EXPECT_EQ(textOf(kCreate, u"txMusicasEnviadas"_s), u"Todos os diretórios lidos"_s);
+    ASSERT_TRUE(press(kCreate, u"buttonSendSong"_s));
+    ASSERT_TRUE(runUntil(
+        [&] { return textOf(kCreate, u"txMusicasEnviadas"_s) == u"Lista transferida: 3"_s; }));
+    ui.screenshot(u"music-create-event"_s);
+
+    // The same name again is refused, with the server's reason.
+    ASSERT_TRUE(press(kCreate, u"buttonCreateEvent"_s));
+    EXPECT_EQ(
+        answerDialog(),
+        u"Não foi possivel criar seu evento com esse nome.\nvocê já tem um evento com esse nome."_s);
+
+    ASSERT_TRUE(press(kCreate, u"buttonBack"_s));
+    ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
+
+    // Playback: a wrong password finds nothing, the right one finds the three songs.
+    ASSERT_TRUE(press(u"PanelMenuActions"_s, u"buttonTocarEvento"_s));
+    ASSERT_TRUE(waitShown(kPlay));
+    ASSERT_TRUE(typeIn(kPlay, u"ifEventName"_s, u"Festa da Federação"_s));
+    ASSERT_TRUE(typeIn(kPlay, u"ifLogin"_s, u"ZQ1001"_s));
+    ASSERT_TRUE(typeIn(kPlay, u"ifPassword"_s, u"errada99"_s));
+    ASSERT_TRUE(press(kPlay, u"buttonSearchPlaceServer"_s));
+    EXPECT_EQ(answerDialog(), u"Evento Não Encontrado.\nNome, login ou senha não conferem"_s);
+    auto *player = qobject_cast<PanelUseCreateEventController *>(scene()->viewController(kPlay));
+    ASSERT_NE(player, nullptr);
+    player->ifPassword()->setText(kPassword);
+    ASSERT_TRUE(press(kPlay, u"buttonSearchPlaceServer"_s));
+    EXPECT_EQ(answerDialog(), u"Evento Encontrado com Sucesso."_s);
+    EXPECT_EQ(textOf(kPlay, u"txTotalSongs"_s), u"3"_s);
+    EXPECT_EQ(textOf(kPlay, u"txTotalSongsHabilitadas"_s), u"3"_s);
+
+    ASSERT_TRUE(press(kPlay, u"buttonPlayOnServer"_s));
+    ASSERT_TRUE(
+        runUntil([&] { return audio.plays().size() == 1 && player->command() == u"WAIT"_s; }));
+    env.loop.advance(0.1, 0.02);
+    EXPECT_EQ(textOf(kPlay, u"txMusicasEnviadas"_s), u"01 Abertura"_s);
+    ui.screenshot(u"music-playback"_s);
+
+    // Song after song (the server moves on 1.5 s after each), then WAIT, with nothing playing.
+    ASSERT_TRUE(runUntil([&] { return serverSaidWaitAfterTheLastSong(); }, 30000));
+    const QStringList expected = {u"01 Abertura.mp3"_s, u"02 Luta.mp3"_s, u"03 Final.MP3"_s};
+    EXPECT_EQ(songsPlayed(), expected);
+    const qsizetype plays = audio.plays().size();
+    ASSERT_TRUE(runUntil([&] { return !player->player()->isPlaying(); }));
+    env.loop.advance(1.0, 0.02);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(audio.plays().size(), plays);
+    EXPECT_EQ(player->command(), u"WAIT"_s);
+    // Its title, or its path when a late answer for it came after the last song had started.
+    EXPECT_TRUE(textOf(kPlay, u"txMusicasEnviadas"_s).contains(u"03 Final"_s));
+    EXPECT_GE(textOf(kPlay, u"txCorrentSong"_s).toInt(), 3);
+
+    // Deleted, it is gone.
+    ASSERT_TRUE(press(kPlay, u"buttonDeleteEvent"_s));
+    EXPECT_EQ(answerDialog(), u"Evento Apagado com Sucesso."_s);
+    ASSERT_TRUE(press(kPlay, u"buttonSearchPlaceServer"_s));
+    EXPECT_EQ(answerDialog(), u"Evento Não Encontrado.\nNome, login ou senha não conferem"_s);
+    ASSERT_TRUE(press(kPlay, u"buttonBack"_s));
+    ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QmlHost::prepareApplication();
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

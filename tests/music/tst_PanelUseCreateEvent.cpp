@@ -1,0 +1,265 @@
+// SPDX-License-Identifier: MIT
+// The playback view against a scripted server and the audio fake: finding and deleting the
+// event, and the state machine from the play button through songs to waiting.
+#include "ButtonSong.h"
+#include "DebugLog.h"
+#include "MusicFixture.h"
+#include "PanelUseCreateEventController.h"
+
+#include <QTemporaryDir>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kServlet = u"/WebKeltService/ServLet"_s;
+
+class Playback : public MusicFixture
+{
+protected:
+    Playback()
+    {
+        // GET_WHAT_TO_DO answers from `answers` in turn, then WAIT; other actions from `other`.
+        server.setHandler([this](const ScriptedHttpRequest &r) {
+            if (!r.target.contains("ACTION=GET_WHAT_TO_DO"))
+                return ScriptedHttpReply::ok(other);
+            ++asks;
+            if (answers.isEmpty())
+                return ScriptedHttpReply::ok(idle);
+            return ScriptedHttpReply::ok(answers.takeFirst());
+        });
+        showView(u"PanelUseCreateEvent"_s, &ctrl);
+    }
+    static QByteArray play(const QString &path)
+    {
+        return "STATUS=SUCCESS&DO_IT=PLAY&DO_IT_ID=1&MUSICA=" + path.toUtf8();
+    }
+    // Presses play once every earlier question is answered, and waits for its answer.
+    void pressPlay()
+    {
+        ASSERT_TRUE(settle());
+        ctrl.buttonPlayOnServer()->click();
+        ASSERT_TRUE(settle());
+    }
+    // Ticks until `done` holds, spinning the event loop so answers arrive (bounded).
+    bool tickUntil(const std::function<bool()> &done, int maxTicks = 2000)
+    {
+        for (int i = 0; i < maxTicks; ++i) {
+            if (done())
+                return true;
+            ticks(1);
+        }
+        return done();
+    }
+
+    PanelUseCreateEventController ctrl;
+    QList<QByteArray> answers;
+    QByteArray other = "STATUS=SUCCESS";
+    QByteArray idle = "STATUS=SUCCESS&DO_IT=WAIT";
+    int asks = 0;
+};
+
+TEST_F(Playback, AFreshPanelDoesNothingUntilPlayIsPressed)
+{
+    ticks(50);
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_EQ(ctrl.command(), QString());
+    EXPECT_EQ(ctrl.player(), nullptr);
+}
+
+TEST_F(Playback, APlayAnswerLoadsTheSongStartsItFollowsItAndAsksAgainAtItsEnd)
+{
+    const QString path = song(u"Artist - Song.mp3"_s);
+    answers = {play(path)};
+    audio.setClipLength(1.0);
+    ctrl.buttonPlayOnServer()->click();
+    ASSERT_TRUE(AppTestEnv::waitUntil([&] { return ctrl.command() == u"LOADING"_s; }));
+    EXPECT_EQ(target(0),
+              kServlet + u"?ACTION=GET_WHAT_TO_DO&USER_ID=%23sess%231&ENT_ID=%23ENT_ID%23"_s);
+    EXPECT_EQ(ctrl.txMusicasEnviadas()->text(), path);
+    ASSERT_EQ(audio.loads().size(), 1);
+    EXPECT_EQ(audio.loads().first().toString(), u"file://"_s + path);
+
+    ticks(1); // loaded: to be started
+    EXPECT_EQ(ctrl.command(), u"PLAY_SONG"_s);
+    ticks(1);
+    EXPECT_EQ(ctrl.command(), u"WAIT"_s);
+    EXPECT_EQ(ctrl.txMusicasEnviadas()->text(), u"Artist - Song"_s);
+    EXPECT_EQ(ctrl.txCorrentSong()->text(), u"1"_s);
+    EXPECT_EQ(ctrl.loadAttempts(), 0);
+    ASSERT_NE(ctrl.player(), nullptr);
+    EXPECT_FALSE(static_cast<FakeAudioPlayer *>(ctrl.player())->loop());
+    EXPECT_EQ(audio.plays().size(), 1);
+
+    // While it plays the slider follows and nobody is asked.
+    const int requests = server.requestCount();
+    ticks(20);
+    EXPECT_EQ(server.requestCount(), requests);
+    EXPECT_NEAR(ctrl.slideMusica()->value(), 0.4, 0.05);
+    EXPECT_DOUBLE_EQ(ctrl.slideMusica()->maximum(), 1.0);
+    EXPECT_DOUBLE_EQ(ctrl.slideMusica()->minimum(), 0.0);
+
+    // At its end the next tick asks; WAIT answers keep it asking, a tick at a time.
+    ASSERT_TRUE(tickUntil([&] { return server.requestCount() > requests; }, 40));
+    EXPECT_FALSE(ctrl.player()->isPlaying());
+    ASSERT_TRUE(tickUntil([&] { return asks >= 3; }));
+    EXPECT_EQ(ctrl.command(), u"WAIT"_s);
+    EXPECT_EQ(audio.plays().size(), 1);
+}
+
+TEST_F(Playback, TheTitleIsTheLastPieceOfThePathCutAtItsFirstDot)
+{
+    const QList<std::pair<QString, QString>> cases = {
+        {u"a.b.c.mp3"_s, u"a"_s},
+        {u".hidden.mp3"_s, u".hidden.mp3"_s},
+        {u"back\\slash.mp3"_s, u"slash"_s}, // a backslash splits before any "/"
+        {u"Sem ponto.mp3"_s, u"Sem ponto"_s},
+    };
+    int n = 0;
+    for (const auto &[file, title] : cases) {
+        SCOPED_TRACE(file.toStdString());
+        answers = {play(song(file))};
+        pressPlay();
+        ASSERT_TRUE(tickUntil([&] { return ctrl.songsStarted() == n + 1; }));
+        ++n;
+        EXPECT_EQ(ctrl.txMusicasEnviadas()->text(), title);
+        EXPECT_EQ(ctrl.txCorrentSong()->text(), QString::number(n));
+        ctrl.player()->stop();
+    }
+}
+
+TEST_F(Playback, OnlySongsOfThisDeviceAreOpenedAndARefusedOneMakesItAskAgain)
+{
+    QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath(u"outside.mp3"_s);
+    QFile(outside).open(QIODevice::WriteOnly);
+    const QString uploaded = elsewhere.filePath(u"uploaded.mp3"_s);
+    QFile(uploaded).open(QIODevice::WriteOnly);
+    SongFolders::rememberUploaded({{uploaded, u"uploaded.mp3"_s}});
+    song(u"ok.mp3"_s);
+    const QString linked = music.filePath(u"link.mp3"_s);
+    ASSERT_TRUE(QFile::link(outside, linked));
+    const QString notMp3 = song(u"notes.txt"_s);
+
+    // Out through "..", from another folder, through a link, not an MP3, missing, relative.
+    const QString climbing
+        = music.filePath(u"../"_s) + QFileInfo(elsewhere.path()).fileName() + u"/outside.mp3"_s;
+    const QStringList refused
+        = {u"/etc/passwd"_s, outside, climbing, linked, notMp3, music.filePath(u"missing.mp3"_s),
+           u"ok.mp3"_s};
+    // A command the machine does not know parks it, so no question is in flight between cases.
+    idle = "STATUS=SUCCESS&DO_IT=STOP";
+    for (const QString &path : refused) {
+        SCOPED_TRACE(path.toStdString());
+        answers = {play(path)};
+        const int before = asks;
+        pressPlay();
+        EXPECT_TRUE(audio.loads().isEmpty());
+        EXPECT_EQ(ctrl.command(), u"LOADING"_s);
+        // The refused song fails like a file that cannot load: the next tick asks again.
+        ticks(1);
+        EXPECT_TRUE(settle());
+        EXPECT_EQ(asks, before + 2);
+        EXPECT_EQ(ctrl.command(), u"STOP"_s);
+    }
+    answers = {play(uploaded)};
+    pressPlay();
+    ASSERT_TRUE(tickUntil([&] { return ctrl.songsStarted() == 1; }, 5));
+    EXPECT_EQ(audio.plays(), QList<QUrl> {QUrl::fromLocalFile(uploaded)});
+}
+
+TEST_F(Playback, AFailedAnswerLeavesTheStateAndPausingParksItUntilFocusReturns)
+{
+    answers = {"STATUS=FAIL&ERROR=Nenhum evento criado ou encontrado nesta sessão"};
+    ctrl.buttonPlayOnServer()->click();
+    ASSERT_TRUE(AppTestEnv::waitUntil([&] { return asks == 1; }));
+    QCoreApplication::processEvents();
+    ticks(10);
+    EXPECT_EQ(ctrl.command(), QString());
+    EXPECT_EQ(server.requestCount(), 1);
+
+    answers = {play(song(u"long.mp3"_s))};
+    audio.setClipLength(100.0);
+    pressPlay();
+    ASSERT_TRUE(tickUntil([&] { return ctrl.songsStarted() == 1; }));
+    const int requests = server.requestCount();
+    ctrl.OnApplicationPause(true);
+    EXPECT_EQ(ctrl.command(), u"PAUSE"_s);
+    const double at = ctrl.slideMusica()->value();
+    ticks(30);
+    EXPECT_EQ(ctrl.slideMusica()->value(), at);
+    ctrl.OnApplicationFocus(true);
+    EXPECT_EQ(ctrl.command(), u"WAIT"_s);
+    ticks(5);
+    EXPECT_GT(ctrl.slideMusica()->value(), at);
+    EXPECT_EQ(server.requestCount(), requests);
+
+    // Closing the player stops the music and the questions.
+    ctrl.buttonBack()->click();
+    EXPECT_FALSE(ctrl.player()->isPlaying());
+    EXPECT_EQ(ctrl.command(), QString());
+    EXPECT_TRUE(panels.currentView().isEmpty());
+}
+
+TEST_F(Playback, FindingAndDeletingTheEventSayHowItWent)
+{
+    DebugLog::install();
+    DebugLog::clearCaptured();
+    ctrl.ifEventName()->setText(u"Festa Junina"_s);
+    ctrl.ifLogin()->setText(u"ZQ1001"_s);
+    ctrl.ifPassword()->setText(u"se&nha123"_s);
+    struct Case
+    {
+        Button *button;
+        QByteArray reply;
+        QString dialog;
+    };
+    const QList<Case> cases = {
+        {ctrl.buttonSearchPlaceServer(),
+         "STATUS=SUCCESS&ENT_ID=3&TOTAL_MUSICAS=12&TOTAL_MUSICAS_HABILITADAS=11",
+         u"Evento Encontrado com Sucesso."_s},
+        {ctrl.buttonSearchPlaceServer(), "STATUS=FAIL&ERROR=Nome, login ou senha não conferem",
+         u"Evento Não Encontrado.\nNome, login ou senha não conferem"_s},
+        {ctrl.buttonDeleteEvent(), "STATUS=SUCCESS", u"Evento Apagado com Sucesso."_s},
+        {ctrl.buttonDeleteEvent(), "STATUS=FAIL&ERROR=Nome, login ou senha não conferem",
+         u"Evento Não Encontrado.\nNome, login ou senha não conferem"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.dialog.toStdString());
+        other = c.reply;
+        c.button->click();
+        ASSERT_TRUE(waitForDialog());
+        EXPECT_EQ(dialogTexts(), QStringList {c.dialog + u"|DorvelSystem"_s});
+        closeDialogs();
+    }
+    // The failed find left the counts of the one that succeeded.
+    EXPECT_EQ(ctrl.txTotalSongs()->text(), u"12"_s);
+    EXPECT_EQ(ctrl.txTotalSongsHabilitadas()->text(), u"11"_s);
+    EXPECT_EQ(target(0),
+              kServlet
+                  + u"?ACTION=GET_ESTABELECIMENTO_MOBILE&USER_ID=%23sess%231"
+                    "&ENT_NAME=Festa%20Junina&ENT_LOGIN=ZQ1001&ENT_SENHA=se%26nha123"_s);
+    EXPECT_TRUE(target(2).startsWith(
+        kServlet + u"?ACTION=DEL_ESTABELECIMENTO_MOBILE&USER_ID=%23sess%231&ENT_NAME="_s));
+    EXPECT_FALSE(DebugLog::capturedLines().join(u'\n').contains(u"nha123"_s));
+
+    ctrl.setConfirmaExecucao(u"4"_s);
+    ASSERT_TRUE(waitForRequests(5));
+    EXPECT_EQ(target(4),
+              kServlet
+                  + u"?ACTION=SET_TO_DO_IT&USER_ID=%23sess%231&ENT_ID=%23ENT_ID%23&DO_IT_ID=4"_s);
+}
+
+TEST(ButtonSongs, APressDisablesOnlyItsOwnRow)
+{
+    Button first;
+    Button second;
+    ButtonSong a(&first);
+    ButtonSong b(&second);
+    a.registrationSong = {u"1"_s, u"Hino"_s};
+    first.click();
+    EXPECT_FALSE(first.isInteractable());
+    EXPECT_TRUE(second.isInteractable());
+}
+
+} // namespace
