@@ -7,13 +7,22 @@ import Dorvel.Ui
 
 // One message dialog over the whole window. The scrim takes every touch outside the card, so
 // the dialog can only be left through its buttons. Which buttons show is the model's choice
-// (OK, close, or confirmation layout).
-Item {
+// (OK, close, or confirmation layout). It takes the keyboard too: a key pressed while it is open
+// must not reach a focused button behind it (Space would pause the scoreboard under "Intervalo").
+FocusScope {
     id: root
     required property MessageDialogModel dialog
 
     anchors.fill: parent
     visible: root.dialog ? !root.dialog.closed : false
+    onVisibleChanged: if (visible) root.forceActiveFocus()
+    Component.onCompleted: if (visible) root.forceActiveFocus()
+    Keys.onPressed: (event) => {
+        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && okButton.visible
+                && okButton.enabled)
+            okButton.clicked()
+        event.accepted = true
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -74,6 +83,7 @@ Item {
                     Material.background: Theme.muted
                 }
                 UiButton {
+                    id: okButton
                     objectName: "buttonOk"
                     model: root.dialog?.buttonOk ?? null
                     text: root.dialog?.textButtonOk.text ?? ""

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "DorvelScene.h"
 #include "FrameLoop.h"
+#include "MessageDialog.h"
 #include "MessageDialogCreator.h"
 #include "PanelCompeticaoController.h"
 #include "PanelJoyStickFichtController.h"
@@ -59,6 +60,17 @@ TEST(FightPanelsViewTest, SetUpAndScoreboardWorkThroughTheirViews)
     EXPECT_TRUE(board->ehPausa());
     QTest::keyClick(ui.window(), Qt::Key_Space);
     EXPECT_FALSE(board->ehPausa());
+    // A referee typing while an announcement is open must not score behind it.
+    MessageDialog *notice = MessageDialogCreator::ShowMessageDialog(u""_s, u"Intervalo"_s, u"Ok"_s);
+    loop.advanceFrames(1, 0.02);
+    QTest::keyClick(ui.window(), '1');
+    QTest::keyClick(ui.window(), Qt::Key_Space);
+    EXPECT_EQ(board->pontosAzul(), 6);
+    EXPECT_FALSE(board->ehPausa());
+    notice->Close();
+    loop.advanceFrames(2, 0.02);
+    QTest::keyClick(ui.window(), '1');
+    EXPECT_EQ(board->pontosAzul(), 7);
     ui.screenshot(u"fight-scoreboard-portrait"_s);
     ui.window()->resize(892, 412);
     QmlHarness::waitFor([&] { return ui.item(u"PanelJoystickFight"_s)->width() == 892; });
