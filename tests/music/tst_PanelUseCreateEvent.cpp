@@ -100,7 +100,9 @@ TEST_F(Playback, APlayAnswerLoadsTheSongStartsItFollowsItAndAsksAgainAtItsEnd)
     EXPECT_DOUBLE_EQ(ctrl.slideMusica()->minimum(), 0.0);
 
     // At its end the next tick asks; WAIT answers keep it asking, a tick at a time.
-    ASSERT_TRUE(tickUntil([&] { return server.requestCount() > requests; }, 40));
+    ASSERT_TRUE(tickUntil([&] { return !ctrl.player()->isPlaying(); }, 40));
+    ticks(1);
+    ASSERT_TRUE(waitForRequests(requests + 1));
     EXPECT_FALSE(ctrl.player()->isPlaying());
     ASSERT_TRUE(tickUntil([&] { return asks >= 3; }));
     EXPECT_EQ(ctrl.command(), u"WAIT"_s);

@@ -51,8 +51,13 @@ TEST(Durability, AcknowledgedWritesSurviveKill9)
         if (!lastAcked.isEmpty()) {
             HttpTestClient c(server.port());
             const QString s = c.openSession().value();
-            const std::string r = login(c, s);
-            EXPECT_NE(QString::fromStdString(r).indexOf(lastAcked), -1) << "round " << round << ": " << r;
+            const QString r = QString::fromStdString(login(c, s));
+            // The last acknowledged write, or the one in flight when the kill came: it may have
+            // been committed without its reply reaching us.
+            const int n = lastAcked.section(u' ', 4).toInt();
+            const QString inFlight = lastAcked.section(u' ', 0, 3) + u' ' + QString::number(n + 1);
+            EXPECT_TRUE(r.contains(u'"' + lastAcked + u'"') || r.contains(u'"' + inFlight + u'"'))
+                << "round " << round << ": " << qPrintable(r.left(300));
         }
         // Writes go on in a thread while the server is killed under them.
         std::atomic<int> acked{0};
