@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <array>
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace RecordJson {
@@ -23,12 +26,26 @@ public:
     }
     ObjectWriter &bytes(const char *name, const QByteArray &value)
     {
+        // A photo is tens of thousands of numbers, so they are copied from a table rather than
+        // formatted one by one.
+        static const auto table = [] {
+            std::array<std::pair<std::array<char, 3>, int>, 256> t{};
+            for (int b = 0; b < 256; ++b) {
+                const QByteArray d = QByteArray::number(b);
+                for (qsizetype i = 0; i < d.size(); ++i)
+                    t[b].first[size_t(i)] = d[i];
+                t[b].second = int(d.size());
+            }
+            return t;
+        }();
         member(name);
+        m_out.reserve(m_out.size() + value.size() * 4 + 2);
         m_out += '[';
         for (qsizetype i = 0; i < value.size(); ++i) {
             if (i > 0)
                 m_out += ',';
-            m_out += QByteArray::number(static_cast<unsigned char>(value.at(i)));
+            const auto &[digits, count] = table[static_cast<unsigned char>(value.at(i))];
+            m_out.append(digits.data(), count);
         }
         m_out += ']';
         return *this;
