@@ -118,6 +118,10 @@ void PanelClassificacaoCtrl::onShown()
     if (!m_setUpDone) {
         m_setUpDone = true;
         setUp();
+    } else if (!m_eventListLoaded && !m_eventListPending) {
+        // The list is asked for once; if that answer never came or was refused, coming back to
+        // the desk asks again instead of leaving the referee without events.
+        getListaEventos();
     }
 }
 
@@ -152,9 +156,14 @@ void PanelClassificacaoCtrl::getListaEventos()
     ProtocalCommand::clearCommand();
     ProtocalCommand::setCommand(u"ACTION"_s, u"GET_LISTA_EVENTOS_DATA"_s);
     ProtocalCommand::setCommand(u"SESSION_ID"_s, TarnServicesAPI::sessionId);
+    m_eventListPending = true;
     api->Get(
         ProtocalCommand::getCommand(true),
-        [this](const QString &response) { onEventListReply(response); }, this);
+        [this](const QString &response) {
+            m_eventListPending = false;
+            onEventListReply(response);
+        },
+        this);
 }
 
 void PanelClassificacaoCtrl::onEventListReply(const QString &response)
@@ -165,6 +174,7 @@ void PanelClassificacaoCtrl::onEventListReply(const QString &response)
         showDialog(QueryStringParser::GetString(u"MSG_ERROR"_s));
         return;
     }
+    m_eventListLoaded = true;
     showUserMessage();
     // Every piece, the empty one after the last "*" too: the list is the server's, as it came.
     m_ddEvento->setOptions(

@@ -129,4 +129,6 @@ private:
     Button *m_buttonBack;
     std::optional<UserInfo> m_atleta;
     bool m_setUpDone = false;
+    bool m_eventListLoaded = false;
+    bool m_eventListPending = false;
 };

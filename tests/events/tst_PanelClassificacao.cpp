@@ -7,6 +7,7 @@
 #include "PanelLoadingController.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 
 using namespace Qt::StringLiterals;
@@ -96,6 +97,24 @@ TEST_F(PanelClassificacao, TheFirstShowingFillsTheListsAndAsksForTheEventsOnce)
     EXPECT_TRUE(load(kAthlete).contains("ACTION=ACADEMIA_ATLETA&"));
     EXPECT_EQ(server.requestCount(), 2);
     EXPECT_EQ(ctrl.ddEvento()->index(), 1);
+}
+
+TEST_F(PanelClassificacao, ARefusedEventListIsAskedForAgainWhenTheDeskIsShownAgain)
+{
+    open("STATUS=FAIL&MSG_ERROR=Sem eventos agora");
+    closeDialogs();
+    EXPECT_TRUE(ctrl.ddEvento()->options().isEmpty());
+    panels.ShowPanel(PanelType::PanelAtleta);
+    exchange("STATUS=SUCCESS&LISTA_EVENTO=3-Seletiva Estadual*",
+             [&] { panels.ShowPanel(PanelType::PanelClassificacao); });
+    EXPECT_TRUE(server.requests().at(1).target.contains("ACTION=GET_LISTA_EVENTOS_DATA"));
+    EXPECT_EQ(ctrl.ddEvento()->options(), (QStringList {u"3-Seletiva Estadual"_s, u""_s}));
+
+    // Once loaded, it stays as it is.
+    panels.ShowPanel(PanelType::PanelAtleta);
+    panels.ShowPanel(PanelType::PanelClassificacao);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server.requestCount(), 2);
 }
 
 TEST_F(PanelClassificacao, EventListRepliesShowTheServersWords)
