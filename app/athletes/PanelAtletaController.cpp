@@ -34,17 +34,6 @@ InputField *makeField(QObject *parent, const QString &name, bool editable)
     return field;
 }
 
-void showPanel(PanelType type)
-{
-    if (auto *panels = PanelsController::GetPanelsController())
-        panels->ShowPanel(type, true);
-}
-
-void showMessage(const QString &message)
-{
-    MessageDialogCreator::ShowMessageDialog(AppInfo::appName, message, u"Ok"_s);
-}
-
 // The digits of a stored value. The server keeps CPF and dates in their display form, while a
 // masked field holds the bare digits and draws the separators itself; a stored
 // "123.456.789-09" put in as it is would show its separators twice.

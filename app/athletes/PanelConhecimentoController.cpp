@@ -14,14 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-void showPanel(PanelType type)
-{
-    if (auto *panels = PanelsController::GetPanelsController())
-        panels->ShowPanel(type, true);
-}
-} // namespace
-
 PanelConhecimentoController::PanelConhecimentoController(QObject *parent)
     : PanelController(parent)
     , m_buttonBack(new Button(u"Voltar"_s, this))

@@ -14,32 +14,19 @@
 #include "QueryStringParser.h"
 #include "TarnServicesAPI.h"
 #include "UserInfo.h"
+#include "Widgets.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-Button *makeButton(QObject *parent, const QString &name, const QString &text)
-{
-    auto *button = new Button(text, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-void showPanel(PanelType type)
-{
-    if (auto *panels = PanelsController::GetPanelsController())
-        panels->ShowPanel(type, true);
-}
-} // namespace
-
 PanelLoginController::PanelLoginController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(makeButton(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonLoginAtleta(makeButton(this, u"buttonLoginAtleta"_s, u"Entrar como atleta"_s))
-    , m_buttonLoginAcademia(makeButton(this, u"buttonLoginAcademia"_s, u"Entrar como academia"_s))
+    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
+    , m_buttonLoginAtleta(Widgets::button(this, u"buttonLoginAtleta"_s, u"Entrar como atleta"_s))
+    , m_buttonLoginAcademia(
+          Widgets::button(this, u"buttonLoginAcademia"_s, u"Entrar como academia"_s))
     , m_buttonControleJoyStick(
-          makeButton(this, u"buttonControleJoyStick"_s, u"Carteirinha do atleta"_s))
-    , m_buttonPlacarLuta(makeButton(this, u"buttonPlacarLuta"_s, u"Placar de luta"_s))
+          Widgets::button(this, u"buttonControleJoyStick"_s, u"Carteirinha do atleta"_s))
+    , m_buttonPlacarLuta(Widgets::button(this, u"buttonPlacarLuta"_s, u"Placar de luta"_s))
     , m_ifLogin(new InputField(this))
     , m_ifPassWord(new InputField(this))
 {

@@ -6,32 +6,24 @@
 #include "PanelAtletaController.h"
 #include "QRCodeCreator.h"
 #include "UserInfo.h"
+#include "Widgets.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-TextLabel *makeLabel(QObject *parent, const QString &name)
-{
-    auto *label = new TextLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
-} // namespace
 
 PanelCartaoAtletaController::PanelCartaoAtletaController(QObject *parent)
     : PanelController(parent)
     , m_buttonBack(new Button(u"Voltar"_s, this))
     , m_buttonAtleta(new Button(u"Frente"_s, this))
-    , m_ifRegZenta(makeLabel(this, u"ifRegZenta"_s))
-    , m_ifCpfNumero(makeLabel(this, u"ifCpfNumero"_s))
-    , m_ifDTNascto(makeLabel(this, u"ifDTNascto"_s))
-    , m_ifAnuidade(makeLabel(this, u"ifAnuidade"_s))
-    , m_ifNome(makeLabel(this, u"ifNome"_s))
-    , m_ifGrau(makeLabel(this, u"ifGrau"_s))
-    , m_ifFaixa(makeLabel(this, u"ifFaixa"_s))
-    , m_ifAcademia(makeLabel(this, u"ifAcademia"_s))
-    , m_ifPeso(makeLabel(this, u"ifPeso"_s))
-    , m_ifSexo(makeLabel(this, u"ifSexo"_s))
+    , m_ifRegZenta(Widgets::label(this, u"ifRegZenta"_s))
+    , m_ifCpfNumero(Widgets::label(this, u"ifCpfNumero"_s))
+    , m_ifDTNascto(Widgets::label(this, u"ifDTNascto"_s))
+    , m_ifAnuidade(Widgets::label(this, u"ifAnuidade"_s))
+    , m_ifNome(Widgets::label(this, u"ifNome"_s))
+    , m_ifGrau(Widgets::label(this, u"ifGrau"_s))
+    , m_ifFaixa(Widgets::label(this, u"ifFaixa"_s))
+    , m_ifAcademia(Widgets::label(this, u"ifAcademia"_s))
+    , m_ifPeso(Widgets::label(this, u"ifPeso"_s))
+    , m_ifSexo(Widgets::label(this, u"ifSexo"_s))
     , m_fotoAtleta(new ImageView(this))
     , m_imageQrCode(new RawImage(this))
 {

@@ -4,6 +4,7 @@
 #include "AppInfo.h"
 #include "MessageDialogCreator.h"
 #include "PanelsController.h"
+#include "Widgets.h"
 
 #include <optional>
 
@@ -38,29 +39,24 @@ std::optional<qint32> positiveNumber(const QString &text)
     return value;
 }
 
-InputField *makeField(QObject *parent, const QString &name)
-{
-    auto *field = new InputField(parent);
-    field->setObjectName(name);
-    return field;
-}
 } // namespace
 
 PanelCompeticaoController::PanelCompeticaoController(QObject *parent)
     : PanelController(parent)
     , m_btIniciaLuta(new Button(u"Iniciar luta"_s, this))
     , m_btVoltar(new Button(u"Voltar"_s, this))
-    , m_iFNomeAtletaAzul(makeField(this, u"iFNomeAtletaAzul"_s))
-    , m_iFNomeAtletaVermelho(makeField(this, u"iFNomeAtletaVermelho"_s))
-    , m_iFTotalRounds(makeField(this, u"iFTotalRounds"_s))
-    , m_iFDuracaoRound(makeField(this, u"iFDuracaoRound"_s))
-    , m_iFDuracaoIntervalo(makeField(this, u"iFDuracaoIntervalo"_s))
-    , m_iFPontosSoco(makeField(this, u"iFPontosSoco"_s))
-    , m_iFPontosChuteMeio(makeField(this, u"iFPontosChuteMeio"_s))
-    , m_iFPontosChuteGiratorioMeioCabeca(makeField(this, u"iFPontosChuteGiratorioMeioCabeca"_s))
-    , m_iFPontosChuteGiratorioCabeca(makeField(this, u"iFPontosChuteGiratorioCabeca"_s))
-    , m_iFPontosFalta(makeField(this, u"iFPontosFalta"_s))
-    , m_iFPontosVitoria(makeField(this, u"iFPontosVitoria"_s))
+    , m_iFNomeAtletaAzul(Widgets::field(this, u"iFNomeAtletaAzul"_s))
+    , m_iFNomeAtletaVermelho(Widgets::field(this, u"iFNomeAtletaVermelho"_s))
+    , m_iFTotalRounds(Widgets::field(this, u"iFTotalRounds"_s))
+    , m_iFDuracaoRound(Widgets::field(this, u"iFDuracaoRound"_s))
+    , m_iFDuracaoIntervalo(Widgets::field(this, u"iFDuracaoIntervalo"_s))
+    , m_iFPontosSoco(Widgets::field(this, u"iFPontosSoco"_s))
+    , m_iFPontosChuteMeio(Widgets::field(this, u"iFPontosChuteMeio"_s))
+    , m_iFPontosChuteGiratorioMeioCabeca(
+          Widgets::field(this, u"iFPontosChuteGiratorioMeioCabeca"_s))
+    , m_iFPontosChuteGiratorioCabeca(Widgets::field(this, u"iFPontosChuteGiratorioCabeca"_s))
+    , m_iFPontosFalta(Widgets::field(this, u"iFPontosFalta"_s))
+    , m_iFPontosVitoria(Widgets::field(this, u"iFPontosVitoria"_s))
 {
     m_btIniciaLuta->setObjectName(u"btIniciaLuta"_s);
     m_btVoltar->setObjectName(u"btVoltar"_s);

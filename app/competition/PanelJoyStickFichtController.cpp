@@ -6,6 +6,7 @@
 #include "MessageDialogCreator.h"
 #include "PanelCompeticaoController.h"
 #include "PanelsController.h"
+#include "Widgets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,20 +18,6 @@ namespace {
 // says, not one later because 60 came out as 59.9999999.
 constexpr double kEps = 1e-6;
 
-Button *makeButton(QObject *parent, const QString &name, const QString &text)
-{
-    auto *button = new Button(text, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-TextLabel *makeLabel(QObject *parent, const QString &name)
-{
-    auto *label = new TextLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
-
 QString wholeSeconds(double seconds)
 {
     return QString::number(qint64(std::trunc(seconds + kEps)));
@@ -39,28 +26,28 @@ QString wholeSeconds(double seconds)
 
 PanelJoyStickFichtController::PanelJoyStickFichtController(QObject *parent)
     : PanelController(parent)
-    , m_btBack(makeButton(this, u"btBack"_s, u"Voltar"_s))
-    , m_btAzulSoco(makeButton(this, u"btAzulSoco"_s, u"Soco"_s))
-    , m_btAzulChuteMeio(makeButton(this, u"btAzulChuteMeio"_s, u"Chute no meio"_s))
+    , m_btBack(Widgets::button(this, u"btBack"_s, u"Voltar"_s))
+    , m_btAzulSoco(Widgets::button(this, u"btAzulSoco"_s, u"Soco"_s))
+    , m_btAzulChuteMeio(Widgets::button(this, u"btAzulChuteMeio"_s, u"Chute no meio"_s))
     , m_btAzulChuteGiratorioMeio(
-          makeButton(this, u"btAzulChuteGiratorioMeio"_s, u"Giratório no meio"_s))
+          Widgets::button(this, u"btAzulChuteGiratorioMeio"_s, u"Giratório no meio"_s))
     , m_btAzulChuteGiratorioCabeca(
-          makeButton(this, u"btAzulChuteGiratorioCabeca"_s, u"Giratório na cabeça"_s))
-    , m_btAzulFalta(makeButton(this, u"btAzulFalta"_s, u"Falta"_s))
-    , m_btVermelhoSoco(makeButton(this, u"btVermelhoSoco"_s, u"Soco"_s))
-    , m_btVermelhoChuteMeio(makeButton(this, u"btVermelhoChuteMeio"_s, u"Chute no meio"_s))
+          Widgets::button(this, u"btAzulChuteGiratorioCabeca"_s, u"Giratório na cabeça"_s))
+    , m_btAzulFalta(Widgets::button(this, u"btAzulFalta"_s, u"Falta"_s))
+    , m_btVermelhoSoco(Widgets::button(this, u"btVermelhoSoco"_s, u"Soco"_s))
+    , m_btVermelhoChuteMeio(Widgets::button(this, u"btVermelhoChuteMeio"_s, u"Chute no meio"_s))
     , m_btVermelhoChuteGiratorioMeio(
-          makeButton(this, u"btVermelhoChuteGiratorioMeio"_s, u"Giratório no meio"_s))
+          Widgets::button(this, u"btVermelhoChuteGiratorioMeio"_s, u"Giratório no meio"_s))
     , m_btVermelhoChuteGiratorioCabeca(
-          makeButton(this, u"btVermelhoChuteGiratorioCabeca"_s, u"Giratório na cabeça"_s))
-    , m_btVermelhoFalta(makeButton(this, u"btVermelhoFalta"_s, u"Falta"_s))
-    , m_txAzulPlacar(makeLabel(this, u"txAzulPlacar"_s))
-    , m_txVermelhoPlacar(makeLabel(this, u"txVermelhoPlacar"_s))
-    , m_txContadorBotao(makeLabel(this, u"txContadorBotao"_s))
-    , m_txRound(makeLabel(this, u"txRound"_s))
-    , m_txNomeAtletaAzul(makeLabel(this, u"txNomeAtletaAzul"_s))
-    , m_txNomeAtletaVermelho(makeLabel(this, u"txNomeAtletaVermelho"_s))
-    , m_timerCountDown(makeButton(this, u"timerCountDown"_s, QString()))
+          Widgets::button(this, u"btVermelhoChuteGiratorioCabeca"_s, u"Giratório na cabeça"_s))
+    , m_btVermelhoFalta(Widgets::button(this, u"btVermelhoFalta"_s, u"Falta"_s))
+    , m_txAzulPlacar(Widgets::label(this, u"txAzulPlacar"_s))
+    , m_txVermelhoPlacar(Widgets::label(this, u"txVermelhoPlacar"_s))
+    , m_txContadorBotao(Widgets::label(this, u"txContadorBotao"_s))
+    , m_txRound(Widgets::label(this, u"txRound"_s))
+    , m_txNomeAtletaAzul(Widgets::label(this, u"txNomeAtletaAzul"_s))
+    , m_txNomeAtletaVermelho(Widgets::label(this, u"txNomeAtletaVermelho"_s))
+    , m_timerCountDown(Widgets::button(this, u"timerCountDown"_s, QString()))
 {
     using C = PanelJoyStickFichtController;
     connect(m_btBack, &Button::clicked, this, &C::onButtonBackClicked);

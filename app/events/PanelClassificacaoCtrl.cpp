@@ -12,26 +12,13 @@
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
 #include "TarnServicesAPI.h"
+#include "Widgets.h"
 
 #include <QImage>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-template<typename T> T *named(T *model, const QString &name)
-{
-    model->setObjectName(name);
-    return model;
-}
-
-InputField *makeField(QObject *parent, const QString &name, bool editable)
-{
-    auto *field = named(new InputField(parent), name);
-    field->setInteractable(editable);
-    return field;
-}
-
 // The desk's dialogs carry the display name; the server's MSG_USER gets "Ok", everything else
 // "OK".
 void showDialog(const QString &message, const QString &button = u"OK"_s)
@@ -61,24 +48,26 @@ void showUserMessage()
 
 PanelClassificacaoCtrl::PanelClassificacaoCtrl(QObject *parent)
     : PanelController(parent)
-    , m_nomeUsuario(named(new TextLabel(this), u"nomeUsuario"_s))
-    , m_academia(named(new TextLabel(this), u"academia"_s))
-    , m_anuidade(named(new TextLabel(this), u"anuidade"_s))
-    , m_fotoAtleta(named(new ImageView(this), u"fotoAtleta"_s))
-    , m_dtNascto(makeField(this, u"dtNascto"_s, false))
-    , m_idAtleta(makeField(this, u"idAtleta"_s, true))
-    , m_peso(makeField(this, u"peso"_s, true))
-    , m_ddPeso(named(new Dropdown(this), u"ddPeso"_s))
-    , m_ddListaCategoria(named(new Dropdown(this), u"ddListaCategoria"_s))
-    , m_ddEvento(named(new Dropdown(this), u"ddEvento"_s))
-    , m_ddSexo(named(new Dropdown(this), u"ddSexo"_s))
-    , m_ddModalidade(named(new Dropdown(this), u"ddModalidade"_s))
-    , m_ddClassificacao(named(new Dropdown(this), u"ddClassificacao"_s))
-    , m_buttonLocalizar(named(new Button(u"Localizar"_s, this), u"buttonLocalizar"_s))
-    , m_buttonPesoOK(named(new Button(u"Registrar pesagem"_s, this), u"buttonPesoOK"_s))
-    , m_buttonClassificacao(named(new Button(u"Classificar"_s, this), u"buttonClassificacao"_s))
-    , m_buttonInscreverFiliado(named(new Button(u"Inscrever"_s, this), u"buttonInscreverFiliado"_s))
-    , m_buttonBack(named(new Button(u"Voltar"_s, this), u"buttonBack"_s))
+    , m_nomeUsuario(Widgets::named(new TextLabel(this), u"nomeUsuario"_s))
+    , m_academia(Widgets::named(new TextLabel(this), u"academia"_s))
+    , m_anuidade(Widgets::named(new TextLabel(this), u"anuidade"_s))
+    , m_fotoAtleta(Widgets::named(new ImageView(this), u"fotoAtleta"_s))
+    , m_dtNascto(Widgets::field(this, u"dtNascto"_s, false))
+    , m_idAtleta(Widgets::field(this, u"idAtleta"_s, true))
+    , m_peso(Widgets::field(this, u"peso"_s, true))
+    , m_ddPeso(Widgets::named(new Dropdown(this), u"ddPeso"_s))
+    , m_ddListaCategoria(Widgets::named(new Dropdown(this), u"ddListaCategoria"_s))
+    , m_ddEvento(Widgets::named(new Dropdown(this), u"ddEvento"_s))
+    , m_ddSexo(Widgets::named(new Dropdown(this), u"ddSexo"_s))
+    , m_ddModalidade(Widgets::named(new Dropdown(this), u"ddModalidade"_s))
+    , m_ddClassificacao(Widgets::named(new Dropdown(this), u"ddClassificacao"_s))
+    , m_buttonLocalizar(Widgets::named(new Button(u"Localizar"_s, this), u"buttonLocalizar"_s))
+    , m_buttonPesoOK(Widgets::named(new Button(u"Registrar pesagem"_s, this), u"buttonPesoOK"_s))
+    , m_buttonClassificacao(
+          Widgets::named(new Button(u"Classificar"_s, this), u"buttonClassificacao"_s))
+    , m_buttonInscreverFiliado(
+          Widgets::named(new Button(u"Inscrever"_s, this), u"buttonInscreverFiliado"_s))
+    , m_buttonBack(Widgets::named(new Button(u"Voltar"_s, this), u"buttonBack"_s))
 {
     m_idAtleta->setPlaceholder(u"Registro do filiado (ex.: ZQ1007)"_s);
     m_peso->setPlaceholder(u"kg"_s);

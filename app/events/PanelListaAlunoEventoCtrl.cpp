@@ -14,44 +14,20 @@
 #include "QueryStringParser.h"
 #include "TarnServicesAPI.h"
 #include "UserInfo.h"
+#include "Widgets.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-Button *makeButton(QObject *parent, const QString &name, const QString &text)
-{
-    auto *button = new Button(text, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-InputField *makeField(QObject *parent, const QString &name, bool editable)
-{
-    auto *field = new InputField(parent);
-    field->setObjectName(name);
-    field->setInteractable(editable);
-    return field;
-}
-
-void showPanel(PanelType type)
-{
-    if (auto *panels = PanelsController::GetPanelsController())
-        panels->ShowPanel(type, true);
-}
-
-} // namespace
 
 PanelListaAlunoEventoCtrl::PanelListaAlunoEventoCtrl(QObject *parent)
     : PanelController(parent)
     , prefTextlist([](QObject *rowParent) -> QObject * { return new PrefData(rowParent); })
-    , m_buttonGraduacao(makeButton(this, u"buttonGraduacao"_s, u"Graduações"_s))
-    , m_buttonRanking(makeButton(this, u"buttonRanking"_s, u"Eventos"_s))
-    , m_ifRegZENTA(makeField(this, u"ifRegZENTA"_s, false))
-    , m_ifNomeAtleta(makeField(this, u"ifNomeAtleta"_s, false))
-    , m_ifAnoSelecao(makeField(this, u"ifAnoSelecao"_s, true))
+    , m_buttonGraduacao(Widgets::button(this, u"buttonGraduacao"_s, u"Graduações"_s))
+    , m_buttonRanking(Widgets::button(this, u"buttonRanking"_s, u"Eventos"_s))
+    , m_ifRegZENTA(Widgets::field(this, u"ifRegZENTA"_s, false))
+    , m_ifNomeAtleta(Widgets::field(this, u"ifNomeAtleta"_s, false))
+    , m_ifAnoSelecao(Widgets::field(this, u"ifAnoSelecao"_s, true))
     , m_buttonContainer(new ListContainer(this))
-    , m_buttonBack(makeButton(this, u"buttonBack"_s, u"Voltar"_s))
+    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
 {
     m_ifAnoSelecao->setMaxLength(4);
     m_ifAnoSelecao->setPlaceholder(u"AAAA"_s);

@@ -1,23 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "PrefData.h"
+#include "Widgets.h"
 
 using namespace Qt::StringLiterals;
 
-namespace {
-TextLabel *makeLabel(QObject *parent, const QString &name)
-{
-    auto *label = new TextLabel(parent);
-    label->setObjectName(name);
-    return label;
-}
-} // namespace
-
 PrefData::PrefData(QObject *parent)
     : QObject(parent)
-    , m_textDescricao(makeLabel(this, u"textDescricao"_s))
-    , m_textData(makeLabel(this, u"textData"_s))
-    , m_textClassificacao(makeLabel(this, u"textClassificacao"_s))
-    , m_textRanking(makeLabel(this, u"textRanking"_s))
+    , m_textDescricao(Widgets::label(this, u"textDescricao"_s))
+    , m_textData(Widgets::label(this, u"textData"_s))
+    , m_textClassificacao(Widgets::label(this, u"textClassificacao"_s))
+    , m_textRanking(Widgets::label(this, u"textRanking"_s))
 {
     setObjectName(u"prefTextlist"_s);
 }

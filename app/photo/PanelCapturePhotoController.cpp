@@ -16,31 +16,18 @@
 #include "QueryStringParser.h"
 #include "TarnServicesAPI.h"
 #include "UserInfo.h"
+#include "Widgets.h"
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-Button *makeButton(QObject *parent, const QString &name, const QString &text)
-{
-    auto *button = new Button(text, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-void showMessage(const QString &message)
-{
-    MessageDialogCreator::ShowMessageDialog(AppInfo::appName, message, u"Ok"_s);
-}
-} // namespace
-
 PanelCapturePhotoController::PanelCapturePhotoController(QObject *parent)
     : PanelController(parent)
-    , m_buttonNext(makeButton(this, u"buttonNext"_s, u"Enviar foto"_s))
-    , m_buttonCapturePhoto(makeButton(this, u"buttonCapturePhoto"_s, u"Tirar foto"_s))
-    , m_buttonChangeCamera(makeButton(this, u"buttonChangeCamera"_s, u"Trocar câmera"_s))
-    , m_buttonBack(makeButton(this, u"buttonBack"_s, u"Voltar"_s))
+    , m_buttonNext(Widgets::button(this, u"buttonNext"_s, u"Enviar foto"_s))
+    , m_buttonCapturePhoto(Widgets::button(this, u"buttonCapturePhoto"_s, u"Tirar foto"_s))
+    , m_buttonChangeCamera(Widgets::button(this, u"buttonChangeCamera"_s, u"Trocar câmera"_s))
+    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
     , m_cameraController(new CameraController(this))
 {
     m_cameraController->setObjectName(u"cameraController"_s);

@@ -3,6 +3,7 @@
 
 #include "Behaviour.h"
 #include "Panel.h"
+#include "PanelType.h"
 
 #include <QtQml/qqmlregistration.h>
 
@@ -31,6 +32,11 @@ public:
 protected:
     virtual void onShown() {}
     virtual void onHidden() {}
+
+    // Moves to another panel of the scene, onto the history so that back returns here.
+    static void showPanel(PanelType type);
+    // The one-button message every panel uses: the app's name as title, "Ok", no action.
+    static void showMessage(const QString &message);
 
 private:
     Panel *m_panel;
