@@ -42,16 +42,4 @@ inline void showMessage(const QString &message)
     MessageDialogCreator::ShowMessageDialog(AppInfo::appName, message, QStringLiteral("Ok"));
 }
 
-// The digits of a stored value. The server keeps CPF, dates and phones in their display form,
-// while a masked field holds the bare digits and draws the separators itself.
-inline QString digitsOf(const QString &text)
-{
-    QString digits;
-    for (QChar c : text) {
-        if (c >= u'0' && c <= u'9')
-            digits += c;
-    }
-    return digits;
-}
-
 } // namespace AcademyHelpers

@@ -7,6 +7,7 @@
 #include "AthleteRecords.h"
 #include "DebugLog.h"
 #include "DorvelController.h"
+#include "InputFieldMask.h"
 #include "InputFieldMaskTelefone.h"
 #include "PanelLoadingController.h"
 #include "ProtocalCommand.h"
@@ -61,7 +62,7 @@ void PanelAcademiaController::onShown()
     m_ifAnuidade->setText(a.ultimaAnuidade);
     m_ifAcademia->setText(a.academiaVinculada);
     m_ifEMail->setText(a.eMail);
-    m_ifCelPhone->setText(digitsOf(a.telefone));
+    m_ifCelPhone->setText(InputFieldMask::digitsOf(a.telefone));
     m_ifTipoAcademia->setText(a.tipoAcademia);
     m_ifWebSite->setText(a.webSite);
     m_ifLatidute->setText(a.latitude);
