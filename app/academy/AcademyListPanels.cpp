@@ -2,12 +2,11 @@
 #include "AcademyListPanels.h"
 
 #include "AcademiaInfo.h"
-#include "AcademyHelpers.h"
 #include "AthleteRecords.h"
 #include "DorvelController.h"
+#include "Widgets.h"
 
 using namespace Qt::StringLiterals;
-using namespace AcademyHelpers;
 
 namespace {
 
@@ -28,20 +27,20 @@ Dropdown *makeDropdown(QObject *parent, const QString &name, const QStringList &
 
 PanelAcademiaPagController::PanelAcademiaPagController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(makeButton(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonInscricao(makeButton(this, u"buttonInscricao"_s, u"Inscrições"_s))
-    , m_buttonPagar(makeButton(this, u"buttonPagar"_s, u"Atualizar"_s))
-    , m_buttonAlunos(makeButton(this, u"buttonAlunos"_s, u"Atletas"_s))
+    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
+    , m_buttonInscricao(Widgets::button(this, u"buttonInscricao"_s, u"Inscrições"_s))
+    , m_buttonPagar(Widgets::button(this, u"buttonPagar"_s, u"Atualizar"_s))
+    , m_buttonAlunos(Widgets::button(this, u"buttonAlunos"_s, u"Atletas"_s))
     , m_anuidade(new Toggle(this))
     , m_mensalidade(new Toggle(this))
     , m_mesPagamento(makeDropdown(this, u"mesPagamento"_s,
                                   {u"Janeiro"_s, u"Fevereiro"_s, u"Março"_s, u"Abril"_s, u"Maio"_s,
-                                   u"Junho"_s, u"Julho"_s, u"Agosto"_s, u"Setembro"_s,
-                                   u"Outubro"_s, u"Novembro"_s, u"Dezembro"_s}))
-    , m_ifId(makeField(this, u"ifId"_s, false))
-    , m_ifNomeFantasia(makeField(this, u"ifNomeFantasia"_s, false))
-    , m_ifAnuidade(makeField(this, u"ifAnuidade"_s, false))
-    , m_ifMensalidade(makeField(this, u"ifMensalidade"_s, false, u"—"_s))
+                                   u"Junho"_s, u"Julho"_s, u"Agosto"_s, u"Setembro"_s, u"Outubro"_s,
+                                   u"Novembro"_s, u"Dezembro"_s}))
+    , m_ifId(Widgets::field(this, u"ifId"_s, false))
+    , m_ifNomeFantasia(Widgets::field(this, u"ifNomeFantasia"_s, false))
+    , m_ifAnuidade(Widgets::field(this, u"ifAnuidade"_s, false))
+    , m_ifMensalidade(Widgets::field(this, u"ifMensalidade"_s, false, u"—"_s))
     , m_txStatus(new TextLabel(
           u"Anuidade e mensalidades são confirmadas pela federação após o pagamento."_s, this))
 {
@@ -96,13 +95,13 @@ void PanelAcademiaPagController::onButtonAlunosClicked()
 PanelAlunosPagController::PanelAlunosPagController(PanelType backPanel, QObject *parent)
     : PanelController(parent)
     , m_backPanel(backPanel)
-    , m_buttonBack(makeButton(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonPagar(makeButton(this, u"buttonPagar"_s, u"Atletas"_s))
-    , m_eventoPagamento(makeDropdown(this, u"EventoPagamento"_s,
-                                     {u"Anuidade"_s, u"Exame de faixa"_s,
-                                      u"Campeonato estadual"_s}))
-    , m_ifTaxas(makeField(this, u"ifTaxas"_s, false, u"—"_s))
-    , m_ifValorTotal(makeField(this, u"ifValorTotal"_s, false, u"—"_s))
+    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
+    , m_buttonPagar(Widgets::button(this, u"buttonPagar"_s, u"Atletas"_s))
+    , m_eventoPagamento(
+          makeDropdown(this, u"EventoPagamento"_s,
+                       {u"Anuidade"_s, u"Exame de faixa"_s, u"Campeonato estadual"_s}))
+    , m_ifTaxas(Widgets::field(this, u"ifTaxas"_s, false, u"—"_s))
+    , m_ifValorTotal(Widgets::field(this, u"ifValorTotal"_s, false, u"—"_s))
 {
     m_buttonPagar->setVisible(backPanel == PanelType::PanelPagamentoAcademia);
     connect(m_buttonBack, &Button::clicked, this, &PanelAlunosPagController::onButtonBackClicked);
@@ -122,14 +121,14 @@ void PanelAlunosPagController::onButtonPagamentoClicked()
 
 PanelListaAlunosSelecaoController::PanelListaAlunosSelecaoController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(makeButton(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonCarregar(makeButton(this, u"buttonCarregar"_s, u"Ver atletas"_s))
-    , m_buttonPagar(makeButton(this, u"buttonPagar"_s, u"Pagamento"_s))
-    , m_nomeEvento(makeDropdown(this, u"nomeEvento"_s,
-                                {u"Exame de faixa"_s, u"Campeonato estadual"_s,
-                                 u"Seminário técnico"_s}))
-    , m_ifRegZENTA(makeField(this, u"ifRegZENTA"_s, true, u"Registro"_s))
-    , m_ifNomeAtleta(makeField(this, u"ifNomeAtleta"_s, true, u"Nome do atleta"_s))
+    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
+    , m_buttonCarregar(Widgets::button(this, u"buttonCarregar"_s, u"Ver atletas"_s))
+    , m_buttonPagar(Widgets::button(this, u"buttonPagar"_s, u"Pagamento"_s))
+    , m_nomeEvento(
+          makeDropdown(this, u"nomeEvento"_s,
+                       {u"Exame de faixa"_s, u"Campeonato estadual"_s, u"Seminário técnico"_s}))
+    , m_ifRegZENTA(Widgets::field(this, u"ifRegZENTA"_s, true, u"Registro"_s))
+    , m_ifNomeAtleta(Widgets::field(this, u"ifNomeAtleta"_s, true, u"Nome do atleta"_s))
 {
     using C = PanelListaAlunosSelecaoController;
     connect(m_buttonBack, &Button::clicked, this, &C::onButtonBackClicked);
@@ -159,7 +158,7 @@ void PanelListaAlunosSelecaoController::onButtonCarregarClicked()
 
 PanelListaAlunosSelecaoPagController::PanelListaAlunosSelecaoPagController(QObject *parent)
     : PanelListaAlunosSelecaoController(parent)
-    , m_buttonAdicionar(makeButton(this, u"buttonAdicionar"_s, u"Adicionar"_s))
+    , m_buttonAdicionar(Widgets::button(this, u"buttonAdicionar"_s, u"Adicionar"_s))
 {
     connect(m_buttonAdicionar, &Button::clicked, this,
             &PanelListaAlunosSelecaoController::onButtonAdicionarClicked);

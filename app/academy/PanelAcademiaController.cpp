@@ -2,40 +2,40 @@
 #include "PanelAcademiaController.h"
 
 #include "AcademiaInfo.h"
-#include "AcademyHelpers.h"
 #include "AcademyLog.h"
 #include "AthleteRecords.h"
 #include "DebugLog.h"
 #include "DorvelController.h"
+#include "InputFieldMask.h"
 #include "InputFieldMaskTelefone.h"
 #include "PanelLoadingController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
 #include "TarnServicesAPI.h"
+#include "Widgets.h"
 
 using namespace Qt::StringLiterals;
-using namespace AcademyHelpers;
 
 PanelAcademiaController::PanelAcademiaController(QObject *parent)
     : PanelController(parent)
-    , m_buttonSalvarAcademia(makeButton(this, u"buttonSalvarAcademia"_s, u"Salvar dados"_s))
-    , m_buttonAlunos(makeButton(this, u"buttonAlunos"_s, u"Atletas"_s))
-    , m_buttonBack(makeButton(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonPayment(makeButton(this, u"buttonPayment"_s, u"Pagamentos"_s))
-    , m_buttonReceimentos(makeButton(this, u"buttonReceimentos"_s, u"Recebimentos"_s))
-    , m_ifId(makeField(this, u"ifId"_s, false))
-    , m_ifNomeFantasia(makeField(this, u"ifNomeFantasia"_s, true, u"Nome da academia"_s))
+    , m_buttonSalvarAcademia(Widgets::button(this, u"buttonSalvarAcademia"_s, u"Salvar dados"_s))
+    , m_buttonAlunos(Widgets::button(this, u"buttonAlunos"_s, u"Atletas"_s))
+    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
+    , m_buttonPayment(Widgets::button(this, u"buttonPayment"_s, u"Pagamentos"_s))
+    , m_buttonReceimentos(Widgets::button(this, u"buttonReceimentos"_s, u"Recebimentos"_s))
+    , m_ifId(Widgets::field(this, u"ifId"_s, false))
+    , m_ifNomeFantasia(Widgets::field(this, u"ifNomeFantasia"_s, true, u"Nome da academia"_s))
     // CPF or CNPJ: no mask, since the CPF mask takes eleven digits and a CNPJ has fourteen.
-    , m_ifCpfCnpjNumero(makeField(this, u"ifCpfCnpjNumero"_s, true, u"CPF ou CNPJ"_s))
-    , m_ifAnuidade(makeField(this, u"ifAnuidade"_s, false))
-    , m_ifAcademia(makeField(this, u"ifAcademia"_s, false))
-    , m_ifEMail(makeField(this, u"ifEMail"_s, true, u"email@exemplo.com"_s))
-    , m_ifCelPhone(makeField(this, u"ifCelPhone"_s, true, u"DDD e número"_s))
-    , m_ifTipoAcademia(makeField(this, u"ifTipoAcademia"_s, false))
+    , m_ifCpfCnpjNumero(Widgets::field(this, u"ifCpfCnpjNumero"_s, true, u"CPF ou CNPJ"_s))
+    , m_ifAnuidade(Widgets::field(this, u"ifAnuidade"_s, false))
+    , m_ifAcademia(Widgets::field(this, u"ifAcademia"_s, false))
+    , m_ifEMail(Widgets::field(this, u"ifEMail"_s, true, u"email@exemplo.com"_s))
+    , m_ifCelPhone(Widgets::field(this, u"ifCelPhone"_s, true, u"DDD e número"_s))
+    , m_ifTipoAcademia(Widgets::field(this, u"ifTipoAcademia"_s, false))
     // Shown, never read back: the save sends what came at login.
-    , m_ifWebSite(makeField(this, u"ifWebSite"_s, false))
-    , m_ifLatidute(makeField(this, u"ifLatidute"_s, false))
-    , m_ifLongitude(makeField(this, u"ifLongitude"_s, false))
+    , m_ifWebSite(Widgets::field(this, u"ifWebSite"_s, false))
+    , m_ifLatidute(Widgets::field(this, u"ifLatidute"_s, false))
+    , m_ifLongitude(Widgets::field(this, u"ifLongitude"_s, false))
     , m_maskCelPhone(new InputFieldMaskTelefone(m_ifCelPhone))
 {
     using C = PanelAcademiaController;
@@ -61,7 +61,7 @@ void PanelAcademiaController::onShown()
     m_ifAnuidade->setText(a.ultimaAnuidade);
     m_ifAcademia->setText(a.academiaVinculada);
     m_ifEMail->setText(a.eMail);
-    m_ifCelPhone->setText(digitsOf(a.telefone));
+    m_ifCelPhone->setText(InputFieldMask::digitsOf(a.telefone));
     m_ifTipoAcademia->setText(a.tipoAcademia);
     m_ifWebSite->setText(a.webSite);
     m_ifLatidute->setText(a.latitude);

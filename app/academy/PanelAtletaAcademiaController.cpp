@@ -2,27 +2,22 @@
 #include "PanelAtletaAcademiaController.h"
 
 #include "AcademiaInfo.h"
-#include "AcademyHelpers.h"
 #include "AcademyLog.h"
 #include "AthleteRecords.h"
 #include "DebugLog.h"
 #include "DorvelController.h"
-#include "Graduation.h"
-#include "InputFieldMaskCPF.h"
-#include "InputFieldMaskDate.h"
-#include "InputFieldMaskPhone.h"
-#include "PanelAtletaController.h"
+#include "InputFieldMask.h"
 #include "PanelLoadingController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
 #include "TarnServicesAPI.h"
 #include "UserInfo.h"
+#include "Widgets.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 using namespace Qt::StringLiterals;
-using namespace AcademyHelpers;
 
 namespace {
 
@@ -46,49 +41,27 @@ QImage paintDefaultPhoto()
 
 PanelAtletaAcademiaController::PanelAtletaAcademiaController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(makeButton(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonSalvarAtleta(makeButton(this, u"buttonSalvarAtleta"_s, u"Salvar atleta"_s))
-    , m_buttonCapturarFoto(makeButton(this, u"buttonCapturarFoto"_s, u"Foto"_s))
-    , m_buttonProximoAtleta(makeButton(this, u"buttonProximoAtleta"_s, u"Próximo"_s))
-    , m_buttonAnteriorAtleta(makeButton(this, u"buttonAnteriorAtleta"_s, u"Anterior"_s))
-    , m_buttonUltimoAtleta(makeButton(this, u"buttonUltimoAtleta"_s, u"Último"_s))
-    , m_buttonPrimeiroAtleta(makeButton(this, u"buttonPrimeiroAtleta"_s, u"Primeiro"_s))
-    , m_buttonLocalizaAtletaNome(makeButton(this, u"buttonLocalizaAtletaNome"_s, u"Buscar"_s))
+    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
+    , m_buttonSalvarAtleta(Widgets::button(this, u"buttonSalvarAtleta"_s, u"Salvar atleta"_s))
+    , m_buttonCapturarFoto(Widgets::button(this, u"buttonCapturarFoto"_s, u"Foto"_s))
+    , m_buttonProximoAtleta(Widgets::button(this, u"buttonProximoAtleta"_s, u"Próximo"_s))
+    , m_buttonAnteriorAtleta(Widgets::button(this, u"buttonAnteriorAtleta"_s, u"Anterior"_s))
+    , m_buttonUltimoAtleta(Widgets::button(this, u"buttonUltimoAtleta"_s, u"Último"_s))
+    , m_buttonPrimeiroAtleta(Widgets::button(this, u"buttonPrimeiroAtleta"_s, u"Primeiro"_s))
+    , m_buttonLocalizaAtletaNome(Widgets::button(this, u"buttonLocalizaAtletaNome"_s, u"Buscar"_s))
     , m_buttonLocalizaAtletaRegZenta(
-          makeButton(this, u"buttonLocalizaAtletaRegZenta"_s, u"Buscar"_s))
-    , m_buttonListaAtletas(makeButton(this, u"buttonListaAtletas"_s, u"Lista de atletas"_s))
-    , m_buttonAdd(makeButton(this, u"buttonAdd"_s, u"Novo atleta"_s))
-    , m_buttonDetalhes(makeButton(this, u"buttonDetalhes"_s, u"Detalhes"_s))
-    , m_ifRegZenta(makeField(this, u"ifRegZenta"_s, true, u"Registro"_s))
-    , m_ifCpfNumero(makeField(this, u"ifCpfNumero"_s, true))
-    , m_ifDTNascto(makeField(this, u"ifDTNascto"_s, true))
-    , m_ifAnuidade(makeField(this, u"ifAnuidade"_s, false))
-    , m_ifNome(makeField(this, u"ifNome"_s, true, u"Nome completo"_s))
-    , m_ifGrau(makeField(this, u"ifGrau"_s, false))
-    , m_ifFaixa(makeField(this, u"ifFaixa"_s, false))
-    , m_ifCarencia(makeField(this, u"ifCarencia"_s, false))
-    , m_ifAcademia(makeField(this, u"ifAcademia"_s, false))
-    , m_ifEMail(makeField(this, u"ifEMail"_s, true, u"email@exemplo.com"_s))
-    , m_ifCelPhone(makeField(this, u"ifCelPhone"_s, true, u"DDD e número"_s))
-    , m_ifPeso(makeField(this, u"ifPeso"_s, true, u"kg"_s))
-    , m_ifSenha(makeField(this, u"ifSenha"_s, false))
-    , m_tgMasc(new Toggle(this))
-    , m_tgFem(new Toggle(this))
-    , m_fotoAtleta(new ImageView(this))
+          Widgets::button(this, u"buttonLocalizaAtletaRegZenta"_s, u"Buscar"_s))
+    , m_buttonListaAtletas(Widgets::button(this, u"buttonListaAtletas"_s, u"Lista de atletas"_s))
+    , m_buttonAdd(Widgets::button(this, u"buttonAdd"_s, u"Novo atleta"_s))
+    , m_buttonDetalhes(Widgets::button(this, u"buttonDetalhes"_s, u"Detalhes"_s))
+    , m_record(this)
     , m_defaultPhoto(paintDefaultPhoto())
-    , m_maskCpf(new InputFieldMaskCPF(m_ifCpfNumero))
-    , m_maskDate(new InputFieldMaskDate(m_ifDTNascto))
-    , m_maskCelPhone(new InputFieldMaskPhone(m_ifCelPhone))
 {
-    m_ifSenha->setPassword(true);
-    m_tgMasc->setObjectName(u"tgMasc"_s);
-    m_tgMasc->setText(u"Masculino"_s);
-    m_tgFem->setObjectName(u"tgFem"_s);
-    m_tgFem->setText(u"Feminino"_s);
-    m_fotoAtleta->setObjectName(u"fotoAtleta"_s);
-    // One sex at a time: the pair behaves as a choice of two.
-    connect(m_tgMasc, &Toggle::valueChanged, this, [this](bool on) { m_tgFem->setIsOnWithoutNotify(!on); });
-    connect(m_tgFem, &Toggle::valueChanged, this, [this](bool on) { m_tgMasc->setIsOnWithoutNotify(!on); });
+    // The registration number is typed here for a search; the name serves one too.
+    m_record.ifRegZenta->setInteractable(true);
+    m_record.ifRegZenta->setPlaceholder(u"Registro"_s);
+    m_record.ifNome->setPlaceholder(u"Nome completo"_s);
+    m_record.ifEMail->setPlaceholder(u"email@exemplo.com"_s);
 
     using C = PanelAtletaAcademiaController;
     connect(m_buttonBack, &Button::clicked, this, &C::onButtonBackClicked);
@@ -107,21 +80,6 @@ PanelAtletaAcademiaController::PanelAtletaAcademiaController(QObject *parent)
     connect(m_buttonDetalhes, &Button::clicked, this, &C::onButtonDetalhesClicked);
 }
 
-QObject *PanelAtletaAcademiaController::maskCpf() const
-{
-    return m_maskCpf;
-}
-
-QObject *PanelAtletaAcademiaController::maskDate() const
-{
-    return m_maskDate;
-}
-
-QObject *PanelAtletaAcademiaController::maskCelPhone() const
-{
-    return m_maskCelPhone;
-}
-
 void PanelAtletaAcademiaController::onShown()
 {
     showRecord();
@@ -131,34 +89,19 @@ void PanelAtletaAcademiaController::showRecord()
 {
     DorvelController::CreateUserAcademia();
     const UserInfo &user = *DorvelController::userInfo;
-    m_ifRegZenta->setText(user.regZENTA);
-    m_ifCpfNumero->setText(digitsOf(user.numeroCPF));
-    m_ifDTNascto->setText(digitsOf(user.dtNascto));
+    m_record.showCommon(user);
     // Three characters or fewer are no annuity at all; keeping the field as it was would show
     // the annuity of the athlete shown before.
-    m_ifAnuidade->setText(PanelAtletaController::annuityText(user.anuidade));
-    m_ifNome->setText(user.nomeCompleto);
-    m_ifGrau->setText(Graduation::text(Graduation::code(user.grau)));
-    m_ifFaixa->setText(user.corFaixa);
-    m_ifCarencia->setText(user.carencia);
-    m_ifAcademia->setText(user.academia);
-    m_ifEMail->setText(user.email);
-    m_ifCelPhone->setText(digitsOf(user.foneNumber));
-    m_ifPeso->setText(user.peso);
-    m_ifSenha->setText(user.senha);
+    m_record.ifAnuidade->setText(AthleteRecordFields::annuityText(user.anuidade));
+    m_record.ifCarencia->setText(user.carencia);
+    m_record.ifEMail->setText(user.email);
+    m_record.ifCelPhone->setText(InputFieldMask::digitsOf(user.foneNumber));
+    m_record.ifSenha->setText(user.senha);
     // A password is typed here only for a new athlete; a saved one keeps his own.
-    m_ifSenha->setInteractable(false);
-    const bool male = user.sexo == u"0"_s;
-    m_tgMasc->setIsOnWithoutNotify(male);
-    m_tgFem->setIsOnWithoutNotify(!male);
-    QImage photo;
-    if (!user.photo.isEmpty()) {
-        photo = QImage::fromData(user.GetPhotoBytes());
-        if (photo.isNull())
-            qCWarning(lcAcademy) << "the athlete's photo does not decode; the default one shows";
-    }
+    m_record.ifSenha->setInteractable(false);
     // Never the photo of the athlete shown before: the panel moves from one athlete to another.
-    m_fotoAtleta->setImage(photo.isNull() ? m_defaultPhoto : photo);
+    const QImage photo = AthleteRecordFields::photoOf(user);
+    m_record.fotoAtleta->setImage(photo.isNull() ? m_defaultPhoto : photo);
 }
 
 void PanelAtletaAcademiaController::loadRecord(const QString &query)
@@ -198,19 +141,21 @@ void PanelAtletaAcademiaController::onButtonUltimoAtletaClicked()
 void PanelAtletaAcademiaController::oButtonLocalizaRegistroRegZENTAClicked()
 {
     DorvelController::CreateUserAcademia();
-    loadRecord(ProtocalCommand::fillTemplate(
-        ProtocalCommand::RECUPERA_ATLETA_ZENTA, {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                                 {u"ACADEMIA_ID"_s, DorvelController::academiaInfo->id},
-                                                 {u"REG_ZENTA"_s, m_ifRegZenta->text()}}));
+    loadRecord(
+        ProtocalCommand::fillTemplate(ProtocalCommand::RECUPERA_ATLETA_ZENTA,
+                                      {{u"USER_ID"_s, TarnServicesAPI::sessionId},
+                                       {u"ACADEMIA_ID"_s, DorvelController::academiaInfo->id},
+                                       {u"REG_ZENTA"_s, m_record.ifRegZenta->text()}}));
 }
 
 void PanelAtletaAcademiaController::onButtonLocalizaRegistroRegNomeBCK()
 {
     DorvelController::CreateUserAcademia();
-    loadRecord(ProtocalCommand::fillTemplate(
-        ProtocalCommand::RECUPERA_ATLETA_NOME, {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                                {u"ACADEMIA_ID"_s, DorvelController::academiaInfo->id},
-                                                {u"NOME_ATLETA"_s, m_ifNome->text()}}));
+    loadRecord(
+        ProtocalCommand::fillTemplate(ProtocalCommand::RECUPERA_ATLETA_NOME,
+                                      {{u"USER_ID"_s, TarnServicesAPI::sessionId},
+                                       {u"ACADEMIA_ID"_s, DorvelController::academiaInfo->id},
+                                       {u"NOME_ATLETA"_s, m_record.ifNome->text()}}));
 }
 
 void PanelAtletaAcademiaController::onButtonLocalizaRegistroRegNome()
@@ -228,58 +173,43 @@ void PanelAtletaAcademiaController::onButtonAddClicked()
     user.senha.clear();
     // Nor his face: the new athlete has no photo until one is taken.
     user.photo.clear();
-    m_fotoAtleta->setImage(m_defaultPhoto);
-    m_ifRegZenta->setText(u"0"_s);
-    m_ifCpfNumero->setText(QString());
-    m_ifDTNascto->setText(QString());
-    m_ifNome->setText(QString());
-    m_ifAnuidade->setText(QString());
-    m_ifGrau->setText(u"10"_s + u" Gub"_s);
-    m_ifFaixa->setText(u"Branca"_s);
-    m_ifCarencia->setText(QString());
-    m_ifAcademia->setText(user.academia);
-    m_ifEMail->setText(QString());
-    m_ifCelPhone->setText(QString());
-    m_ifPeso->setText(QString());
-    m_ifSenha->setText(QString());
-    m_ifSenha->setInteractable(true);
+    m_record.fotoAtleta->setImage(m_defaultPhoto);
+    m_record.ifRegZenta->setText(u"0"_s);
+    m_record.ifCpfNumero->setText(QString());
+    m_record.ifDTNascto->setText(QString());
+    m_record.ifNome->setText(QString());
+    m_record.ifAnuidade->setText(QString());
+    m_record.ifGrau->setText(u"10"_s + u" Gub"_s);
+    m_record.ifFaixa->setText(u"Branca"_s);
+    m_record.ifCarencia->setText(QString());
+    m_record.ifAcademia->setText(user.academia);
+    m_record.ifEMail->setText(QString());
+    m_record.ifCelPhone->setText(QString());
+    m_record.ifPeso->setText(QString());
+    m_record.ifSenha->setText(QString());
+    m_record.ifSenha->setInteractable(true);
 }
 
 void PanelAtletaAcademiaController::onButtonSalvarAtletaClicked()
 {
     DorvelController::CreateUserAcademia();
     UserInfo &user = *DorvelController::userInfo;
-    struct Step
-    {
-        InputField *field;
-        QString UserInfo::*member;
-        QString message;
-    };
-    const Step steps[] = {
-        {m_ifCpfNumero, &UserInfo::numeroCPF, u"O CPF é obrigatório para salvar seu registro.."_s},
-        {m_ifDTNascto, &UserInfo::dtNascto,
-         u"O Data Nascimento é obrigatório para salvar seu registro.."_s},
-        {m_ifNome, &UserInfo::nomeCompleto, u"O Nome é obrigatório para salvar seu registro.."_s},
-        {m_ifEMail, &UserInfo::email, u"O E-Mail é obrigatório para salvar seu registro.."_s},
-        {m_ifCelPhone, &UserInfo::foneNumber,
-         u"O Número do Celular é obrigatório para salvar seu registro.."_s},
-        {m_ifPeso, &UserInfo::peso, u"O Peso é obrigatório para salvar seu registro.."_s},
-    };
-    for (const Step &step : steps) {
-        const QString value = step.field->text().trimmed();
-        if (value.isEmpty()) {
-            showMessage(step.message);
-            return;
-        }
-        user.*step.member = value;
-    }
-    if (PanelAtletaController::weightValue(user.peso) < 10) {
-        showMessage(u"O Peso é obrigatório para salvar seu registro e deve ser no mínimo 10 Kg.."_s);
+    const QString refusal = m_record.writeChecked(
+        user,
+        {
+            .cpf = u"O CPF é obrigatório para salvar seu registro.."_s,
+            .dtNascto = u"O Data Nascimento é obrigatório para salvar seu registro.."_s,
+            .nome = u"O Nome é obrigatório para salvar seu registro.."_s,
+            .email = u"O E-Mail é obrigatório para salvar seu registro.."_s,
+            .celular = u"O Número do Celular é obrigatório para salvar seu registro.."_s,
+            .peso = u"O Peso é obrigatório para salvar seu registro.."_s,
+        });
+    if (!refusal.isNull()) {
+        showMessage(refusal);
         return;
     }
-    user.sexo = m_tgMasc->isOn() ? u"0"_s : u"1"_s;
     if (user.id == u"0"_s)
-        user.senha = m_ifSenha->text();
+        user.senha = m_record.ifSenha->text();
     salvarUsuario();
 }
 
@@ -332,9 +262,9 @@ void PanelAtletaAcademiaController::onUpdateReply(const QString &response)
         user.regZENTA = reg;
     if (id.isEmpty() || reg.isEmpty())
         qCWarning(lcAcademy) << "save answered without USER_ID or USER_REG; the record keeps its own";
-    m_ifRegZenta->setText(user.regZENTA);
+    m_record.ifRegZenta->setText(user.regZENTA);
     if (user.id != u"0"_s)
-        m_ifSenha->setInteractable(false);
+        m_record.ifSenha->setInteractable(false);
     showMessage(u"Dados gravados com sucesso no sistema."_s);
 }
 

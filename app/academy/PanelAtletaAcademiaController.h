@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "AthleteRecordFields.h"
 #include "Button.h"
-#include "ImageView.h"
-#include "InputField.h"
 #include "PanelController.h"
-#include "Toggle.h"
 
 #include <QImage>
-
-class InputFieldMaskCPF;
-class InputFieldMaskDate;
-class InputFieldMaskPhone;
 
 // The academy's athlete records: one athlete at a time, moved first, previous, next and last by
 // the server's order, found by registration number or name, started anew, and saved with the
@@ -65,25 +59,25 @@ public:
     Button *buttonListaAtletas() const { return m_buttonListaAtletas; }
     Button *buttonAdd() const { return m_buttonAdd; }
     Button *buttonDetalhes() const { return m_buttonDetalhes; }
-    InputField *ifRegZenta() const { return m_ifRegZenta; }
-    InputField *ifCpfNumero() const { return m_ifCpfNumero; }
-    InputField *ifDTNascto() const { return m_ifDTNascto; }
-    InputField *ifAnuidade() const { return m_ifAnuidade; }
-    InputField *ifNome() const { return m_ifNome; }
-    InputField *ifGrau() const { return m_ifGrau; }
-    InputField *ifFaixa() const { return m_ifFaixa; }
-    InputField *ifCarencia() const { return m_ifCarencia; }
-    InputField *ifAcademia() const { return m_ifAcademia; }
-    InputField *ifEMail() const { return m_ifEMail; }
-    InputField *ifCelPhone() const { return m_ifCelPhone; }
-    InputField *ifPeso() const { return m_ifPeso; }
-    InputField *ifSenha() const { return m_ifSenha; }
-    Toggle *tgMasc() const { return m_tgMasc; }
-    Toggle *tgFem() const { return m_tgFem; }
-    ImageView *fotoAtleta() const { return m_fotoAtleta; }
-    QObject *maskCpf() const;
-    QObject *maskDate() const;
-    QObject *maskCelPhone() const;
+    InputField *ifRegZenta() const { return m_record.ifRegZenta; }
+    InputField *ifCpfNumero() const { return m_record.ifCpfNumero; }
+    InputField *ifDTNascto() const { return m_record.ifDTNascto; }
+    InputField *ifAnuidade() const { return m_record.ifAnuidade; }
+    InputField *ifNome() const { return m_record.ifNome; }
+    InputField *ifGrau() const { return m_record.ifGrau; }
+    InputField *ifFaixa() const { return m_record.ifFaixa; }
+    InputField *ifCarencia() const { return m_record.ifCarencia; }
+    InputField *ifAcademia() const { return m_record.ifAcademia; }
+    InputField *ifEMail() const { return m_record.ifEMail; }
+    InputField *ifCelPhone() const { return m_record.ifCelPhone; }
+    InputField *ifPeso() const { return m_record.ifPeso; }
+    InputField *ifSenha() const { return m_record.ifSenha; }
+    Toggle *tgMasc() const { return m_record.tgMasc; }
+    Toggle *tgFem() const { return m_record.tgFem; }
+    ImageView *fotoAtleta() const { return m_record.fotoAtleta; }
+    QObject *maskCpf() const { return m_record.maskCpf; }
+    QObject *maskDate() const { return m_record.maskDate; }
+    QObject *maskCelPhone() const { return m_record.maskCelPhone; }
     // Shown when the athlete has no photo, or one that does not decode.
     const QImage &defaultPhoto() const { return m_defaultPhoto; }
 
@@ -122,24 +116,6 @@ private:
     Button *m_buttonListaAtletas;
     Button *m_buttonAdd;
     Button *m_buttonDetalhes;
-    InputField *m_ifRegZenta;
-    InputField *m_ifCpfNumero;
-    InputField *m_ifDTNascto;
-    InputField *m_ifAnuidade;
-    InputField *m_ifNome;
-    InputField *m_ifGrau;
-    InputField *m_ifFaixa;
-    InputField *m_ifCarencia;
-    InputField *m_ifAcademia;
-    InputField *m_ifEMail;
-    InputField *m_ifCelPhone;
-    InputField *m_ifPeso;
-    InputField *m_ifSenha;
-    Toggle *m_tgMasc;
-    Toggle *m_tgFem;
-    ImageView *m_fotoAtleta;
+    AthleteRecordFields m_record;
     QImage m_defaultPhoto;
-    InputFieldMaskCPF *m_maskCpf;
-    InputFieldMaskDate *m_maskDate;
-    InputFieldMaskPhone *m_maskCelPhone;
 };

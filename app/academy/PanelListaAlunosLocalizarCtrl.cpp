@@ -2,7 +2,6 @@
 #include "PanelListaAlunosLocalizarCtrl.h"
 
 #include "AcademiaInfo.h"
-#include "AcademyHelpers.h"
 #include "AcademyLog.h"
 #include "ButtonEventPlace.h"
 #include "DebugLog.h"
@@ -13,16 +12,16 @@
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
 #include "TarnServicesAPI.h"
+#include "Widgets.h"
 
 using namespace Qt::StringLiterals;
-using namespace AcademyHelpers;
 
 PanelListaAlunosLocalizarCtrl::PanelListaAlunosLocalizarCtrl(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(makeButton(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonCarregar(makeButton(this, u"buttonCarregar"_s, u"Buscar"_s))
-    , m_ifRegZENTA(makeField(this, u"ifRegZENTA"_s, true, u"Registro (% para qualquer)"_s))
-    , m_ifNomeAtleta(makeField(this, u"ifNomeAtleta"_s, true, u"Nome (% para qualquer)"_s))
+    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
+    , m_buttonCarregar(Widgets::button(this, u"buttonCarregar"_s, u"Buscar"_s))
+    , m_ifRegZENTA(Widgets::field(this, u"ifRegZENTA"_s, true, u"Registro (% para qualquer)"_s))
+    , m_ifNomeAtleta(Widgets::field(this, u"ifNomeAtleta"_s, true, u"Nome (% para qualquer)"_s))
     , m_buttonContainer(new ListContainer(this))
 {
     m_buttonContainer->setObjectName(u"buttonContainer"_s);

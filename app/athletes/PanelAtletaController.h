@@ -1,15 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "AthleteRecordFields.h"
 #include "Button.h"
-#include "ImageView.h"
-#include "InputField.h"
 #include "PanelController.h"
-#include "Toggle.h"
-
-class InputFieldMaskCPF;
-class InputFieldMaskDate;
-class InputFieldMaskPhone;
 
 // The logged-in athlete's own panel: his record as it stands, the fields he may correct and
 // save with USER_UPDATE, and the ways to the photo, belt knowledge, payment, details and, for a
@@ -53,25 +47,25 @@ public:
     Button *buttonCampeonato() const { return m_buttonCampeonato; }
     Button *buttonPayment() const { return m_buttonPayment; }
     Button *buttonDetalhes() const { return m_buttonDetalhes; }
-    InputField *ifRegZenta() const { return m_ifRegZenta; }
-    InputField *ifCpfNumero() const { return m_ifCpfNumero; }
-    InputField *ifDTNascto() const { return m_ifDTNascto; }
-    InputField *ifAnuidade() const { return m_ifAnuidade; }
-    InputField *ifNome() const { return m_ifNome; }
-    InputField *ifGrau() const { return m_ifGrau; }
-    InputField *ifFaixa() const { return m_ifFaixa; }
-    InputField *ifCarencia() const { return m_ifCarencia; }
-    InputField *ifAcademia() const { return m_ifAcademia; }
-    InputField *ifEMail() const { return m_ifEMail; }
-    InputField *ifCelPhone() const { return m_ifCelPhone; }
-    InputField *ifPeso() const { return m_ifPeso; }
-    InputField *ifSenha() const { return m_ifSenha; }
-    Toggle *tgMasc() const { return m_tgMasc; }
-    Toggle *tgFem() const { return m_tgFem; }
-    ImageView *fotoAtleta() const { return m_fotoAtleta; }
-    QObject *maskCpf() const;
-    QObject *maskDate() const;
-    QObject *maskCelPhone() const;
+    InputField *ifRegZenta() const { return m_record.ifRegZenta; }
+    InputField *ifCpfNumero() const { return m_record.ifCpfNumero; }
+    InputField *ifDTNascto() const { return m_record.ifDTNascto; }
+    InputField *ifAnuidade() const { return m_record.ifAnuidade; }
+    InputField *ifNome() const { return m_record.ifNome; }
+    InputField *ifGrau() const { return m_record.ifGrau; }
+    InputField *ifFaixa() const { return m_record.ifFaixa; }
+    InputField *ifCarencia() const { return m_record.ifCarencia; }
+    InputField *ifAcademia() const { return m_record.ifAcademia; }
+    InputField *ifEMail() const { return m_record.ifEMail; }
+    InputField *ifCelPhone() const { return m_record.ifCelPhone; }
+    InputField *ifPeso() const { return m_record.ifPeso; }
+    InputField *ifSenha() const { return m_record.ifSenha; }
+    Toggle *tgMasc() const { return m_record.tgMasc; }
+    Toggle *tgFem() const { return m_record.tgFem; }
+    ImageView *fotoAtleta() const { return m_record.fotoAtleta; }
+    QObject *maskCpf() const { return m_record.maskCpf; }
+    QObject *maskDate() const { return m_record.maskDate; }
+    QObject *maskCelPhone() const { return m_record.maskCelPhone; }
 
     Q_INVOKABLE void onButtonBackClicked();
     Q_INVOKABLE void onButtonSalvarAtletaClicked();
@@ -80,12 +74,6 @@ public:
     Q_INVOKABLE void onButtonCapturarFotoClicked();
     Q_INVOKABLE void onButtonConhecimentoFaixaClicked();
     Q_INVOKABLE void onButtonDetalhesClicked();
-
-    // The annuity as the panel and the card show it; null when the field is to stay as it is
-    // (three characters or fewer).
-    static QString annuityText(const QString &anuidade);
-    // The weight as the save reads it: a whole decimal number with an optional sign, 0 otherwise.
-    static int weightValue(const QString &peso);
 
 protected:
     void onShown() override;
@@ -101,23 +89,5 @@ private:
     Button *m_buttonCampeonato;
     Button *m_buttonPayment;
     Button *m_buttonDetalhes;
-    InputField *m_ifRegZenta;
-    InputField *m_ifCpfNumero;
-    InputField *m_ifDTNascto;
-    InputField *m_ifAnuidade;
-    InputField *m_ifNome;
-    InputField *m_ifGrau;
-    InputField *m_ifFaixa;
-    InputField *m_ifCarencia;
-    InputField *m_ifAcademia;
-    InputField *m_ifEMail;
-    InputField *m_ifCelPhone;
-    InputField *m_ifPeso;
-    InputField *m_ifSenha;
-    Toggle *m_tgMasc;
-    Toggle *m_tgFem;
-    ImageView *m_fotoAtleta;
-    InputFieldMaskCPF *m_maskCpf;
-    InputFieldMaskDate *m_maskDate;
-    InputFieldMaskPhone *m_maskCelPhone;
+    AthleteRecordFields m_record;
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "PanelCartaoAtletaController.h"
 
+#include "AthleteRecordFields.h"
 #include "CardPanels.h"
 #include "Graduation.h"
-#include "PanelAtletaController.h"
 #include "QRCodeCreator.h"
 #include "UserInfo.h"
 #include "Widgets.h"
@@ -43,7 +43,7 @@ void PanelCartaoAtletaController::onShown()
     m_ifRegZenta->setText(user.regZENTA);
     m_ifCpfNumero->setText(user.numeroCPF);
     m_ifDTNascto->setText(user.dtNascto);
-    const QString annuity = PanelAtletaController::annuityText(user.anuidade);
+    const QString annuity = AthleteRecordFields::annuityText(user.anuidade);
     if (!annuity.isNull())
         m_ifAnuidade->setText(annuity);
     m_ifNome->setText(user.nomeCompleto);

@@ -24,6 +24,16 @@ QString InputFieldMask::inputPattern() const
     return u"^[0-9]{0,%1}$"_s.arg(m_maxLength);
 }
 
+QString InputFieldMask::digitsOf(const QString &text)
+{
+    QString digits;
+    for (QChar c : text) {
+        if (c >= u'0' && c <= u'9')
+            digits += c;
+    }
+    return digits;
+}
+
 void InputFieldMask::Setup()
 {
     if (!m_textMask && m_inputField) {

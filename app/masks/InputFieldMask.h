@@ -38,6 +38,12 @@ public:
     int maxLength() const { return m_maxLength; }
     QString inputPattern() const;
 
+    // The digits of a stored value. The server keeps CPF, dates and phones in their display
+    // form, while a masked field holds the bare digits and draws the separators itself; a stored
+    // "123.456.789-09" put in as it is would show its separators twice. Only the digits the
+    // field takes while typing (0 to 9) are kept.
+    static QString digitsOf(const QString &text);
+
     // Creates the mask label and subscribes to the field once; every call refreshes the mask.
     void Setup();
     // For code that has just filled the field: brings mask and check up to date (and so may

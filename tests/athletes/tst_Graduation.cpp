@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
+#include "AthleteRecordFields.h"
 #include "Graduation.h"
-#include "PanelAtletaController.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,7 @@ TEST(AnnuityText, DropsThePrefixKeepsPermanenteAndLeavesShortTexts)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.anuidade.toStdString());
-        const QString shown = PanelAtletaController::annuityText(c.anuidade);
+        const QString shown = AthleteRecordFields::annuityText(c.anuidade);
         EXPECT_EQ(shown.isNull(), c.shown.isNull());
         EXPECT_EQ(shown, c.shown);
     }

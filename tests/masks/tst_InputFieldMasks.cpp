@@ -198,6 +198,16 @@ TEST_F(MasksTest, PhonesNeitherCheckNorCallBack)
     }
 }
 
+TEST(MaskDigitsTest, AStoredDisplayFormBecomesTheDigitsTheFieldTakes)
+{
+    EXPECT_EQ(InputFieldMask::digitsOf(u"123.456.789-09"_s), u"12345678909"_s);
+    EXPECT_EQ(InputFieldMask::digitsOf(u"08/08/1987"_s), u"08081987"_s);
+    EXPECT_EQ(InputFieldMask::digitsOf(u" (11)98001-1003 "_s), u"11980011003"_s);
+    // Digits of other scripts are refused while typing, so a stored one is not put in either.
+    EXPECT_EQ(InputFieldMask::digitsOf(u"1\u0663\uFF142"_s), u"12"_s);
+    EXPECT_EQ(InputFieldMask::digitsOf(QString()), QString());
+}
+
 TEST(UtilityTest, StripsTheSeparatorsOfTheMaskedForms)
 {
     EXPECT_EQ(Utility::ClearPhoneNumber(u"(11)98765-4321"_s), u"11987654321"_s);

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "ImageView.h"
+#include "InputField.h"
+#include "InputFieldMaskCPF.h"
+#include "InputFieldMaskDate.h"
+#include "InputFieldMaskPhone.h"
+#include "Toggle.h"
+
+#include <QImage>
+#include <QString>
+
+class UserInfo;
+
+// The widgets of one athlete record, as the athlete's own panel and the academy's athlete
+// records both show and save it. The panels differ in what they fill beyond the common part,
+// in their save messages and in how they send the record; those stay with each panel.
+class AthleteRecordFields
+{
+public:
+    // The models become the owner's children, named as the panels' views find them. Editable
+    // are exactly the fields a save writes; a panel opens any other itself. The two sex toggles
+    // behave as a choice of two.
+    explicit AthleteRecordFields(QObject *owner);
+
+    InputField *const ifRegZenta;
+    InputField *const ifCpfNumero;
+    InputField *const ifDTNascto;
+    InputField *const ifAnuidade;
+    InputField *const ifNome;
+    InputField *const ifGrau;
+    InputField *const ifFaixa;
+    InputField *const ifCarencia;
+    InputField *const ifAcademia;
+    InputField *const ifEMail;
+    InputField *const ifCelPhone;
+    InputField *const ifPeso;
+    InputField *const ifSenha;
+    Toggle *const tgMasc;
+    Toggle *const tgFem;
+    ImageView *const fotoAtleta;
+    InputFieldMaskCPF *const maskCpf;
+    InputFieldMaskDate *const maskDate;
+    InputFieldMaskPhone *const maskCelPhone;
+
+    // Fills what both panels fill alike: registration number, CPF and birth date (as digits),
+    // name, graduation text, belt, academy, weight and the sex toggles.
+    void showCommon(const UserInfo &user);
+
+    // A save's message for each field left empty, in the order the save checks them.
+    struct RequiredMessages
+    {
+        QString cpf;
+        QString dtNascto;
+        QString nome;
+        QString email;
+        QString celular;
+        QString peso;
+    };
+    // Reads CPF, birth date, name, e-mail, phone and weight trimmed, writing each into the record
+    // as soon as it passes, so a refusal leaves the earlier ones written; then the weight must be
+    // at least 10 kg, and the sex follows the toggles. Returns the first refusal's message, or a
+    // null string when the record may be sent.
+    QString writeChecked(UserInfo &user, const RequiredMessages &messages) const;
+
+    // The record's photo, decoded; a null image when it has none or its bytes are no picture.
+    static QImage photoOf(const UserInfo &user);
+    // The annuity as the panels and the card show it; null when the field is to stay as it is
+    // (three characters or fewer).
+    static QString annuityText(const QString &anuidade);
+    // The weight as the save reads it: a whole decimal number with an optional sign, 0 otherwise.
+    static int weightValue(const QString &peso);
+};
