@@ -1,133 +1,32 @@
 // SPDX-License-Identifier: MIT
 // The athlete's belt knowledge screen through the real QML, against the real
 // dorvel-server and, for the failure, a scripted one.
-#include "AppScenes.h"
-#include "AppTestEnv.h"
-#include "DebugLog.h"
+#include "AppJourney.h"
 #include "DorvelController.h"
 #include "DorvelScene.h"
-#include "DorvelServerProcess.h"
-#include "LoginInfo.h"
-#include "MessageDialog.h"
 #include "MessageDialogCreator.h"
-#include "PanelUsageTermsController.h"
-#include "PlatformRecordStorage.h"
-#include "QmlHarness.h"
 #include "ScriptedHttpServer.h"
 #include "TarnServicesAPI.h"
 #include "TarnServicesMobileAPI.h"
 #include "UserInfo.h"
 
-#include <QDeadlineTimer>
-#include <QQuickItem>
-#include <QTest>
-
-#include <gtest/gtest.h>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-class AthleteExtras : public ::testing::Test
+// The refused belt is asked for before the terms are accepted, so they are not accepted up front.
+class AthleteExtras : public AppJourney
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_server = std::make_unique<DorvelServerProcess>(QStringList{u"--seed"_s, u"demo"_s});
-        ASSERT_TRUE(s_server->start()) << qPrintable(s_server->errorString());
-    }
-    static void TearDownTestSuite() { s_server.reset(); }
+    AthleteExtras() : AppJourney({.usageTermsAccepted = false}) {}
 
-    void SetUp() override
-    {
-        DebugLog::install();
-        DorvelController::userInfo.reset();
-        DorvelController::academiaInfo.reset();
-        LoginInfo::loginInfo = LoginInfo();
-        env.config.endpoint = s_server->baseUrl();
-        AppScenes::registerAll(*env.scenes);
-        ASSERT_TRUE(ui.load());
-    }
-    void TearDown() override
-    {
-        for (MessageDialog *d : MessageDialogCreator::openDialogs())
-            d->Close();
-        env.loop.advance(0.5);
-        EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
-    }
-
-    bool runUntil(const std::function<bool()> &done)
-    {
-        QDeadlineTimer deadline(20000);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            env.loop.advance(0.02, 0.02);
-        }
-        QCoreApplication::processEvents();
-        return true;
-    }
-    DorvelScene *scene() const { return qobject_cast<DorvelScene *>(env.scenes->currentScene()); }
-    QQuickItem *itemIn(const QString &panel, const QString &name) const
-    {
-        QQuickItem *root = ui.item(panel);
-        for (QQuickItem *i : ui.host().allItems()) {
-            if (root && i->objectName() == name && root->isAncestorOf(i))
-                return i;
-        }
-        return nullptr;
-    }
-    bool waitShown(const QString &panel)
-    {
-        return runUntil([&] { return QmlHarness::isUsable(ui.item(panel)); });
-    }
-    bool clickIn(const QString &panel, const QString &name)
-    {
-        const bool ok = ui.click(itemIn(panel, name));
-        QCoreApplication::processEvents();
-        return ok;
-    }
-    QString textOf(const QString &panel, const QString &name) const
-    {
-        QQuickItem *i = itemIn(panel, name);
-        return i ? i->property("text").toString() : u"<missing>"_s;
-    }
-    bool waitText(const QString &panel, const QString &name, const QString &text)
-    {
-        return runUntil([&] { return textOf(panel, name) == text; });
-    }
-    void typeIn(const QString &panel, const QString &name, const QString &text)
-    {
-        QQuickItem *field = itemIn(panel, name);
-        ASSERT_TRUE(QmlHarness::isUsable(field));
-        field->forceActiveFocus();
-        for (const QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QTest::keyClick(ui.window(), Qt::Key_Tab);
-    }
     void loginAthlete(const QString &user)
     {
-        env.settings.setInt(PanelUsageTermsController::USAGE_TERM_KEY, 1);
-        env.scenes->loadSceneNow(u"SplashScreen"_s);
-        ASSERT_TRUE(runUntil([this] {
-            return env.scenes->currentSceneName() == DorvelScene::kName
-                   && !TarnServicesAPI::sessionId.isEmpty();
-        }));
-        ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
-        ASSERT_TRUE(clickIn(u"PanelMenuActions"_s, u"buttonAccessPanelLogin"_s));
-        ASSERT_TRUE(waitShown(u"PanelLogin"_s));
-        typeIn(u"PanelLogin"_s, u"ifLogin"_s, user);
-        typeIn(u"PanelLogin"_s, u"ifPassWord"_s, u"atleta123"_s);
-        ASSERT_TRUE(runUntil([&] { return QmlHarness::isUsable(itemIn(u"PanelLogin"_s, u"buttonLoginAtleta"_s)); }));
-        ASSERT_TRUE(clickIn(u"PanelLogin"_s, u"buttonLoginAtleta"_s));
+        acceptUsageTerms();
+        startApp();
+        logIn(user, kAthletePassword, u"buttonLoginAtleta"_s);
         ASSERT_TRUE(waitShown(u"PanelAtleta"_s));
     }
-
-    static inline std::unique_ptr<DorvelServerProcess> s_server;
-    AppTestEnv env;
-    PlatformRecordStorage records;
-    mutable QmlHarness ui{env.scenes.get()};
 };
 
 TEST_F(AthleteExtras, TheBeltPanelShowsTheFederationsTextForTheAthletesBelt)

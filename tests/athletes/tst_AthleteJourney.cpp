@@ -1,181 +1,43 @@
 // SPDX-License-Identifier: MIT
 // The athlete's journey through the real QML against the real dorvel-server: terms, menu, login,
 // athlete panel, both sides of the card, the last login across a restart.
-#include "AppScenes.h"
-#include "AppTestEnv.h"
+#include "AppJourney.h"
 #include "DebugLog.h"
 #include "DorvelController.h"
 #include "DorvelScene.h"
-#include "DorvelServerProcess.h"
+#include "InputField.h"
 #include "LoginInfo.h"
-#include "MessageDialog.h"
-#include "MessageDialogCreator.h"
+#include "MemorySecureStore.h"
 #include "PanelAtletaController.h"
-#include "PanelUsageTermsController.h"
 #include "PlatformRecordStorage.h"
 #include "QRCodeReader.h"
 #include "QRUtils.h"
-#include "QmlHarness.h"
 #include "ScriptedHttpServer.h"
 #include "TarnServicesAPI.h"
 #include "TarnServicesMobileAPI.h"
 #include "UserInfo.h"
 
-#include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QQuickItem>
 #include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kPassword = u"atleta123"_s;
+const QString kPassword = AppJourney::kAthletePassword;
 
-class Journey : public ::testing::Test
+// The first run sees the usage terms; the other journeys accept them before they start.
+class Journey : public AppJourney
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_server = std::make_unique<DorvelServerProcess>(QStringList{u"--seed"_s, u"demo"_s});
-        ASSERT_TRUE(s_server->start()) << qPrintable(s_server->errorString());
-    }
-    static void TearDownTestSuite()
-    {
-        if (s_server)
-            s_server->stop();
-        s_server.reset();
-    }
-
-    void SetUp() override
-    {
-        DebugLog::install();
-        DebugLog::clearCaptured();
-        DorvelController::userInfo.reset();
-        DorvelController::academiaInfo.reset();
-        LoginInfo::loginInfo = LoginInfo();
-        env.config.endpoint = s_server->baseUrl();
-        AppScenes::registerAll(*env.scenes);
-        ASSERT_TRUE(ui.load());
-    }
-    void TearDown() override
-    {
-        for (MessageDialog *d : MessageDialogCreator::openDialogs())
-            d->Close();
-        env.loop.advance(0.5);
-        EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
-        const QString log = DebugLog::capturedLines().join(u'\n');
-        EXPECT_FALSE(log.contains(kPassword)) << "a password reached the log";
-        // From the start-up on, the session the server handed out never shows either.
-        const QString session = QString(TarnServicesAPI::sessionId).remove(u'#');
-        if (!session.isEmpty()) {
-            EXPECT_FALSE(log.contains(session)) << "the session identifier reached the log";
-        }
-    }
-
-    // Runs the app's clock and event loop until `done` holds (at most 20 s of wall time).
-    bool runUntil(const std::function<bool()> &done)
-    {
-        QDeadlineTimer deadline(20000);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            env.loop.advance(0.02, 0.02);
-        }
-        QCoreApplication::processEvents();
-        return true;
-    }
-    // The app from its start-up scene to the main scene with an open session.
-    void startApp()
-    {
-        env.scenes->loadSceneNow(u"SplashScreen"_s);
-        ASSERT_TRUE(runUntil([this] {
-            return env.scenes->currentSceneName() == DorvelScene::kName
-                   && !TarnServicesAPI::sessionId.isEmpty();
-        }));
-    }
-    DorvelScene *scene() const { return qobject_cast<DorvelScene *>(env.scenes->currentScene()); }
-
-    QQuickItem *panelItem(const QString &panel) const { return ui.item(panel); }
-    // `name` inside the panel (or dialog) item `panel`: names repeat from panel to panel.
-    QQuickItem *itemIn(const QString &panel, const QString &name) const
-    {
-        QQuickItem *root = ui.item(panel);
-        for (QQuickItem *i : ui.host().allItems()) {
-            if (root && i->objectName() == name && root->isAncestorOf(i))
-                return i;
-        }
-        return nullptr;
-    }
-    bool shown(const QString &panel) const { return QmlHarness::isUsable(panelItem(panel)); }
-    bool waitShown(const QString &panel)
-    {
-        return runUntil([&] { return shown(panel); });
-    }
-    bool clickIn(const QString &panel, const QString &name)
-    {
-        const bool ok = ui.click(itemIn(panel, name));
-        QCoreApplication::processEvents();
-        return ok;
-    }
-    bool typeIn(const QString &panel, const QString &name, const QString &text)
-    {
-        QQuickItem *field = itemIn(panel, name);
-        if (!QmlHarness::isUsable(field))
-            return false;
-        field->forceActiveFocus();
-        for (const QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
-        QTest::keyClick(ui.window(), Qt::Key_Tab);
-        return true;
-    }
-    QString textOf(const QString &panel, const QString &name) const
-    {
-        QQuickItem *i = itemIn(panel, name);
-        return i ? i->property("text").toString() : u"<missing>"_s;
-    }
-    // The one open dialog's text, after its view is on screen; its Ok is pressed with the mouse.
-    QString answerDialog()
-    {
-        if (!runUntil([this] { return QmlHarness::isUsable(itemIn(u"messageDialog0"_s, u"buttonOk"_s)); }))
-            return u"<no dialog>"_s;
-        const QString text = textOf(u"messageDialog0"_s, u"textMessage"_s);
-        ui.click(itemIn(u"messageDialog0"_s, u"buttonOk"_s));
-        runUntil([] { return MessageDialogCreator::openDialogs().isEmpty(); });
-        env.loop.advance(0.2);
-        return text;
-    }
-    void acceptTermsBefore() { env.settings.setInt(PanelUsageTermsController::USAGE_TERM_KEY, 1); }
+    Journey() : AppJourney({.usageTermsAccepted = false}) {}
 
     void login(const QString &user, const QString &button)
     {
-        ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
-        ASSERT_TRUE(clickIn(u"PanelMenuActions"_s, u"buttonAccessPanelLogin"_s));
-        ASSERT_TRUE(waitShown(u"PanelLogin"_s));
-        ASSERT_TRUE(typeIn(u"PanelLogin"_s, u"ifLogin"_s, user));
-        ASSERT_TRUE(typeIn(u"PanelLogin"_s, u"ifPassWord"_s, kPassword));
-        // The login buttons wake at the next fixed tick.
-        ASSERT_TRUE(runUntil([&] { return QmlHarness::isUsable(itemIn(u"PanelLogin"_s, button)); }));
-        ui.screenshot(u"login"_s);
-        ASSERT_TRUE(clickIn(u"PanelLogin"_s, button));
+        logIn(user, kPassword, button, u"login"_s);
     }
 
-    // The QR code on screen, as a camera would see it: the item's part of a screenshot.
-    QImage grabItem(const QString &panel, const QString &name) const
-    {
-        QQuickItem *i = itemIn(panel, name);
-        if (!i)
-            return {};
-        const QImage shot = ui.host().grabScreenshot();
-        const qreal dpr = shot.devicePixelRatio();
-        const QRectF r = i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
-        return shot.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toAlignedRect().adjusted(-12, -12, 12, 12));
-    }
     static QByteArray zbarBytes(const QImage &image)
     {
         const QString zbarimg = qEnvironmentVariable("DORVEL_ZBARIMG");
@@ -189,11 +51,6 @@ protected:
         zbar.waitForFinished(60000);
         return zbar.readAllStandardOutput();
     }
-
-    static inline std::unique_ptr<DorvelServerProcess> s_server;
-    AppTestEnv env;
-    PlatformRecordStorage records;
-    mutable QmlHarness ui{env.scenes.get()};
 };
 
 TEST_F(Journey, TheFirstRunStaysOnTheTermsUntilTheToggleAndTheNextGoesToTheMenu)
@@ -237,7 +94,7 @@ TEST_F(Journey, AThreeEventMenuLabelsItsFirstButtonsAndOpensTheEventPage)
             .toUtf8()));
     TarnServicesMobileAPI::urlFirstServer = events.baseUrl() + u"/WebKeltService/ServLet"_s;
     TarnServicesAPI api;
-    acceptTermsBefore();
+    acceptUsageTerms();
     env.scenes->loadSceneNow(DorvelScene::kName);
     ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
     ASSERT_TRUE(runUntil([this] { return QmlHarness::isUsable(ui.item(u"ButtonEventPlace_2"_s)); }));
@@ -255,7 +112,7 @@ TEST_F(Journey, AThreeEventMenuLabelsItsFirstButtonsAndOpensTheEventPage)
 
 TEST_F(Journey, AnAthleteSeesHisRecordAndEachFailingFieldSaysWhy)
 {
-    acceptTermsBefore();
+    acceptUsageTerms();
     startApp();
     login(u"ZQ1007"_s, u"buttonLoginAtleta"_s);
     ASSERT_TRUE(waitShown(u"PanelAtleta"_s));
@@ -325,7 +182,7 @@ TEST_F(Journey, AnAthleteSeesHisRecordAndEachFailingFieldSaysWhy)
 
 TEST_F(Journey, ACardHolderSeesBothSidesWithACodeThatReadsBackToHim)
 {
-    acceptTermsBefore();
+    acceptUsageTerms();
     startApp();
     login(u"ZQ1017"_s, u"buttonControleJoyStick"_s);
     ASSERT_TRUE(waitShown(u"PanelCartaoAtleta"_s));
@@ -377,7 +234,7 @@ TEST_F(Journey, ACardHolderSeesBothSidesWithACodeThatReadsBackToHim)
 
 TEST_F(Journey, TheLastLoginSurvivesARestartThroughTheSecureStore)
 {
-    acceptTermsBefore();
+    acceptUsageTerms();
     startApp();
     login(u"ZQ1003"_s, u"buttonLoginAtleta"_s);
     ASSERT_TRUE(waitShown(u"PanelAtleta"_s));
@@ -408,11 +265,3 @@ TEST_F(Journey, TheLastLoginSurvivesARestartThroughTheSecureStore)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QmlHost::prepareApplication();
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

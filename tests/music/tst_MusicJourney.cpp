@@ -3,70 +3,37 @@
 // open event creation from the menu, create the event, search a temporary music folder, send the
 // list; then open playback, find the event, play it through to the server's WAIT with the audio
 // fake, and delete it.
-#include "AppScenes.h"
-#include "AppTestEnv.h"
+#include "AppJourney.h"
 #include "DebugLog.h"
-#include "DorvelController.h"
 #include "DorvelScene.h"
-#include "DorvelServerProcess.h"
 #include "FakeAudioService.h"
-#include "LoginInfo.h"
-#include "MessageDialog.h"
-#include "MessageDialogCreator.h"
+#include "InputField.h"
 #include "PanelMenuActionsController.h"
-#include "PanelUsageTermsController.h"
 #include "PanelUseCreateEventController.h"
-#include "PlatformRecordStorage.h"
-#include "QmlHarness.h"
-#include "QmlHost.h"
 #include "SongFolders.h"
-#include "TarnServicesAPI.h"
 
-#include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
-#include <QQuickItem>
 #include <QTemporaryDir>
-#include <QTest>
-
-#include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
 namespace {
 
-const QString kPassword = u"atleta123"_s;
+const QString kPassword = AppJourney::kAthletePassword;
 const QString kCreate = PanelMenuActionsController::kViewCreateEvent;
 const QString kPlay = PanelMenuActionsController::kViewUseCreateEvent;
 
-class MusicJourney : public ::testing::Test
+class MusicJourney : public AppJourney
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_server = std::make_unique<DorvelServerProcess>(QStringList {u"--seed"_s, u"demo"_s});
-        ASSERT_TRUE(s_server->start()) << qPrintable(s_server->errorString());
-    }
-    static void TearDownTestSuite()
-    {
-        if (s_server)
-            s_server->stop();
-        s_server.reset();
-    }
+    MusicJourney() : AppJourney({.audio = true}) {}
 
+    // A music folder with three songs (one in a subfolder, one with an upper-case extension)
+    // and a picture that is no song.
     void SetUp() override
     {
-        DebugLog::install();
-        DebugLog::clearCaptured();
-        DorvelController::userInfo.reset();
-        DorvelController::academiaInfo.reset();
-        LoginInfo::loginInfo = LoginInfo();
         SongFolders::forgetUploadedForTests();
         ASSERT_TRUE(music.isValid());
         for (const QString &name :
@@ -77,99 +44,13 @@ protected:
             f.write("ID3");
         }
         env.settings.setString(SongFolders::kSettingKey, music.path());
-        env.settings.setInt(PanelUsageTermsController::USAGE_TERM_KEY, 1);
-        env.config.endpoint = s_server->baseUrl();
-        audio.setClipLength(0.3);
-        AppScenes::registerAll(*env.scenes);
-        ASSERT_TRUE(ui.load());
-    }
-    void TearDown() override
-    {
-        for (MessageDialog *d : MessageDialogCreator::openDialogs())
-            d->Close();
-        env.loop.advance(0.5);
-        EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
-        EXPECT_FALSE(DebugLog::capturedLines().join(u'\n').contains(kPassword))
-            << "a password reached the log";
-    }
-
-    bool runUntil(const std::function<bool()> &done, int ms = 20000)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            env.loop.advance(0.02, 0.02);
-        }
-        QCoreApplication::processEvents();
-        return true;
-    }
-    DorvelScene *scene() const { return qobject_cast<DorvelScene *>(env.scenes->currentScene()); }
-    QQuickItem *itemIn(const QString &panel, const QString &name) const
-    {
-        QQuickItem *root = ui.item(panel);
-        for (QQuickItem *i : ui.host().allItems()) {
-            if (root && i->objectName() == name && root->isAncestorOf(i))
-                return i;
-        }
-        return nullptr;
-    }
-    bool waitShown(const QString &panel)
-    {
-        return runUntil([&] { return QmlHarness::isUsable(ui.item(panel)); });
-    }
-    // Waits for the control to be usable (buttons wake at the next fixed tick), then presses it.
-    bool press(const QString &panel, const QString &name)
-    {
-        if (!runUntil([&] { return QmlHarness::isUsable(itemIn(panel, name)); }))
-            return false;
-        const bool ok = ui.click(itemIn(panel, name));
-        QCoreApplication::processEvents();
-        return ok;
-    }
-    bool typeIn(const QString &panel, const QString &name, const QString &text)
-    {
-        QQuickItem *field = itemIn(panel, name);
-        if (!QmlHarness::isUsable(field))
-            return false;
-        field->forceActiveFocus();
-        for (const QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch),
-                                Qt::NoModifier);
-        QTest::keyClick(ui.window(), Qt::Key_Tab);
-        return true;
-    }
-    QString textOf(const QString &panel, const QString &name) const
-    {
-        QQuickItem *i = itemIn(panel, name);
-        return i ? i->property("text").toString() : u"<missing>"_s;
-    }
-    QString answerDialog()
-    {
-        if (!runUntil([this] {
-                return QmlHarness::isUsable(itemIn(u"messageDialog0"_s, u"buttonOk"_s));
-            }))
-            return u"<no dialog>"_s;
-        const QString text = textOf(u"messageDialog0"_s, u"textMessage"_s);
-        ui.click(itemIn(u"messageDialog0"_s, u"buttonOk"_s));
-        runUntil([] { return MessageDialogCreator::openDialogs().isEmpty(); });
-        env.loop.advance(0.2);
-        return text;
+        audio->setClipLength(0.3);
+        AppJourney::SetUp();
     }
     void startAndLogIn()
     {
-        env.scenes->loadSceneNow(u"SplashScreen"_s);
-        ASSERT_TRUE(runUntil([this] {
-            return env.scenes->currentSceneName() == DorvelScene::kName
-                && !TarnServicesAPI::sessionId.isEmpty();
-        }));
-        ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
-        ASSERT_TRUE(press(u"PanelMenuActions"_s, u"buttonAccessPanelLogin"_s));
-        ASSERT_TRUE(waitShown(u"PanelLogin"_s));
-        ASSERT_TRUE(typeIn(u"PanelLogin"_s, u"ifLogin"_s, u"ZQ1001"_s));
-        ASSERT_TRUE(typeIn(u"PanelLogin"_s, u"ifPassWord"_s, kPassword));
-        ASSERT_TRUE(press(u"PanelLogin"_s, u"buttonLoginAtleta"_s));
+        startApp();
+        logIn(u"ZQ1001"_s, kPassword, u"buttonLoginAtleta"_s);
         ASSERT_TRUE(waitShown(u"PanelAtleta"_s));
         scene()->panelsController()->ShowPanel(PanelType::PanelMenuActions);
         ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
@@ -179,7 +60,7 @@ protected:
     QStringList songsPlayed() const
     {
         QStringList names;
-        for (const QUrl &u : audio.plays()) {
+        for (const QUrl &u : audio->plays()) {
             if (names.isEmpty() || names.last() != u.fileName())
                 names.append(u.fileName());
         }
@@ -198,12 +79,7 @@ protected:
         return lastPlay >= 0 && lastWait > lastPlay;
     }
 
-    static inline std::unique_ptr<DorvelServerProcess> s_server;
-    FakeAudioService audio;
     QTemporaryDir music;
-    AppTestEnv env;
-    PlatformRecordStorage records;
-    mutable QmlHarness ui {env.scenes.get()};
 };
 
 TEST_F(MusicJourney, CreateSendFindPlayToTheEndAndDelete)
@@ -252,7 +128,7 @@ TEST_F(MusicJourney, CreateSendFindPlayToTheEndAndDelete)
 
     ASSERT_TRUE(press(kPlay, u"buttonPlayOnServer"_s));
     ASSERT_TRUE(
-        runUntil([&] { return audio.plays().size() == 1 && player->command() == u"WAIT"_s; }));
+        runUntil([&] { return audio->plays().size() == 1 && player->command() == u"WAIT"_s; }));
     env.loop.advance(0.1, 0.02);
     EXPECT_EQ(textOf(kPlay, u"txMusicasEnviadas"_s), u"01 Abertura"_s);
     ui.screenshot(u"music-playback"_s);
@@ -261,11 +137,11 @@ TEST_F(MusicJourney, CreateSendFindPlayToTheEndAndDelete)
     ASSERT_TRUE(runUntil([&] { return serverSaidWaitAfterTheLastSong(); }, 30000));
     const QStringList expected = {u"01 Abertura.mp3"_s, u"02 Luta.mp3"_s, u"03 Final.MP3"_s};
     EXPECT_EQ(songsPlayed(), expected);
-    const qsizetype plays = audio.plays().size();
+    const qsizetype plays = audio->plays().size();
     ASSERT_TRUE(runUntil([&] { return !player->player()->isPlaying(); }));
     env.loop.advance(1.0, 0.02);
     QCoreApplication::processEvents();
-    EXPECT_EQ(audio.plays().size(), plays);
+    EXPECT_EQ(audio->plays().size(), plays);
     EXPECT_EQ(player->command(), u"WAIT"_s);
     // Its title, or its path when a late answer for it came after the last song had started.
     EXPECT_TRUE(textOf(kPlay, u"txMusicasEnviadas"_s).contains(u"03 Final"_s));
@@ -281,11 +157,3 @@ TEST_F(MusicJourney, CreateSendFindPlayToTheEndAndDelete)
 }
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    QmlHost::prepareApplication();
-    QGuiApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
