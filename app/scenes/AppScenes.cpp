@@ -11,6 +11,7 @@
 #include "PanelCartaoAtletaController.h"
 #include "PanelCartaoFrenteController.h"
 #include "PanelClassificacaoCtrl.h"
+#include "PanelController.h"
 #include "PanelCompeticaoController.h"
 #include "PanelConhecimentoController.h"
 #include "PanelCreateEventController.h"
@@ -38,6 +39,8 @@ void registerAll(SceneManager &scenes)
         scene.setPanelController(PanelType::PanelUsageTerms, new PanelUsageTermsController);
         scene.setPanelController(PanelType::PanelMenuActions, new PanelMenuActionsController);
         scene.setPanelController(PanelType::PanelLogin, new PanelLoginController);
+        // No handler shows it, but a panel of the scene must still look like the app.
+        scene.setPanelController(PanelType::PanelLoading, new PanelController);
         scene.setPanelController(PanelType::PanelAtleta, new PanelAtletaController);
         scene.setPanelController(PanelType::PanelConhecimentoGub, new PanelConhecimentoController);
         scene.setPanelController(PanelType::PanelCapturePhoto, new PanelCapturePhotoController);

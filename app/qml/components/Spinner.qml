@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls as QQC
 import Dorvel
 import Dorvel.Ui
 
@@ -19,10 +18,9 @@ Rectangle {
         hoverEnabled: true
     }
 
-    QQC.BusyIndicator {
+    BusyRing {
         anchors.centerIn: parent
         running: root.visible
-        width: 72
-        height: 72
+        size: 64
     }
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
+import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
 
-// Placeholder screen until its controller and layout are built.
+// A whole screen that only says the app is working; the busy indicator over other panels is a
+// separate overlay.
 UiPanel {
     id: root
     required property PanelController ctrl
@@ -11,5 +13,18 @@ UiPanel {
     objectName: "PanelLoading"
     model: root.ctrl.panel
 
-    PlaceholderContent { text: root.objectName }
+    ColumnLayout {
+        anchors.centerIn: parent
+        spacing: Theme.spacing
+        BusyRing {
+            Layout.alignment: Qt.AlignHCenter
+            running: root.visible
+        }
+        Text {
+            Layout.alignment: Qt.AlignHCenter
+            text: "Carregando…"
+            color: Theme.muted
+            font.pixelSize: Theme.fontBody
+        }
+    }
 }
