@@ -11,9 +11,9 @@
 #include <exception>
 
 namespace {
-constexpr quint32 white = 0xFFFFFFFFu; // RGBA8888 in memory: FF FF FF FF
-constexpr quint32 black = 0xFF000000u; // 00 00 00 FF on a little-endian machine
-static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "pixel constants assume little-endian RGBA8888");
+// The code is black on white and opaque, so one bit per pixel carries it: a 128 KB picture that
+// is written in a few microseconds, where a colour one is 4 MB. Index 1 is black.
+const QList<QRgb> kColours{qRgb(255, 255, 255), qRgb(0, 0, 0)};
 } // namespace
 
 QRCodeCreator::Geometry QRCodeCreator::geometryFor(int modules)
@@ -60,31 +60,34 @@ QImage QRCodeCreator::Draw(const Modules &modules)
     if (modules.size <= 0)
         return {};
     const Geometry g = geometryFor(modules.size);
-    QImage image(imageSize, imageSize, QImage::Format_RGBA8888);
+    QImage image(imageSize, imageSize, QImage::Format_Mono);
+    image.setColorTable(kColours);
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    auto imageRow = [&](int cellRow) {
-        return reinterpret_cast<quint32 *>(bits + stride * imageRowForCellRow(cellRow));
-    };
+    auto imageRow = [&](int cellRow) { return bits + stride * imageRowForCellRow(cellRow); };
 
-    // Every module row is one pixel row repeated m times; build it once and copy it.
-    quint32 rowPixels[imageSize];
+    // Every module row is one pixel row repeated m times; build it once and copy it. Mono rows
+    // hold the leftmost pixel in the highest bit.
+    constexpr int rowBytes = imageSize / 8;
+    uchar rowPixels[rowBytes];
     const int codeEnd = g.p + g.n * g.m;
     for (int cellRow = 0; cellRow < imageSize; ++cellRow) {
-        quint32 *dst = imageRow(cellRow);
+        uchar *dst = imageRow(cellRow);
         if (cellRow < g.p || cellRow >= codeEnd) {
-            std::fill_n(dst, imageSize, white);
+            std::memset(dst, 0, rowBytes);
             continue;
         }
         const int j = (cellRow - g.p) / g.m;
         if ((cellRow - g.p) % g.m == 0) {
-            std::fill_n(rowPixels, g.p, white);
-            quint32 *px = rowPixels + g.p;
-            for (int i = 0; i < g.n; ++i, px += g.m)
-                std::fill_n(px, g.m, modules.at(i, j) ? black : white);
-            std::fill_n(px, imageSize - codeEnd, white);
+            std::memset(rowPixels, 0, rowBytes);
+            for (int i = 0; i < g.n; ++i) {
+                if (!modules.at(i, j))
+                    continue;
+                for (int x = g.p + i * g.m; x < g.p + (i + 1) * g.m; ++x)
+                    rowPixels[x >> 3] |= uchar(0x80u >> (x & 7));
+            }
         }
-        std::memcpy(dst, rowPixels, sizeof rowPixels);
+        std::memcpy(dst, rowPixels, rowBytes);
     }
     return image;
 }

@@ -9,14 +9,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int gzipWindowBits = 15 + 16; // zlib's way of asking for a gzip wrapper
+
+// A card carries a few bytes. zlib's default state is about 256 KB, which costs more to set up
+// (and, from the allocator, to map afresh on every call) than compressing them; a window no
+// larger than the input and the smallest hash give the same kind of stream from a few KB.
+int windowBitsFor(qsizetype inputSize)
+{
+    int bits = 9;
+    while (bits < 15 && (qsizetype(1) << bits) < inputSize)
+        ++bits;
+    return bits + 16;
+}
 }
 
 QByteArray QRUtils::Zip(const QString &str)
 {
     const QByteArray input = StringToByteArray(str);
     z_stream zs{};
-    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, gzipWindowBits, 8,
-                     Z_DEFAULT_STRATEGY)
+    const bool small = input.size() <= 4096;
+    if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBitsFor(input.size()),
+                     small ? 1 : 8, Z_DEFAULT_STRATEGY)
         != Z_OK)
         return {};
     QByteArray out(qsizetype(deflateBound(&zs, uLong(input.size()))) + 32, Qt::Uninitialized);
