@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <QSignalSpy>
 
@@ -132,6 +133,24 @@ TEST_F(Transport, StalledServerEndsInFailureAfterTheTimeout)
     EXPECT_EQ(last, u"");
 }
 
+// The process's peak resident memory in KiB since the last reset (Linux), or -1.
+long long peakResidentKiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    }
+    return -1;
+}
+bool resetPeakResident()
+{
+    QFile clear(u"/proc/self/clear_refs"_s);
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+}
+
 TEST_F(Transport, RepliesOverTheLimitEndInFailure)
 {
     env.config.replyLimitBytes = 256 * 1024;
@@ -139,9 +158,15 @@ TEST_F(Transport, RepliesOverTheLimitEndInFailure)
         callbacks = 0;
         last = u"unset"_s;
         server.setDefaultReply(reply);
+        const bool measured = resetPeakResident();
+        const long long before = peakResidentKiB();
         get(u"?ACTION=X"_s);
         ASSERT_TRUE(waitForCallback());
         EXPECT_EQ(last, u"");
+        // Cut off near the limit, not read whole: 64 MiB kept would show here several times over.
+        if (measured && before > 0) {
+            EXPECT_LT(peakResidentKiB() - before, 24 * 1024);
+        }
     }
     // The transport still works afterwards.
     callbacks = 0;
