@@ -2,79 +2,28 @@
 #pragma once
 
 #include "AcademiaInfo.h"
-#include "AppTestEnv.h"
 #include "DebugLog.h"
-#include "DorvelController.h"
 #include "DorvelServerProcess.h"
-#include "LoginInfo.h"
-#include "MessageDialog.h"
-#include "MessageDialogCreator.h"
-#include "PanelController.h"
 #include "PanelLoadingController.h"
 #include "PanelLoginController.h"
-#include "PanelsController.h"
-#include "PlatformRecordStorage.h"
+#include "PanelStandIns.h"
 #include "ScriptedHttpServer.h"
 #include "ServiceObject.h"
-#include "TarnServicesAPI.h"
 #include "TarnServicesMobileAPI.h"
 #include "TextLabel.h"
-#include "UserInfo.h"
-
-#include <gtest/gtest.h>
 
 #include <memory>
-#include <ostream>
-#include <vector>
 
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-
-// The panel under test among stand-ins for every other panel, with the busy indicator and the
-// records' storage over the in-memory stores.
-class AcademyPanels : public ::testing::Test
+// The panels' stand-ins with the busy indicator, and the debug log captured.
+class AcademyPanels : public PanelStandIns
 {
 protected:
     AcademyPanels()
     {
         DebugLog::install();
         DebugLog::clearCaptured();
-        DorvelController::userInfo.reset();
-        DorvelController::academiaInfo.reset();
-        DorvelController::CreateUserAcademia();
-        LoginInfo::loginInfo = LoginInfo();
-        for (int i = 0; i < kPanelTypeCount; ++i) {
-            stands.push_back(std::make_unique<PanelController>());
-            panels.setPanel(PanelType(i), stands.back()->panel());
-        }
-    }
-    ~AcademyPanels() override
-    {
-        qDeleteAll(MessageDialogCreator::openDialogs());
-        TarnServicesAPI::sessionId.clear();
     }
 
-    // Puts `ctrl` in place of its panel's stand-in and starts it (and its masks).
-    void install(PanelType type, PanelController *ctrl)
-    {
-        panels.setPanel(type, ctrl->panel());
-        env.loop.advanceFrames(1);
-    }
-    bool waitForDialog()
-    {
-        return AppTestEnv::waitUntil([] { return !MessageDialogCreator::openDialogs().isEmpty(); });
-    }
-    // The open dialogs' texts, which are then closed.
-    QStringList takeDialogs()
-    {
-        QStringList texts;
-        for (MessageDialog *d : MessageDialogCreator::openDialogs())
-            texts.append(AppTestEnv::dialogText(d));
-        qDeleteAll(MessageDialogCreator::openDialogs());
-        return texts;
-    }
     // Waits for a dialog, then takes them all.
     QStringList awaitDialogs()
     {
@@ -82,16 +31,11 @@ protected:
         return takeDialogs();
     }
     static QString buttonText(MessageDialog *d) { return d->textButtonOk()->text(); }
-    PanelType current() const { return panels.GetCurrentPanel(); }
     bool busy() const { return loading.panelLoading()->isActive(); }
     static UserInfo &athlete() { return *DorvelController::userInfo; }
     static AcademiaInfo &academy() { return *DorvelController::academiaInfo; }
 
-    AppTestEnv env;
-    PlatformRecordStorage records;
-    PanelsController panels;
     PanelLoadingController loading;
-    std::vector<std::unique_ptr<PanelController>> stands;
 };
 
 // Against a scripted server, for exact queries and exact failure replies. The academy is the

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CameraFixture.h"
 #include "PanelCapturePhotoController.h"
+#include "PanelFixture.h"
 #include "PanelLoadingController.h"
-#include "athletes/PanelFixture.h"
 
 #include <QImage>
 

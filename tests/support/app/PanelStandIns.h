@@ -9,9 +9,7 @@
 #include "PanelController.h"
 #include "PanelsController.h"
 #include "PlatformRecordStorage.h"
-#include "ScriptedHttpServer.h"
 #include "TarnServicesAPI.h"
-#include "TarnServicesMobileAPI.h"
 #include "UserInfo.h"
 
 #include <gtest/gtest.h>
@@ -25,16 +23,14 @@ inline void PrintTo(const QString &s, std::ostream *os)
     *os << '"' << s.toStdString() << '"';
 }
 
-// A panel controller under test among stand-ins for every other panel, a transport aimed at a
-// scripted server, and the records' storage over the in-memory stores.
-class PanelFixture : public ::testing::Test
+// The panel controller under test among stand-ins for every other panel, fresh records and login,
+// and the records' storage over the in-memory stores. Whatever a test leaves open (dialogs, the
+// session) is gone before the next one starts.
+class PanelStandIns : public ::testing::Test
 {
 protected:
-    PanelFixture()
+    PanelStandIns()
     {
-        EXPECT_TRUE(server.listen());
-        TarnServicesMobileAPI::urlFirstServer = server.baseUrl() + QStringLiteral("/WebKeltService/ServLet");
-        TarnServicesAPI::sessionId = QStringLiteral("#sess#1");
         DorvelController::userInfo.reset();
         DorvelController::academiaInfo.reset();
         DorvelController::CreateUserAcademia();
@@ -44,29 +40,23 @@ protected:
             panels.setPanel(PanelType(i), stands.back()->panel());
         }
     }
-    ~PanelFixture() override
+    ~PanelStandIns() override
     {
         qDeleteAll(MessageDialogCreator::openDialogs());
         TarnServicesAPI::sessionId.clear();
     }
 
-    // Puts `ctrl` in place of its panel's stand-in and starts it.
+    // Puts `ctrl` in place of its panel's stand-in and starts it (and its masks).
     void install(PanelType type, PanelController *ctrl)
     {
         panels.setPanel(type, ctrl->panel());
         env.loop.advanceFrames(1);
     }
-
-    // Waits for the n-th request and answers it from the queue already set.
-    QByteArray waitForRequest(int count = 1)
-    {
-        EXPECT_TRUE(AppTestEnv::waitUntil([&] { return server.requestCount() >= count; }));
-        return server.requestCount() >= count ? server.requests().at(count - 1).target : QByteArray();
-    }
     bool waitForDialog()
     {
         return AppTestEnv::waitUntil([] { return !MessageDialogCreator::openDialogs().isEmpty(); });
     }
+    // The open dialogs' texts, oldest first; the dialogs stay open.
     QStringList dialogTexts() const
     {
         QStringList texts;
@@ -74,12 +64,17 @@ protected:
             texts.append(AppTestEnv::dialogText(d));
         return texts;
     }
+    // The open dialogs' texts, which are then closed.
+    QStringList takeDialogs()
+    {
+        const QStringList texts = dialogTexts();
+        qDeleteAll(MessageDialogCreator::openDialogs());
+        return texts;
+    }
     PanelType current() const { return panels.GetCurrentPanel(); }
 
     AppTestEnv env;
     PlatformRecordStorage records;
-    ScriptedHttpServer server;
-    TarnServicesAPI api;
     PanelsController panels;
     std::vector<std::unique_ptr<PanelController>> stands;
 };
