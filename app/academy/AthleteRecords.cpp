@@ -11,6 +11,7 @@
 #include "PanelsController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "ServerReply.h"
 #include "TarnServicesAPI.h"
 #include "UserInfo.h"
 
@@ -35,9 +36,7 @@ namespace {
 bool takeRecord(const QString &response)
 {
     PanelLoadingController::Hide();
-    qCInfo(lcAcademy).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
-    if (QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+    if (ServerReply::read(lcAcademy(), response)) {
         QString error;
         auto record = UserInfo::UserInfoFromJSON(QueryStringParser::GetString(u"FILIADO"_s), &error);
         if (record) {

@@ -11,6 +11,7 @@
 #include "PanelLoadingController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "ServerReply.h"
 #include "TarnServicesAPI.h"
 #include "Widgets.h"
 
@@ -123,9 +124,7 @@ void PanelAcademiaController::salvarAcademia()
 void PanelAcademiaController::onUpdateReply(const QString &response)
 {
     PanelLoadingController::Hide();
-    qCInfo(lcAcademy).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
-    if (QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s))
+    if (ServerReply::read(lcAcademy(), response))
         showMessage(u"Dados gravados com sucesso no sistema."_s);
     else
         showMessage(u"Não foi possivel gravar as informações no sistema,\n"_s

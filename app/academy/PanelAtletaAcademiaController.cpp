@@ -10,6 +10,7 @@
 #include "PanelLoadingController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "ServerReply.h"
 #include "TarnServicesAPI.h"
 #include "UserInfo.h"
 #include "Widgets.h"
@@ -244,9 +245,7 @@ void PanelAtletaAcademiaController::salvarUsuario()
 void PanelAtletaAcademiaController::onUpdateReply(const QString &response)
 {
     PanelLoadingController::Hide();
-    qCInfo(lcAcademy).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
-    if (!QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+    if (!ServerReply::read(lcAcademy(), response)) {
         showMessage(u"Não foi possivel gravar as informações no sistema,\n"_s
                     + QueryStringParser::GetString(u"ERROR"_s) + u"."_s);
         return;

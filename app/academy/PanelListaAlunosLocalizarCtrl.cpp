@@ -11,6 +11,7 @@
 #include "PlatformConfig.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "ServerReply.h"
 #include "TarnServicesAPI.h"
 #include "Widgets.h"
 
@@ -64,9 +65,7 @@ void PanelListaAlunosLocalizarCtrl::onButtonCarregarClicked()
 void PanelListaAlunosLocalizarCtrl::onSearchReply(const QString &response)
 {
     PanelLoadingController::Hide();
-    qCInfo(lcAcademy).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
-    if (!QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+    if (!ServerReply::read(lcAcademy(), response)) {
         MessageDialogCreator::ShowMessageDialog(PlatformConfig::applicationName,
                                                 QueryStringParser::GetString(u"MSG_ERROR"_s),
                                                 u"OK"_s);

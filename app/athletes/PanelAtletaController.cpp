@@ -9,6 +9,7 @@
 #include "PanelsController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "ServerReply.h"
 #include "TarnServicesAPI.h"
 #include "UserInfo.h"
 #include "Widgets.h"
@@ -105,9 +106,7 @@ void PanelAtletaController::salavarsuario()
 
 void PanelAtletaController::onUpdateReply(const QString &response)
 {
-    qCInfo(lcAthletes).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
-    if (QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s))
+    if (ServerReply::read(lcAthletes(), response))
         showMessage(u"Dados gravados com sucesso no sistema."_s);
     else
         showMessage(u"Não foi possivel gravar as informações no sistema,\n"_s

@@ -9,6 +9,7 @@
 #include "PanelsController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "ServerReply.h"
 #include "TarnServicesAPI.h"
 #include "UserInfo.h"
 
@@ -52,9 +53,7 @@ void PanelConhecimentoController::onShown()
 
 void PanelConhecimentoController::onConhecimentoReply(const QString &response)
 {
-    qCInfo(lcAthletes).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
-    if (QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+    if (ServerReply::read(lcAthletes(), response)) {
         m_conhecimento->setText(QueryStringParser::GetString(u"TEXTO_FAIXA"_s));
         return;
     }

@@ -12,6 +12,7 @@
 #include "PanelsController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "ServerReply.h"
 #include "TarnServicesAPI.h"
 #include "UserInfo.h"
 #include "Widgets.h"
@@ -113,9 +114,7 @@ void PanelLoginController::onGenericEventClicked(const QString &tipo)
 void PanelLoginController::onLoginReply(const QString &tipo, const QString &response)
 {
     PanelLoadingController::Hide();
-    qCInfo(lcAthletes).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
-    if (!QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+    if (!ServerReply::read(lcAthletes(), response)) {
         MessageDialogCreator::ShowMessageDialog(
             AppInfo::appName,
             u"Não foi possivel Logar no sistema,\n"_s + QueryStringParser::GetString(u"ERROR"_s)

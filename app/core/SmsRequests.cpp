@@ -5,6 +5,7 @@
 #include "DebugLog.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "ServerReply.h"
 #include "TarnServicesAPI.h"
 
 using namespace Qt::StringLiterals;
@@ -15,9 +16,7 @@ namespace {
 bool readStatus(const QString &response)
 {
     // The redaction masks the CODE and CONFIRMATION_CODE values.
-    qCInfo(lcCore).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
-    return QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s);
+    return ServerReply::read(lcCore(), response);
 }
 } // namespace
 

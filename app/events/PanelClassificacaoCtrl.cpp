@@ -11,6 +11,7 @@
 #include "PlatformConfig.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "ServerReply.h"
 #include "TarnServicesAPI.h"
 #include "Widgets.h"
 
@@ -24,16 +25,6 @@ namespace {
 void showDialog(const QString &message, const QString &button = u"OK"_s)
 {
     MessageDialogCreator::ShowMessageDialog(PlatformConfig::applicationName, message, button);
-}
-
-void logReply(const QString &response)
-{
-    qCInfo(lcEvents).noquote() << u"Response: "_s + DebugLog::redact(response);
-}
-
-bool succeeded()
-{
-    return QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s);
 }
 
 // A server message on success, when there is one.
@@ -157,9 +148,7 @@ void PanelClassificacaoCtrl::getListaEventos()
 
 void PanelClassificacaoCtrl::onEventListReply(const QString &response)
 {
-    logReply(response);
-    QueryStringParser::Init(response);
-    if (!succeeded()) {
+    if (!ServerReply::read(lcEvents(), response)) {
         showDialog(QueryStringParser::GetString(u"MSG_ERROR"_s));
         return;
     }
@@ -197,9 +186,7 @@ void PanelClassificacaoCtrl::preenchePanelDados(const QString &data)
 void PanelClassificacaoCtrl::onAthleteReply(const QString &response)
 {
     PanelLoadingController::Hide();
-    logReply(response);
-    QueryStringParser::Init(response);
-    if (!succeeded()) {
+    if (!ServerReply::read(lcEvents(), response)) {
         MessageDialogCreator::ShowMessageDialog(
             AppInfo::appName,
             u"Não foi possivel localizar Atletas nesta academia,\n"_s

@@ -10,6 +10,7 @@
 #include "PlatformConfig.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "ServerReply.h"
 #include "TarnServicesAPI.h"
 
 using namespace Qt::StringLiterals;
@@ -117,9 +118,7 @@ void PanelClassificacaoCtrl::onDeskReply(DeskAction action, const QString &respo
 {
     if (action != DeskAction::Enrol)
         PanelLoadingController::Hide();
-    qCInfo(lcEvents).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
-    if (!QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+    if (!ServerReply::read(lcEvents(), response)) {
         showDialog(QueryStringParser::GetString(u"MSG_ERROR"_s));
         return;
     }

@@ -12,6 +12,7 @@
 #include "PrefData.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "ServerReply.h"
 #include "TarnServicesAPI.h"
 #include "UserInfo.h"
 #include "Widgets.h"
@@ -82,9 +83,7 @@ void PanelListaAlunoEventoCtrl::onButtonCarregarClicked(const QString &comando)
 void PanelListaAlunoEventoCtrl::onListReply(const QString &response)
 {
     PanelLoadingController::Hide();
-    qCInfo(lcEvents).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
-    if (!QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+    if (!ServerReply::read(lcEvents(), response)) {
         MessageDialogCreator::ShowMessageDialog(
             PlatformConfig::applicationName, QueryStringParser::GetString(u"MSG_ERROR"_s), u"OK"_s);
         return;

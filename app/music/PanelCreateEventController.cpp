@@ -10,6 +10,7 @@
 #include "PanelsController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "ServerReply.h"
 #include "SongFolders.h"
 #include "TarnServicesAPI.h"
 
@@ -151,9 +152,7 @@ void PanelCreateEventController::onButtonCreateEventClicked()
 
 void PanelCreateEventController::onCreateReply(const QString &response)
 {
-    qCInfo(lcMusic).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
-    if (!QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+    if (!ServerReply::read(lcMusic(), response)) {
         MessageDialogCreator::ShowMessageDialog(
             AppInfo::appName,
             u"Não foi possivel criar seu evento com esse nome.\n"_s
@@ -194,9 +193,7 @@ void PanelCreateEventController::sendListMusica()
 void PanelCreateEventController::onListReply(const QString &response, const QList<Musica> &sent)
 {
     PanelLoadingController::Hide();
-    qCInfo(lcMusic).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
-    if (!QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+    if (!ServerReply::read(lcMusic(), response)) {
         qCWarning(lcMusic).noquote() << QueryStringParser::GetString(u"ERROR"_s);
         return;
     }

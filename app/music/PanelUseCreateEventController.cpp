@@ -8,6 +8,7 @@
 #include "PanelsController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "ServerReply.h"
 #include "SongFolders.h"
 #include "TarnServicesAPI.h"
 
@@ -128,10 +129,9 @@ void PanelUseCreateEventController::sendWithEvent(const QString &tmpl, const QSt
     api->Get(
         query,
         [this, successText, isFind](const QString &response) {
-            qCInfo(lcMusic).noquote() << u"Response: "_s + DebugLog::redact(response);
-            QueryStringParser::Init(response);
+            const bool ok = ServerReply::read(lcMusic(), response);
             QString message;
-            if (QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+            if (ok) {
                 if (isFind) {
                     m_txTotalSongs->setText(QueryStringParser::GetString(u"TOTAL_MUSICAS"_s));
                     m_txTotalSongsHabilitadas->setText(
@@ -174,9 +174,7 @@ void PanelUseCreateEventController::playMusic()
 
 void PanelUseCreateEventController::onWhatToDoReply(const QString &response)
 {
-    qCInfo(lcMusic).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
-    if (!QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+    if (!ServerReply::read(lcMusic(), response)) {
         qCWarning(lcMusic).noquote() << QueryStringParser::GetString(u"ERROR"_s);
         return;
     }
@@ -301,10 +299,5 @@ void PanelUseCreateEventController::setConfirmaExecucao(const QString &param)
         ProtocalCommand::SET_TO_DO_IT,
         {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"DO_IT_ID"_s, param}});
     api->Get(
-        query,
-        [](const QString &response) {
-            qCInfo(lcMusic).noquote() << u"Response: "_s + DebugLog::redact(response);
-            QueryStringParser::Init(response);
-        },
-        this);
+        query, [](const QString &response) { ServerReply::read(lcMusic(), response); }, this);
 }

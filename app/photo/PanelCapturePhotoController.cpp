@@ -14,6 +14,7 @@
 #include "PhotoLog.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "ServerReply.h"
 #include "TarnServicesAPI.h"
 #include "UserInfo.h"
 #include "Widgets.h"
@@ -206,9 +207,7 @@ void PanelCapturePhotoController::OnButtonSaveClicked()
 void PanelCapturePhotoController::onSaveReply(const QString &response)
 {
     PanelLoadingController::Hide();
-    qCInfo(lcPhoto).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
-    if (QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s)) {
+    if (ServerReply::read(lcPhoto(), response)) {
         if (auto *panels = PanelsController::GetPanelsController())
             panels->OnButtonCloseClicked();
         return;

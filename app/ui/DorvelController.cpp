@@ -10,6 +10,7 @@
 #include "PanelsController.h"
 #include "QueryStringParser.h"
 #include "SceneManager.h"
+#include "ServerReply.h"
 #include "UiLog.h"
 
 using namespace Qt::StringLiterals;
@@ -79,9 +80,7 @@ void DorvelController::OnRequestSMSConfirmation(const QString &response)
 {
     m_panelLoading->setActive(false);
     // The redaction masks the CODE value.
-    qCInfo(lcUi).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
-    if (QueryStringParser::GetString(u"STATUS"_s).contains(u"SUCCESS"_s))
+    if (ServerReply::read(lcUi(), response))
         return;
     MessageDialogCreator::ShowMessageDialog(
         AppInfo::appName,

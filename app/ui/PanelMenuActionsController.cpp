@@ -7,6 +7,7 @@
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
 #include "RegistrationListEventoManager.h"
+#include "ServerReply.h"
 #include "TarnServicesAPI.h"
 #include "UiLog.h"
 
@@ -80,8 +81,7 @@ void PanelMenuActionsController::requestTop10Events()
 void PanelMenuActionsController::onTop10Reply(const QString &response)
 {
     setLoading(false);
-    qCInfo(lcUi).noquote() << u"Response: "_s + DebugLog::redact(response);
-    QueryStringParser::Init(response);
+    ServerReply::read(lcUi(), response);
     if (QueryStringParser::GetString(u"STATUS"_s) != u"SUCCESS"_s)
         return;
     m_scrollViewContent->setVisible(true);
