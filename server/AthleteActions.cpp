@@ -102,6 +102,9 @@ QByteArray userUpdate(ActionContext &ctx)
     const qint64 savedId = storage.saveAthlete(a, hash);
     if (!savedId)
         return ReplyBuilder::fail(u"Erro ao gravar no banco de dados"_s);
+    // A new password ends whatever sessions the old one opened, except the one that set it.
+    if (hash && !creating)
+        ctx.services.sessions.endOthers(Principal::Athlete, savedId, ctx.sessionId);
     if (creating) {
         a.id = savedId;
         a.regZenta = u"ZQ%1"_s.arg(1000 + savedId);

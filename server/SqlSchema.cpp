@@ -80,6 +80,28 @@ const char *const kVersion2[] = {
     " expires_ms BIGINT NOT NULL, attempts INTEGER NOT NULL DEFAULT 0)",
 };
 
+// State that every instance behind a balancer shares: the identifier-hashing key, pending
+// handshake challenges, open sessions and the abuse-limit counters. Identifiers, addresses and
+// login texts appear only as keyed hashes.
+const char *const kVersion3[] = {
+    "CREATE TABLE server_key (id INTEGER PRIMARY KEY, key_hex TEXT NOT NULL)",
+    "CREATE TABLE pending_challenge ("
+    " id_hash TEXT PRIMARY KEY, addr_hash TEXT NOT NULL, answer_hash TEXT NOT NULL,"
+    " expires_ms BIGINT NOT NULL)",
+    "CREATE INDEX pending_challenge_addr ON pending_challenge (addr_hash, expires_ms)",
+    "CREATE INDEX pending_challenge_expiry ON pending_challenge (expires_ms)",
+    "CREATE TABLE open_session ("
+    " id_hash TEXT PRIMARY KEY, principal INTEGER NOT NULL DEFAULT 0,"
+    " principal_id BIGINT NOT NULL DEFAULT 0, referee INTEGER NOT NULL DEFAULT 0,"
+    " music_event_id BIGINT NOT NULL DEFAULT 0, last_seen_ms BIGINT NOT NULL)",
+    "CREATE INDEX open_session_principal ON open_session (principal, principal_id)",
+    "CREATE INDEX open_session_idle ON open_session (last_seen_ms)",
+    "CREATE TABLE limit_counter ("
+    " key_hash TEXT PRIMARY KEY, hits INTEGER NOT NULL, window_start_ms BIGINT NOT NULL,"
+    " locked_until_ms BIGINT NOT NULL DEFAULT 0)",
+    "CREATE INDEX limit_counter_age ON limit_counter (window_start_ms)",
+};
+
 QStringList fill(const char *const *begin, const char *const *end, Dialect d)
 {
     QStringList out;
@@ -100,13 +122,14 @@ QStringList migration(int version, Dialect dialect)
     switch (version) {
     case 1: return fill(std::begin(kVersion1), std::end(kVersion1), dialect);
     case 2: return fill(std::begin(kVersion2), std::end(kVersion2), dialect);
+    case 3: return fill(std::begin(kVersion3), std::end(kVersion3), dialect);
     default: return {};
     }
 }
 
 int latestVersion()
 {
-    return 2;
+    return 3;
 }
 
 } // namespace SqlSchema

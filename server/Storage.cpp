@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Storage.h"
 
+#include "SqlLocation.h"
 #include "SqlStorage.h"
 
 #include <QUrl>
@@ -8,14 +9,14 @@
 
 using namespace Qt::StringLiterals;
 
-std::unique_ptr<Storage> Storage::open(const QString &location, QString *error)
+std::optional<SqlStorage::Config> sqlConfigOf(const QString &location, QString *error)
 {
     SqlStorage::Config config;
     if (location.startsWith(u"postgresql://"_s) || location.startsWith(u"postgres://"_s)) {
         const QUrl url(location);
         if (!url.isValid()) {
             *error = u"endereço PostgreSQL inválido"_s;
-            return nullptr;
+            return std::nullopt;
         }
         config.dialect = SqlSchema::Dialect::Postgres;
         config.host = url.host();
@@ -35,7 +36,15 @@ std::unique_ptr<Storage> Storage::open(const QString &location, QString *error)
     } else {
         config.database = location;
     }
-    auto storage = std::make_unique<SqlStorage>(config);
+    return config;
+}
+
+std::unique_ptr<Storage> Storage::open(const QString &location, QString *error)
+{
+    const auto config = sqlConfigOf(location, error);
+    if (!config)
+        return nullptr;
+    auto storage = std::make_unique<SqlStorage>(*config);
     if (!storage->migrate(error))
         return nullptr;
     return storage;
