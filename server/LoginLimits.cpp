@@ -31,7 +31,8 @@ std::optional<QByteArray> Attempt::refusal()
     if (waitMs <= 0)
         return std::nullopt;
     const qint64 seconds = (waitMs + 999) / 1000;
-    return ReplyBuilder::fail(u"Muitas tentativas de login. Tente novamente em %1 segundos"_s.arg(seconds));
+    return ReplyBuilder::fail(seconds == 1 ? u"Muitas tentativas de login. Tente novamente em 1 segundo"_s
+                                           : u"Muitas tentativas de login. Tente novamente em %1 segundos"_s.arg(seconds));
 }
 
 void Attempt::failed()
