@@ -46,7 +46,9 @@ constexpr int kPurgeBatch = 8;
 
 const char *const kSql[StatementCount] = {
     "SELECT COUNT(*) FROM pending_challenge WHERE addr_hash = ? AND expires_ms > ?",
-    "INSERT INTO pending_challenge (id_hash, addr_hash, answer_hash, expires_ms) VALUES (?, ?, ?, ?)",
+    // Counted again in the insert, so concurrent HELLOs cannot overshoot the bound together.
+    "INSERT INTO pending_challenge (id_hash, addr_hash, answer_hash, expires_ms) SELECT ?, ?, ?, ?"
+    " WHERE (SELECT COUNT(*) FROM pending_challenge WHERE addr_hash = ? AND expires_ms > ?) < ?",
     "DELETE FROM pending_challenge WHERE id_hash IN"
     " (SELECT id_hash FROM pending_challenge WHERE expires_ms <= ? LIMIT 8)",
     // Taking the row answers the challenge at most once, whichever instance gets the answer.
@@ -244,6 +246,7 @@ std::optional<QString> SqlStateStore::openChallenge(const QString &address)
         return std::nullopt;
     const int pending = count.value(0).toInt();
     count.finish();
+    // Refused on a read alone: a flooding address costs no writes once it holds its share.
     if (pending >= m_limits.pendingPerAddress)
         return std::nullopt;
     {
@@ -251,8 +254,11 @@ std::optional<QString> SqlStateStore::openChallenge(const QString &address)
         if (isSqlite())
             lock.lock();
         run(p.statement(ChallengePurge), {t});
-        if (!run(p.statement(ChallengeInsert), {hashOf(sessionId), addr, hashOf(answer),
-                                                t + qint64(m_limits.pendingLifetime.count()) * 1000}))
+        QSqlQuery &insert = p.statement(ChallengeInsert);
+        if (!run(insert, {hashOf(sessionId), addr, hashOf(answer),
+                          t + qint64(m_limits.pendingLifetime.count()) * 1000, addr, t,
+                          m_limits.pendingPerAddress})
+            || insert.numRowsAffected() != 1)
             return std::nullopt;
     }
     return u":"_s + HandshakeTables::upperWords()[first] + u"+"_s + HandshakeTables::lowerWords()[second]
