@@ -58,7 +58,8 @@ QString addressKey(const QString &address)
     return u"login-addr:"_s + address;
 }
 
-qint64 loginWait(LimitStore &store, const QStringList &accountKeys, const QString &address, qint64 nowMs)
+qint64 loginWait(LimitStore &store, const QStringList &accountKeys, const QString &address,
+                 qint64 nowMs)
 {
     qint64 until = store.lockedUntil(addressKey(address));
     for (const QString &k : accountKeys)
@@ -66,7 +67,8 @@ qint64 loginWait(LimitStore &store, const QStringList &accountKeys, const QStrin
     return std::max<qint64>(0, until - nowMs);
 }
 
-void loginFailed(LimitStore &store, const QStringList &accountKeys, const QString &address, qint64 nowMs)
+void loginFailed(LimitStore &store, const QStringList &accountKeys, const QString &address,
+                 qint64 nowMs)
 {
     fail(store, addressKey(address), kLoginAddress, nowMs);
     for (const QString &k : accountKeys)
@@ -83,9 +85,12 @@ bool takeSms(LimitStore &store, const QString &sessionId, const QString &address
              const QString &numberDigits, qint64 nowMs)
 {
     constexpr qint64 kHour = 60 * 60'000;
-    const bool session = store.hit(u"sms-session:"_s + sessionId, kHour, nowMs).hits <= kSmsPerSessionPerHour;
-    const bool addr = store.hit(u"sms-addr:"_s + address, kHour, nowMs).hits <= kSmsPerAddressPerHour;
-    const bool number = store.hit(u"sms-number:"_s + numberDigits, 24 * kHour, nowMs).hits <= kSmsPerNumberPerDay;
+    const bool session
+        = store.hit(u"sms-session:"_s + sessionId, kHour, nowMs).hits <= kSmsPerSessionPerHour;
+    const bool addr
+        = store.hit(u"sms-addr:"_s + address, kHour, nowMs).hits <= kSmsPerAddressPerHour;
+    const bool number
+        = store.hit(u"sms-number:"_s + numberDigits, 24 * kHour, nowMs).hits <= kSmsPerNumberPerDay;
     return session && addr && number;
 }
 

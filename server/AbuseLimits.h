@@ -13,7 +13,7 @@ class LimitStore
 public:
     struct Hit
     {
-        int hits = 0;          // in the current window, this one included
+        int hits = 0; // in the current window, this one included
         qint64 lockedUntil = 0; // ms since the epoch; 0 when never locked
     };
     virtual ~LimitStore() = default;
@@ -40,9 +40,9 @@ struct LockPolicy
     qint64 maxLockMs;
 };
 // Per account (and per login text): short locks, so a stranger cannot keep a member out long.
-inline constexpr LockPolicy kLoginAccount{5, 15 * 60'000, 1'000, 60'000};
+inline constexpr LockPolicy kLoginAccount {5, 15 * 60'000, 1'000, 60'000};
 // Per client address: many more tries, then locks that grow to a quarter of an hour.
-inline constexpr LockPolicy kLoginAddress{20, 60 * 60'000, 1'000, 15 * 60'000};
+inline constexpr LockPolicy kLoginAddress {20, 60 * 60'000, 1'000, 15 * 60'000};
 
 // The login keys of a login text for TIPO `kind` (and of the account, once it is known).
 QString loginTextKey(const QString &kind, const QString &login);
@@ -50,8 +50,10 @@ QString accountKey(int principal, qint64 id);
 QString addressKey(const QString &address);
 
 // Milliseconds until every one of `accountKeys` and the address may try again; 0: now.
-qint64 loginWait(LimitStore &store, const QStringList &accountKeys, const QString &address, qint64 nowMs);
-void loginFailed(LimitStore &store, const QStringList &accountKeys, const QString &address, qint64 nowMs);
+qint64 loginWait(LimitStore &store, const QStringList &accountKeys, const QString &address,
+                 qint64 nowMs);
+void loginFailed(LimitStore &store, const QStringList &accountKeys, const QString &address,
+                 qint64 nowMs);
 // A right password clears the account's counters; the address keeps its own, so one known
 // password does not buy more guesses at other accounts.
 void loginSucceeded(LimitStore &store, const QStringList &accountKeys);

@@ -12,6 +12,9 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
@@ -106,7 +109,12 @@ asio::awaitable<Response> answer(HttpShared &shared, const http::request<http::s
     // Runs there, and this coroutine resumes on its own connection's thread afterwards.
     Response res = co_await asio::co_spawn(
         shared.workers->get_executor(),
-        [&]() -> asio::awaitable<Response> { co_return dispatch(shared, req, peer); },
+        [&]() -> asio::awaitable<Response> {
+            // Below the I/O threads, so the scheduler hands a core to a waiting request first.
+            thread_local const bool lowered = ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10) == 0;
+            (void)lowered;
+            co_return dispatch(shared, req, peer);
+        },
         asio::use_awaitable);
     shared.queued.fetch_sub(1);
     co_return res;

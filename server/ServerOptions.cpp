@@ -20,7 +20,7 @@ int ServerOptions::effectiveHashThreads() const
 {
     if (hashThreads > 0)
         return hashThreads;
-    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 2, 2, 8);
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 2, 4);
 }
 
 int ServerOptions::effectivePerAddress() const

@@ -27,7 +27,7 @@ struct ServerOptions
     int maxConnectionsPerAddress = 0;
     // A balancer on this address passes the client's address in X-Forwarded-For.
     QString trustedProxy;
-    int hashThreads = 0; // 0: half the cores, 2 to 8
+    int hashThreads = 0; // 0: a quarter of the cores, 2 to 4
     QString sessions = QStringLiteral("db"); // or "memory": one instance only, for comparison
     QString stateKey; // 64 hex digits; empty: the key stored in the database
     std::size_t bodyLimit = 8u * 1024 * 1024;

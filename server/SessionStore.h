@@ -35,7 +35,8 @@ public:
     // The session, if it is open and not idle too long; counts as activity.
     virtual std::optional<SessionInfo> find(const QString &sessionId) = 0;
     // Changes an open session; false when it is gone.
-    virtual bool update(const QString &sessionId, const std::function<void(SessionInfo &)> &change) = 0;
+    virtual bool update(const QString &sessionId, const std::function<void(SessionInfo &)> &change)
+        = 0;
     // Ends every open session of that athlete or academy but `keep` (a password change).
     virtual void endOthers(Principal principal, qint64 principalId, const QString &keep) = 0;
 };

@@ -5,10 +5,12 @@
 #include "ServerLog.h"
 
 #include <QLockFile>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QThread>
 
 #include <sodium.h>
+#include <sqlite3.h>
 
 #include <atomic>
 #include <unordered_map>
@@ -17,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::atomic<quint64> g_nextInstance{1};
+std::atomic<quint64> g_nextInstance {1};
 
 // Each statement is prepared once per thread and reused.
 enum Statement {
@@ -63,7 +65,8 @@ const char *const kSql[StatementCount] = {
     "DELETE FROM open_session WHERE id_hash IN"
     " (SELECT id_hash FROM open_session WHERE last_seen_ms < ? LIMIT 8)",
     "DELETE FROM open_session WHERE principal = ? AND principal_id = ? AND id_hash <> ?",
-    "INSERT INTO limit_counter (key_hash, hits, window_start_ms, locked_until_ms) VALUES (?, 1, ?, 0)"
+    "INSERT INTO limit_counter (key_hash, hits, window_start_ms, locked_until_ms) VALUES (?, 1, ?, "
+    "0)"
     " ON CONFLICT (key_hash) DO UPDATE SET"
     " hits = CASE WHEN limit_counter.window_start_ms <= ? THEN 1 ELSE limit_counter.hits + 1 END,"
     " window_start_ms = CASE WHEN limit_counter.window_start_ms <= ? THEN ?"
@@ -82,7 +85,8 @@ constexpr qint64 kCounterKeepMs = 24 * 60 * 60'000;
 
 QString hexOf(const unsigned char *data, std::size_t n)
 {
-    return QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(data), qsizetype(n)).toHex());
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char *>(data), qsizetype(n)).toHex());
 }
 
 } // namespace
@@ -92,6 +96,17 @@ struct SqlStateStore::PerThread
     QString connectionName;
     QSqlDatabase db;
     std::unique_ptr<QSqlQuery> statements[StatementCount];
+    // The session lookup runs on every request: on SQLite it goes straight to the library
+    // behind Qt's driver, which saves the QVariant and QString round trips of QSqlQuery.
+    sqlite3 *raw = nullptr;
+    sqlite3_stmt *rawFind = nullptr;
+    void finalize()
+    {
+        if (rawFind)
+            sqlite3_finalize(rawFind);
+        rawFind = nullptr;
+        raw = nullptr;
+    }
     QSqlQuery &statement(int which)
     {
         if (!statements[which]) {
@@ -105,7 +120,10 @@ struct SqlStateStore::PerThread
 };
 
 SqlStateStore::SqlStateStore(SqlStorage::Config config, Limits limits, WallClock clock)
-    : m_config(std::move(config)), m_limits(limits), m_clock(std::move(clock)), m_instance(g_nextInstance++)
+    : m_config(std::move(config))
+    , m_limits(limits)
+    , m_clock(std::move(clock))
+    , m_instance(g_nextInstance++)
 {
 }
 
@@ -113,6 +131,7 @@ SqlStateStore::~SqlStateStore()
 {
     std::lock_guard lock(m_threadsMutex);
     for (const auto &t : m_threads) {
+        t->finalize();
         for (auto &s : t->statements)
             s.reset();
         t->db = QSqlDatabase();
@@ -127,8 +146,8 @@ SqlStateStore::PerThread &SqlStateStore::local()
     if (auto it = mine.find(m_instance); it != mine.end())
         return *it->second;
     auto t = std::make_shared<PerThread>();
-    t->connectionName = u"dorvel-state-%1-%2"_s.arg(m_instance).arg(
-        reinterpret_cast<quintptr>(QThread::currentThreadId()));
+    t->connectionName = u"dorvel-state-%1-%2"_s.arg(m_instance)
+                            .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
     t->db = QSqlDatabase::addDatabase(isSqlite() ? u"QSQLITE"_s : u"QPSQL"_s, t->connectionName);
     t->db.setDatabaseName(m_config.database);
     if (isSqlite()) {
@@ -146,11 +165,22 @@ SqlStateStore::PerThread &SqlStateStore::local()
     QSqlQuery q(t->db);
     // The WAL keeps what was committed across a killed process either way; NORMAL only skips
     // the fsync per commit.
-    const QStringList setup = isSqlite() ? QStringList{u"PRAGMA journal_mode=WAL"_s, u"PRAGMA synchronous=NORMAL"_s}
-                                         : QStringList{u"SET synchronous_commit TO off"_s};
+    const QStringList setup = isSqlite()
+        ? QStringList {u"PRAGMA journal_mode=WAL"_s, u"PRAGMA synchronous=NORMAL"_s}
+        : QStringList {u"SET synchronous_commit TO off"_s};
     for (const QString &s : setup)
         if (!q.exec(s))
             qCWarning(lcServer) << s << "failed:" << q.lastError().text();
+    if (isSqlite() && t->db.isOpen()) {
+        const QVariant handle = t->db.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            t->raw = *static_cast<sqlite3 *const *>(handle.constData());
+        if (t->raw
+            && sqlite3_prepare_v3(t->raw, kSql[SessionFind], -1, SQLITE_PREPARE_PERSISTENT,
+                                  &t->rawFind, nullptr)
+                != SQLITE_OK)
+            t->finalize();
+    }
     mine.emplace(m_instance, t);
     std::lock_guard lock(m_threadsMutex);
     m_threads.push_back(t);
@@ -191,7 +221,8 @@ bool SqlStateStore::open(const QString &keyHex, QString *error)
         // The first instance to start stores a key; the others, and later starts, read it.
         unsigned char fresh[32];
         randombytes_buf(fresh, sizeof fresh);
-        q.prepare(u"INSERT INTO server_key (id, key_hex) VALUES (1, ?) ON CONFLICT (id) DO NOTHING"_s);
+        q.prepare(
+            u"INSERT INTO server_key (id, key_hex) VALUES (1, ?) ON CONFLICT (id) DO NOTHING"_s);
         q.addBindValue(hexOf(fresh, sizeof fresh));
         sodium_memzero(fresh, sizeof fresh);
         if (!q.exec() || !q.exec(u"SELECT key_hex FROM server_key WHERE id = 1"_s) || !q.next()) {
@@ -236,7 +267,8 @@ std::optional<QString> SqlStateStore::openChallenge(const QString &address)
     const QString sessionId = hexOf(raw, sizeof raw);
     const int first = static_cast<int>(randombytes_uniform(HandshakeTables::kSize));
     const int second = static_cast<int>(randombytes_uniform(HandshakeTables::kSize));
-    const QString answer = u"Hello, Who I m : "_s + HandshakeTables::answerWord(first, second) + u" - "_s + sessionId;
+    const QString answer = u"Hello, Who I m : "_s + HandshakeTables::answerWord(first, second)
+        + u" - "_s + sessionId;
     const qint64 t = now();
     const QString addr = hashOf(u"challenge-addr:"_s + address);
 
@@ -255,14 +287,15 @@ std::optional<QString> SqlStateStore::openChallenge(const QString &address)
             lock.lock();
         run(p.statement(ChallengePurge), {t});
         QSqlQuery &insert = p.statement(ChallengeInsert);
-        if (!run(insert, {hashOf(sessionId), addr, hashOf(answer),
-                          t + qint64(m_limits.pendingLifetime.count()) * 1000, addr, t,
-                          m_limits.pendingPerAddress})
+        if (!run(insert,
+                 {hashOf(sessionId), addr, hashOf(answer),
+                  t + qint64(m_limits.pendingLifetime.count()) * 1000, addr, t,
+                  m_limits.pendingPerAddress})
             || insert.numRowsAffected() != 1)
             return std::nullopt;
     }
-    return u":"_s + HandshakeTables::upperWords()[first] + u"+"_s + HandshakeTables::lowerWords()[second]
-           + u"-"_s + sessionId;
+    return u":"_s + HandshakeTables::upperWords()[first] + u"+"_s
+        + HandshakeTables::lowerWords()[second] + u"-"_s + sessionId;
 }
 
 SessionStore::AuthResult SqlStateStore::authenticate(const QString &answer)
@@ -293,7 +326,8 @@ SessionStore::AuthResult SqlStateStore::authenticate(const QString &answer)
     if (expires <= t)
         return AuthResult::UnknownSession;
     const QByteArray got = hashOf(answer).toLatin1();
-    if (want.size() != got.size() || sodium_memcmp(want.constData(), got.constData(), want.size()) != 0)
+    if (want.size() != got.size()
+        || sodium_memcmp(want.constData(), got.constData(), want.size()) != 0)
         return AuthResult::WrongAnswer;
     run(p.statement(SessionPurge), {t - qint64(m_limits.idle.count()) * 1000});
     if (!run(p.statement(SessionInsert), {idHash, t}))
@@ -308,16 +342,36 @@ std::optional<SessionInfo> SqlStateStore::find(const QString &sessionId)
     const QString idHash = hashOf(sessionId);
     const qint64 t = now();
     PerThread &p = local();
-    QSqlQuery &q = p.statement(SessionFind);
-    if (!run(q, {idHash}) || !q.next())
-        return std::nullopt;
     SessionInfo s;
-    s.principal = static_cast<Principal>(q.value(0).toInt());
-    s.principalId = q.value(1).toLongLong();
-    s.referee = q.value(2).toInt() != 0;
-    s.musicEventId = q.value(3).toLongLong();
-    const qint64 lastSeen = q.value(4).toLongLong();
-    q.finish();
+    qint64 lastSeen = 0;
+    if (p.rawFind) {
+        const QByteArray key = idHash.toLatin1();
+        sqlite3_bind_text(p.rawFind, 1, key.constData(), int(key.size()), SQLITE_STATIC);
+        const int rc = sqlite3_step(p.rawFind);
+        if (rc == SQLITE_ROW) {
+            s.principal = static_cast<Principal>(sqlite3_column_int(p.rawFind, 0));
+            s.principalId = sqlite3_column_int64(p.rawFind, 1);
+            s.referee = sqlite3_column_int(p.rawFind, 2) != 0;
+            s.musicEventId = sqlite3_column_int64(p.rawFind, 3);
+            lastSeen = sqlite3_column_int64(p.rawFind, 4);
+        } else if (rc != SQLITE_DONE) {
+            qCWarning(lcServer) << "session lookup failed:" << sqlite3_errmsg(p.raw);
+        }
+        sqlite3_reset(p.rawFind);
+        sqlite3_clear_bindings(p.rawFind);
+        if (rc != SQLITE_ROW)
+            return std::nullopt;
+    } else {
+        QSqlQuery &q = p.statement(SessionFind);
+        if (!run(q, {idHash}) || !q.next())
+            return std::nullopt;
+        s.principal = static_cast<Principal>(q.value(0).toInt());
+        s.principalId = q.value(1).toLongLong();
+        s.referee = q.value(2).toInt() != 0;
+        s.musicEventId = q.value(3).toLongLong();
+        lastSeen = q.value(4).toLongLong();
+        q.finish();
+    }
     const qint64 age = t - lastSeen;
     if (age > qint64(m_limits.idle.count()) * 1000) {
         std::unique_lock lock(m_sqliteWrite, std::defer_lock);
@@ -335,7 +389,8 @@ std::optional<SessionInfo> SqlStateStore::find(const QString &sessionId)
     return s;
 }
 
-bool SqlStateStore::update(const QString &sessionId, const std::function<void(SessionInfo &)> &change)
+bool SqlStateStore::update(const QString &sessionId,
+                           const std::function<void(SessionInfo &)> &change)
 {
     std::optional<SessionInfo> s = find(sessionId);
     if (!s)
@@ -346,9 +401,10 @@ bool SqlStateStore::update(const QString &sessionId, const std::function<void(Se
     if (isSqlite())
         lock.lock();
     QSqlQuery &q = p.statement(SessionUpdate);
-    return run(q, {int(s->principal), s->principalId, int(s->referee), s->musicEventId, now(),
-                   hashOf(sessionId)})
-           && q.numRowsAffected() == 1;
+    return run(q,
+               {int(s->principal), s->principalId, int(s->referee), s->musicEventId, now(),
+                hashOf(sessionId)})
+        && q.numRowsAffected() == 1;
 }
 
 void SqlStateStore::endOthers(Principal principal, qint64 principalId, const QString &keep)

@@ -21,9 +21,9 @@ class SqlStateStore : public SessionStore, public LimitStore
 public:
     struct Limits
     {
-        std::chrono::seconds idle{30 * 60};
-        std::chrono::seconds pendingLifetime{60};
-        int pendingPerAddress = 32;
+        std::chrono::seconds idle {30 * 60};
+        std::chrono::seconds pendingLifetime {60};
+        int pendingPerAddress = 128;
     };
 
     SqlStateStore(SqlStorage::Config config, Limits limits, WallClock clock = {});
@@ -39,7 +39,8 @@ public:
     std::optional<QString> openChallenge(const QString &address) override;
     AuthResult authenticate(const QString &answer) override;
     std::optional<SessionInfo> find(const QString &sessionId) override;
-    bool update(const QString &sessionId, const std::function<void(SessionInfo &)> &change) override;
+    bool update(const QString &sessionId,
+                const std::function<void(SessionInfo &)> &change) override;
     void endOthers(Principal principal, qint64 principalId, const QString &keep) override;
 
     Hit hit(const QString &key, qint64 windowMs, qint64 nowMs) override;

@@ -16,8 +16,8 @@ const std::string kWrong = "STATUS=FAIL&ERROR=Login ou senha inválidos";
 
 std::string lockedFor(int seconds)
 {
-    return "STATUS=FAIL&ERROR=Muitas tentativas de login. Tente novamente em " + std::to_string(seconds)
-           + (seconds == 1 ? " segundo" : " segundos");
+    return "STATUS=FAIL&ERROR=Muitas tentativas de login. Tente novamente em "
+        + std::to_string(seconds) + (seconds == 1 ? " segundo" : " segundos");
 }
 
 std::string status(const std::string &reply)
@@ -47,10 +47,12 @@ TEST(LoginLimits, FailuresLockTheAccountForGrowingTimesAndTheRightPasswordClears
     EXPECT_EQ(s.login(sid, u"529.982.247-25"_s, u"certa"_s), lockedFor(1));
     s.advanceSeconds(1);
     EXPECT_EQ(s.login(sid, u"52998224725"_s, u"errada"_s), kWrong);
-    EXPECT_EQ(s.login(sid, u"ZQ2001"_s, u"certa"_s), lockedFor(2)) << "the next lock is twice as long";
+    EXPECT_EQ(s.login(sid, u"ZQ2001"_s, u"certa"_s), lockedFor(2))
+        << "the next lock is twice as long";
     s.advanceSeconds(2);
     EXPECT_EQ(status(s.login(sid, u"ZQ2001"_s, u"certa"_s)), "SUCCESS");
-    EXPECT_EQ(s.login(sid, u"ZQ2001"_s, u"errada"_s), kWrong) << "a login clears the account's count";
+    EXPECT_EQ(s.login(sid, u"ZQ2001"_s, u"errada"_s), kWrong)
+        << "a login clears the account's count";
 
     // An unknown login is counted the same way, so locks do not tell which logins exist.
     for (int i = 0; i <= free; ++i)
@@ -58,10 +60,12 @@ TEST(LoginLimits, FailuresLockTheAccountForGrowingTimesAndTheRightPasswordClears
     EXPECT_EQ(s.login(sid, u"ZQ9999"_s, u"x"_s), lockedFor(1));
 
     // The academies' logins and the music event's credentials are under the same limits.
-    const std::string music = "ACTION=GET_ESTABELECIMENTO_MOBILE&USER_ID=" + HttpTestClient::enc(sid)
-                              + "&ENT_NAME=x&ENT_LOGIN=11222333000181&ENT_SENHA=";
+    const std::string music = "ACTION=GET_ESTABELECIMENTO_MOBILE&USER_ID="
+        + HttpTestClient::enc(sid) + "&ENT_NAME=x&ENT_LOGIN=11222333000181&ENT_SENHA=";
     for (int i = 0; i <= free; ++i)
-        EXPECT_EQ(s.login(sid, u"11.222.333/0001-81"_s, u"errada"_s, u"192.0.2.1"_s, "TIPO_ACADEMIA"), kWrong);
+        EXPECT_EQ(
+            s.login(sid, u"11.222.333/0001-81"_s, u"errada"_s, u"192.0.2.1"_s, "TIPO_ACADEMIA"),
+            kWrong);
     EXPECT_EQ(s.call(music + "certa"), lockedFor(1));
     s.advanceSeconds(1);
     EXPECT_EQ(s.call(music + "certa"), "STATUS=FAIL&ERROR=Nome, login ou senha não conferem");
@@ -82,7 +86,7 @@ TEST(LoginLimits, AStrangerHoldsAMemberBackAMinuteAtMostAndLocksOnlyHisOwnAddres
                 // Longer than any account lock: the address is locked, for every account.
                 otherAccountHeldBack = waitOf(s.login(stranger, u"11222333000181"_s, u"certa"_s,
                                                       u"198.51.100.7"_s, "TIPO_ACADEMIA"))
-                                       > 0;
+                    > 0;
             }
             longestWait = std::max(longestWait, wait);
             s.advanceSeconds(wait);
@@ -102,18 +106,20 @@ TEST(LoginLimits, AStrangerHoldsAMemberBackAMinuteAtMostAndLocksOnlyHisOwnAddres
     EXPECT_EQ(status(s.login(member, u"ZQ2001"_s, u"certa"_s, u"203.0.113.5"_s)), "SUCCESS");
 
     // Another address logs in to another account meanwhile.
-    EXPECT_EQ(status(s.login(member, u"11222333000181"_s, u"certa"_s, u"203.0.113.5"_s, "TIPO_ACADEMIA")),
-              "SUCCESS");
+    EXPECT_EQ(
+        status(s.login(member, u"11222333000181"_s, u"certa"_s, u"203.0.113.5"_s, "TIPO_ACADEMIA")),
+        "SUCCESS");
 }
 
 TEST(SmsLimits, OnlyLoggedInSessionsAndEverySpellingOfANumberIsOneNumber)
 {
     InProcessServer s;
-    auto request = [&](const QString &sid, const QString &phone, const QString &peer = u"192.0.2.1"_s) {
-        return s.call("ACTION=SMS_REQUEST&USER_ID=" + HttpTestClient::enc(sid) + "&PHONE_NUMBER="
-                          + HttpTestClient::enc(phone),
-                      peer);
-    };
+    auto request
+        = [&](const QString &sid, const QString &phone, const QString &peer = u"192.0.2.1"_s) {
+              return s.call("ACTION=SMS_REQUEST&USER_ID=" + HttpTestClient::enc(sid)
+                                + "&PHONE_NUMBER=" + HttpTestClient::enc(phone),
+                            peer);
+          };
     const QString anonymous = s.openSession();
     EXPECT_EQ(request(anonymous, u"11987654321"_s),
               "STATUS=FAIL&ERROR=É preciso entrar no sistema antes de pedir um código por SMS");
@@ -123,11 +129,14 @@ TEST(SmsLimits, OnlyLoggedInSessionsAndEverySpellingOfANumberIsOneNumber)
     ASSERT_EQ(status(s.login(sid, u"ZQ2001"_s, u"certa"_s)), "SUCCESS");
     ASSERT_EQ(status(request(sid, u"(11) 98765-4321"_s)), "SUCCESS");
     EXPECT_EQ(s.outbox.sent.value(0).section(u' ', 0, 0), u"+5511987654321"_s);
-    for (const QString &same : {u"11987654321"_s, u"+55 (11) 98765-4321"_s, u"5511987654321"_s, u"011 98765 4321"_s})
-        EXPECT_EQ(request(sid, same), "STATUS=FAIL&ERROR=Aguarde alguns segundos antes de pedir outro código")
+    for (const QString &same :
+         {u"11987654321"_s, u"+55 (11) 98765-4321"_s, u"5511987654321"_s, u"011 98765 4321"_s})
+        EXPECT_EQ(request(sid, same),
+                  "STATUS=FAIL&ERROR=Aguarde alguns segundos antes de pedir outro código")
             << qPrintable(same);
     for (const QString &bad : {u"987654321"_s, u"5501987654321"_s, u"00 11 98765 4321"_s})
-        EXPECT_EQ(request(sid, bad), "STATUS=FAIL&ERROR=Número de telefone inválido") << qPrintable(bad);
+        EXPECT_EQ(request(sid, bad), "STATUS=FAIL&ERROR=Número de telefone inválido")
+            << qPrintable(bad);
     // The code is confirmed under another spelling of the number.
     const QString code = s.outbox.sent.value(0).section(u' ', 1);
     EXPECT_EQ(s.call("ACTION=SMS_CONFIRMATION&USER_ID=" + HttpTestClient::enc(sid)
@@ -139,8 +148,8 @@ TEST(SmsLimits, RequestsAreCountedPerSessionAddressAndNumberAndTheWindowsReset)
 {
     InProcessServer s;
     auto request = [&](const QString &sid, const QString &phone, const QString &peer) {
-        return status(s.call("ACTION=SMS_REQUEST&USER_ID=" + HttpTestClient::enc(sid) + "&PHONE_NUMBER="
-                                 + HttpTestClient::enc(phone),
+        return status(s.call("ACTION=SMS_REQUEST&USER_ID=" + HttpTestClient::enc(sid)
+                                 + "&PHONE_NUMBER=" + HttpTestClient::enc(phone),
                              peer));
     };
     auto member = [&](const QString &peer) {

@@ -2,6 +2,7 @@
 // Limits per client address on the real server: two loopback addresses (127.0.0.1 and
 // 127.0.0.2) stand for two clients.
 #include "DemoServerFixture.h"
+#include "SqlStateStore.h"
 
 #include <atomic>
 #include <thread>
@@ -17,17 +18,18 @@ class ClientLimits : public DemoServerFixture
 
 std::string beltStatus(HttpTestClient &c, const QString &sid)
 {
-    return HttpTestClient::field(
-        c.get("?ACTION=CONHECIMENTO_FAIXA&USER_ID=" + HttpTestClient::enc(sid) + "&EST_ID=1&FAI_ID=Verde").body,
-        "STATUS");
+    return HttpTestClient::field(c.get("?ACTION=CONHECIMENTO_FAIXA&USER_ID="
+                                       + HttpTestClient::enc(sid) + "&EST_ID=1&FAI_ID=Verde")
+                                     .body,
+                                 "STATUS");
 }
 
 } // namespace
 
 TEST_F(ClientLimits, AHelloFloodFromOneAddressLeavesAnotherFreeToOpenAndLogIn)
 {
-    std::atomic<bool> stop{false};
-    std::atomic<int> refused{0}, answered{0};
+    std::atomic<bool> stop {false};
+    std::atomic<int> refused {0}, answered {0};
     std::vector<std::thread> flood;
     for (int i = 0; i < 8; ++i) {
         flood.emplace_back([&] {
@@ -47,8 +49,9 @@ TEST_F(ClientLimits, AHelloFloodFromOneAddressLeavesAnotherFreeToOpenAndLogIn)
     HttpTestClient other(s_server->port(), "127.0.0.2");
     const auto sid = other.openSession();
     ASSERT_TRUE(sid);
-    const std::string login = other.get("?ACTION=USER_LOGIN&USER_ID=" + HttpTestClient::enc(*sid)
-                                        + "&LOGIN=ZQ1005&SENHA=atleta123&TIPO=TIPO_ATLETA&ESTADO=1")
+    const std::string login = other
+                                  .get("?ACTION=USER_LOGIN&USER_ID=" + HttpTestClient::enc(*sid)
+                                       + "&LOGIN=ZQ1005&SENHA=atleta123&TIPO=TIPO_ATLETA&ESTADO=1")
                                   .body;
     EXPECT_EQ(HttpTestClient::field(login, "STATUS"), "SUCCESS") << login.substr(0, 100);
     for (int i = 0; i < 50; ++i)
@@ -56,15 +59,19 @@ TEST_F(ClientLimits, AHelloFloodFromOneAddressLeavesAnotherFreeToOpenAndLogIn)
     stop = true;
     for (auto &t : flood)
         t.join();
-    EXPECT_LE(answered, 32) << "the flooding address holds a bounded number of challenges";
+    EXPECT_LE(answered, SqlStateStore::Limits {}.pendingPerAddress)
+        << "the flooding address holds a bounded number of challenges";
 }
 
 TEST(ClientConnections, OneAddressGetsItsShareAndAnotherIsStillServed)
 {
-    DorvelServerProcess server({u"--max-connections-per-address"_s, u"3"_s, u"--threads"_s, u"2"_s});
+    DorvelServerProcess server(
+        {u"--max-connections-per-address"_s, u"3"_s, u"--threads"_s, u"2"_s});
     ASSERT_TRUE(server.start()) << qPrintable(server.errorString());
     auto served = [](HttpTestClient &c) {
-        return HttpTestClient::field(c.get("?ACTION=GET_TOP_10_EVENTS&USER_ID=&STATE=ZQ").body, "STATUS") == "SUCCESS";
+        return HttpTestClient::field(c.get("?ACTION=GET_TOP_10_EVENTS&USER_ID=&STATE=ZQ").body,
+                                     "STATUS")
+            == "SUCCESS";
     };
     std::vector<std::unique_ptr<HttpTestClient>> held;
     for (int i = 0; i < 3; ++i) {

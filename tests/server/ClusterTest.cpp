@@ -22,23 +22,29 @@ protected:
     {
         if (qEnvironmentVariable("DORVEL_CLUSTER_URL").isEmpty())
             GTEST_SKIP() << "runs under scripts/cluster (tests/server/cluster-suite.sh)";
-        for (const QString &p : qEnvironmentVariable("DORVEL_CLUSTER_PORTS").split(u' ', Qt::SkipEmptyParts))
+        for (const QString &p :
+             qEnvironmentVariable("DORVEL_CLUSTER_PORTS").split(u' ', Qt::SkipEmptyParts))
             ports.push_back(static_cast<quint16>(p.toUInt()));
-        for (const QString &p : qEnvironmentVariable("DORVEL_CLUSTER_PIDS").split(u' ', Qt::SkipEmptyParts))
+        for (const QString &p :
+             qEnvironmentVariable("DORVEL_CLUSTER_PIDS").split(u' ', Qt::SkipEmptyParts))
             pids.push_back(p.toInt());
         balancer = static_cast<quint16>(qEnvironmentVariableIntValue("DORVEL_CLUSTER_PORT"));
         ASSERT_EQ(ports.size(), 3u);
     }
 
     static std::string e(const QString &v) { return HttpTestClient::enc(v); }
-    static std::string status(const HttpTestClient::Reply &r) { return HttpTestClient::field(r.body, "STATUS"); }
+    static std::string status(const HttpTestClient::Reply &r)
+    {
+        return HttpTestClient::field(r.body, "STATUS");
+    }
 
     std::vector<quint16> ports;
     std::vector<int> pids;
     quint16 balancer = 0;
 };
 
-const std::string kSongs = R"([{"path":"/musicas/um.mp3","nome":"Um"},{"path":"/musicas/dois.mp3","nome":"Dois"}])";
+const std::string kSongs
+    = R"([{"path":"/musicas/um.mp3","nome":"Um"},{"path":"/musicas/dois.mp3","nome":"Dois"}])";
 
 } // namespace
 
@@ -54,7 +60,8 @@ TEST_F(Cluster, ThreeInstancesSeededTogetherHoldOneCopyOfTheDemo)
         ASSERT_TRUE(db.open());
         QSqlQuery q(db);
         ASSERT_TRUE(q.exec(u"SELECT (SELECT COUNT(*) FROM atleta), (SELECT COUNT(*) FROM academia),"
-                           " (SELECT COUNT(*) FROM evento), (SELECT COUNT(*) FROM server_key)"_s) && q.next());
+                           " (SELECT COUNT(*) FROM evento), (SELECT COUNT(*) FROM server_key)"_s)
+                    && q.next());
         EXPECT_EQ(q.value(0).toInt(), 22);
         EXPECT_EQ(q.value(1).toInt(), 2);
         EXPECT_EQ(q.value(2).toInt(), 5);
@@ -69,20 +76,24 @@ TEST_F(Cluster, EachStepOfAJourneyOnAnotherInstance)
     const std::string hello = one.get("?ACTION=HELLO&GAME_ID=DORVEL_SYSTEM").body;
     const QString challenge = QString::fromStdString(HttpTestClient::field(hello, "MESSAGE"));
     const QString sid = challenge.mid(challenge.indexOf(u'-') + 1);
-    ASSERT_EQ(two.get("?ACTION=AUTHENTICATION&CHALLENGER=" + e(HttpTestClient::answerFor(challenge))).body,
-              "STATUS=SUCCESS&MESSAGE=WELCOME");
+    ASSERT_EQ(
+        two.get("?ACTION=AUTHENTICATION&CHALLENGER=" + e(HttpTestClient::answerFor(challenge)))
+            .body,
+        "STATUS=SUCCESS&MESSAGE=WELCOME");
     ASSERT_EQ(status(three.get("?ACTION=USER_LOGIN&USER_ID=" + e(sid)
                                + "&LOGIN=ZQ1007&SENHA=atleta123&TIPO=TIPO_ATLETA&ESTADO=1")),
               "SUCCESS");
     // A write on the third, bound to the session there; read back on the first.
-    ASSERT_EQ(status(three.get("?ACTION=SET_ESTABELECIMENTO_MOBILE&USER_ID=" + e(sid) + "&ENT_NAME=Festival%20" + e(sid))),
+    ASSERT_EQ(status(three.get("?ACTION=SET_ESTABELECIMENTO_MOBILE&USER_ID=" + e(sid)
+                               + "&ENT_NAME=Festival%20" + e(sid))),
               "SUCCESS");
-    EXPECT_EQ(one.post("?ACTION=SET_MUSICA_LIST&USER_ID=" + e(sid) + "&ENT_ID=%23ENT_ID%23&SIZE="
-                           + std::to_string(kSongs.size()),
+    EXPECT_EQ(one.post("?ACTION=SET_MUSICA_LIST&USER_ID=" + e(sid)
+                           + "&ENT_ID=%23ENT_ID%23&SIZE=" + std::to_string(kSongs.size()),
                        kSongs)
                   .body,
               "STATUS=SUCCESS&TOTAL_MUSICAS=2&TOTAL_MUSICAS_HABILITADAS=2");
-    const std::string play = two.get("?ACTION=GET_WHAT_TO_DO&USER_ID=" + e(sid) + "&ENT_ID=%23ENT_ID%23").body;
+    const std::string play
+        = two.get("?ACTION=GET_WHAT_TO_DO&USER_ID=" + e(sid) + "&ENT_ID=%23ENT_ID%23").body;
     EXPECT_EQ(HttpTestClient::field(play, "MUSICA"), "/musicas/um.mp3") << play;
 }
 
@@ -94,18 +105,23 @@ TEST_F(Cluster, KillingAnInstanceMidJourneyLeavesTheJourneyToTheOthers)
     ASSERT_EQ(status(c.get("?ACTION=USER_LOGIN&USER_ID=" + e(*sid)
                            + "&LOGIN=ZQ1009&SENHA=atleta123&TIPO=TIPO_ATLETA&ESTADO=1")),
               "SUCCESS");
-    ASSERT_EQ(status(c.get("?ACTION=SET_ESTABELECIMENTO_MOBILE&USER_ID=" + e(*sid) + "&ENT_NAME=Baile")), "SUCCESS");
+    ASSERT_EQ(
+        status(c.get("?ACTION=SET_ESTABELECIMENTO_MOBILE&USER_ID=" + e(*sid) + "&ENT_NAME=Baile")),
+        "SUCCESS");
     // Round robin: the next requests meet every instance, the killed one included.
     ASSERT_EQ(::kill(pids[1], SIGKILL), 0);
-    EXPECT_EQ(c.post("?ACTION=SET_MUSICA_LIST&USER_ID=" + e(*sid) + "&ENT_ID=%23ENT_ID%23&SIZE="
-                         + std::to_string(kSongs.size()),
+    EXPECT_EQ(c.post("?ACTION=SET_MUSICA_LIST&USER_ID=" + e(*sid)
+                         + "&ENT_ID=%23ENT_ID%23&SIZE=" + std::to_string(kSongs.size()),
                      kSongs)
                   .body,
               "STATUS=SUCCESS&TOTAL_MUSICAS=2&TOTAL_MUSICAS_HABILITADAS=2");
     for (int i = 0; i < 9; ++i) {
-        const std::string play = c.get("?ACTION=GET_WHAT_TO_DO&USER_ID=" + e(*sid) + "&ENT_ID=%23ENT_ID%23").body;
+        const std::string play
+            = c.get("?ACTION=GET_WHAT_TO_DO&USER_ID=" + e(*sid) + "&ENT_ID=%23ENT_ID%23").body;
         EXPECT_EQ(HttpTestClient::field(play, "DO_IT"), "PLAY") << i << ": " << play;
-        EXPECT_EQ(status(c.get("?ACTION=CONHECIMENTO_FAIXA&USER_ID=" + e(*sid) + "&EST_ID=1&FAI_ID=Verde")), "SUCCESS");
+        EXPECT_EQ(status(c.get("?ACTION=CONHECIMENTO_FAIXA&USER_ID=" + e(*sid)
+                               + "&EST_ID=1&FAI_ID=Verde")),
+                  "SUCCESS");
     }
     // A new session opens through the balancer too.
     HttpTestClient fresh(balancer);

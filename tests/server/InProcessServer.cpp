@@ -23,10 +23,12 @@ InProcessServer::InProcessServer()
     m_storage = Storage::open(dbPath(), &error);
     EXPECT_TRUE(m_storage) << qPrintable(error);
     WallClock clock = [this] { return now; };
-    m_state = std::make_unique<SqlStateStore>(*sqlConfigOf(dbPath(), &error), SqlStateStore::Limits{std::chrono::hours(24 * 7)}, clock);
+    m_state = std::make_unique<SqlStateStore>(
+        *sqlConfigOf(dbPath(), &error), SqlStateStore::Limits {std::chrono::hours(24 * 7)}, clock);
     EXPECT_TRUE(m_state->open({}, &error)) << qPrintable(error);
-    m_services = std::make_unique<Services>(Services{*m_storage, *m_state, *m_state, &outbox, clock,
-                                                     [this](const QString &t) { return m_state->hashOf(t); }});
+    m_services = std::make_unique<Services>(
+        Services {*m_storage, *m_state, *m_state, &outbox, clock,
+                  [this](const QString &t) { return m_state->hashOf(t); }});
     m_router = std::make_unique<ActionRouter>(*m_services, nullptr);
     ServerApp::registerActions(*m_router);
 
@@ -71,10 +73,11 @@ QString InProcessServer::openSession(const QString &peer)
     return challenge.mid(challenge.indexOf(u'-') + 1);
 }
 
-std::string InProcessServer::login(const QString &session, const QString &login, const QString &senha,
-                                   const QString &peer, const char *tipo)
+std::string InProcessServer::login(const QString &session, const QString &login,
+                                   const QString &senha, const QString &peer, const char *tipo)
 {
-    return call("ACTION=USER_LOGIN&USER_ID=" + HttpTestClient::enc(session) + "&LOGIN=" + HttpTestClient::enc(login)
+    return call("ACTION=USER_LOGIN&USER_ID=" + HttpTestClient::enc(session)
+                    + "&LOGIN=" + HttpTestClient::enc(login)
                     + "&SENHA=" + HttpTestClient::enc(senha) + "&TIPO=" + tipo + "&ESTADO=1",
                 peer);
 }

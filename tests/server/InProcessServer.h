@@ -29,7 +29,8 @@ public:
     std::string call(const std::string &query, const QString &peer = QStringLiteral("192.0.2.1"));
     QString openSession(const QString &peer = QStringLiteral("192.0.2.1"));
     std::string login(const QString &session, const QString &login, const QString &senha,
-                      const QString &peer = QStringLiteral("192.0.2.1"), const char *tipo = "TIPO_ATLETA");
+                      const QString &peer = QStringLiteral("192.0.2.1"),
+                      const char *tipo = "TIPO_ATLETA");
 
     SqlStateStore &state() { return *m_state; }
     QString dbPath() const { return m_dir.filePath(QStringLiteral("db.sqlite")); }

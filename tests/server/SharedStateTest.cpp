@@ -36,7 +36,8 @@ protected:
     std::unique_ptr<SqlStateStore> make(const QString &key = {})
     {
         QString error;
-        auto s = std::make_unique<SqlStateStore>(*sqlConfigOf(path(), &error), limits, [this] { return now; });
+        auto s = std::make_unique<SqlStateStore>(*sqlConfigOf(path(), &error), limits,
+                                                 [this] { return now; });
         EXPECT_TRUE(s->open(key, &error)) << qPrintable(error);
         return s;
     }
@@ -96,7 +97,8 @@ TEST_F(SharedState, EveryStepOfASessionWorksOnAnyInstance)
     const QString mine = a->openChallenge({}).value(), theirs = a->openChallenge({}).value();
     for (const QString &ch : {mine, theirs}) {
         ASSERT_EQ(b->authenticate(HttpTestClient::answerFor(ch)), R::Welcome);
-        b->update(idOf(ch), [](SessionInfo &s) { s.principal = Principal::Athlete, s.principalId = 8; });
+        b->update(idOf(ch),
+                  [](SessionInfo &s) { s.principal = Principal::Athlete, s.principalId = 8; });
     }
     a->endOthers(Principal::Athlete, 8, idOf(mine));
     EXPECT_TRUE(b->find(idOf(mine)));
@@ -104,7 +106,9 @@ TEST_F(SharedState, EveryStepOfASessionWorksOnAnyInstance)
     EXPECT_TRUE(b->find(idOf(c))) << "athlete 7 keeps his session";
 
     // The database holds no identifier in clear, and a third instance shares the key.
-    EXPECT_EQ(column(qPrintable(u"SELECT COUNT(*) FROM open_session WHERE id_hash = '%1'"_s.arg(idOf(c)))), 0);
+    EXPECT_EQ(column(qPrintable(
+                  u"SELECT COUNT(*) FROM open_session WHERE id_hash = '%1'"_s.arg(idOf(c)))),
+              0);
     EXPECT_TRUE(make()->find(idOf(c)));
     EXPECT_FALSE(make(QString(64, u'a'))->find(idOf(c))) << "another key reads nothing";
 }
@@ -116,7 +120,8 @@ TEST_F(SharedState, PendingChallengesAreBoundedPerAddressAndExpire)
     EXPECT_FALSE(b->openChallenge(u"192.0.2.1"_s)) << "the flooding address is held back";
     const auto other = b->openChallenge(u"192.0.2.2"_s);
     ASSERT_TRUE(other) << "another address is not";
-    EXPECT_EQ(a->authenticate(HttpTestClient::answerFor(*other)), SessionStore::AuthResult::Welcome);
+    EXPECT_EQ(a->authenticate(HttpTestClient::answerFor(*other)),
+              SessionStore::AuthResult::Welcome);
 
     now += limits.pendingLifetime.count() * 1000;
     EXPECT_EQ(a->authenticate(HttpTestClient::answerFor(a->openChallenge(u"192.0.2.3"_s).value())),
@@ -135,7 +140,8 @@ TEST_F(SharedState, IdleTimeIsWrittenAboutOnceAMinuteAndIdleSessionsEnd)
     const qint64 opened = now;
     now += 30'000;
     ASSERT_TRUE(b->find(idOf(c)));
-    EXPECT_EQ(column("SELECT last_seen_ms FROM open_session"), opened) << "no write within the minute";
+    EXPECT_EQ(column("SELECT last_seen_ms FROM open_session"), opened)
+        << "no write within the minute";
     now += 31'000;
     ASSERT_TRUE(b->find(idOf(c)));
     EXPECT_EQ(column("SELECT last_seen_ms FROM open_session"), now);
