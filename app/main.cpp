@@ -8,6 +8,7 @@
 #include "PlatformRecordStorage.h"
 #include "QSettingsStore.h"
 #include "QmlHost.h"
+#include "FileExportService.h"
 #include "QtAudioService.h"
 #include "QtCameraService.h"
 #include "QtDeviceServices.h"
@@ -95,6 +96,7 @@ int main(int argc, char *argv[])
     QtReachability reachability;
     QtDeviceServices device;
     QtAudioService audio;
+    QtFileExportService exports;
     // Before the scenes, so that it outlives every camera source they make.
     std::unique_ptr<CameraService> cameras;
     if (parser.isSet(syntheticCameraOption)) {

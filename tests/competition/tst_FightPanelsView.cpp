@@ -36,15 +36,18 @@ TEST(FightPanelsViewTest, SetUpAndScoreboardWorkThroughTheirViews)
     qDeleteAll(MessageDialogCreator::openDialogs()); // whatever the main scene opened at start
 
     scene->panelsController()->ShowPanel(PanelType::PanelCompeticao);
-    ASSERT_TRUE(QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btIniciaLuta"_s)); }));
-    for (const QString &name : {u"iFNomeAtletaAzul"_s, u"iFTotalRounds"_s, u"iFPontosVitoria"_s,
-                                u"btVoltar"_s})
+    ASSERT_TRUE(
+        QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btIniciaLuta"_s)); }));
+    for (const QString &name :
+         {u"iFNomeAtletaAzul"_s, u"iFTotalRounds"_s, u"iFPontosVitoria"_s, u"btVoltar"_s})
         EXPECT_TRUE(QmlHarness::isUsable(ui.item(name))) << name.toStdString();
     ui.screenshot(u"fight-setup-portrait"_s);
 
     ASSERT_TRUE(ui.click(u"btIniciaLuta"_s));
-    auto *board = scene->panelController<PanelJoyStickFichtController>(PanelType::PanelJoystickFight);
-    ASSERT_TRUE(QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btAzulSoco"_s)); }));
+    auto *board
+        = scene->panelController<PanelJoyStickFichtController>(PanelType::PanelJoystickFight);
+    ASSERT_TRUE(
+        QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btAzulSoco"_s)); }));
     loop.advanceFrames(1, 0.02);
     ASSERT_TRUE(ui.click(u"btAzulChuteGiratorioCabeca"_s));
     ASSERT_TRUE(ui.click(u"btVermelhoSoco"_s));
@@ -79,7 +82,8 @@ TEST(FightPanelsViewTest, SetUpAndScoreboardWorkThroughTheirViews)
 
     ASSERT_TRUE(ui.click(u"btBack"_s));
     EXPECT_EQ(scene->panelsController()->GetCurrentPanel(), PanelType::PanelCompeticao);
-    ASSERT_TRUE(QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btIniciaLuta"_s)); }));
+    ASSERT_TRUE(
+        QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btIniciaLuta"_s)); }));
     QmlHarness::waitFor([&] { return ui.item(u"PanelCompeticao"_s)->width() == 892; });
     ui.screenshot(u"fight-setup-landscape"_s);
     EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
