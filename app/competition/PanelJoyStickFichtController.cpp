@@ -129,6 +129,18 @@ void PanelJoyStickFichtController::init()
     m_txNome[0]->setText(dados.nomeAtletaAzul);
     m_txNome[1]->setText(dados.nomeAtletaVermelho);
     iniciarPeriodo(false);
+    // The table sees what each button gives under the rules in force.
+    static const QString texts[6] = {u"Soco"_s,
+                                     u"Chute no meio"_s,
+                                     u"Giratório no meio"_s,
+                                     u"Chute na cabeça"_s,
+                                     u"Giratório na cabeça"_s,
+                                     u"Falta"_s};
+    for (auto &side : m_bt) {
+        for (int t = 0; t < 5; ++t)
+            side[t]->setText(texts[t] + u" +"_s + QString::number(valor(Tecnica(t))));
+        side[5]->setText(texts[5] + u" (+"_s + QString::number(valor(Tecnica::Falta)) + u")"_s);
+    }
     m_txResultadoVencedor->setText(QString());
     m_txResultadoDecisao->setText(QString());
     m_txResultadoDataHora->setText(QString());

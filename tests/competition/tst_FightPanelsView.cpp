@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "DorvelScene.h"
 #include "FrameLoop.h"
+#include "MemorySettingsStore.h"
 #include "MessageDialog.h"
 #include "MessageDialogCreator.h"
 #include "PanelCompeticaoController.h"
 #include "PanelJoyStickFichtController.h"
 #include "PanelsController.h"
+#include "PlatformRecordStorage.h"
 #include "QmlHarness.h"
 #include "SceneManager.h"
 
@@ -13,15 +15,61 @@
 
 #include <QGuiApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
+
+namespace {
+// Every visible text under `root` that is neither elided nor fitted lies inside the window and
+// inside its own item: a label that runs past its box or off screen is named.
+QStringList overflowingTexts(QQuickItem *root, const QQuickWindow *window)
+{
+    QStringList bad;
+    const QRectF screen(0, 0, window->width(), window->height());
+    std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (!item->isVisible() || item->opacity() == 0.0)
+            return;
+        const QVariant contentWidth = item->property("contentWidth");
+        const QString text = item->property("text").toString();
+        if (item->inherits("QQuickText") && !text.isEmpty() && item->width() > 0) {
+            const bool elided = item->property("elide").toInt() != 0;
+            const bool fitted = item->property("fontSizeMode").toInt() != 0;
+            const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            if ((!elided && !fitted && contentWidth.toReal() > item->width() + 1.0)
+                || !screen.adjusted(-1, -1, 1, 1).contains(box))
+                bad.append(text + u" ("_s + QString::number(contentWidth.toReal()) + u" > "_s
+                           + QString::number(item->width()) + u")"_s);
+        }
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    return bad;
+}
+
+void resizeTo(QmlHarness &ui, const QString &panel, int w, int h)
+{
+    ui.window()->resize(w, h);
+    QQuickItem *content = ui.window()->contentItem();
+    QmlHarness::waitFor([&] {
+        return ui.window()->width() == w && ui.window()->height() == h && content->width() == w
+            && ui.item(panel)->width() == w;
+    });
+    // One rendered frame, so that the layouts have settled at the new size.
+    ui.window()->grabWindow();
+}
+} // namespace
 
 // The two fight panels in the real main scene: every model has its view, presses and keys reach
 // the handlers, and both panels are captured in portrait and landscape.
 TEST(FightPanelsViewTest, SetUpAndScoreboardWorkThroughTheirViews)
 {
     ManualFrameLoop loop;
+    MemorySettingsStore settings;
+    PlatformRecordStorage records;
     SceneManager scenes;
     DorvelScene::registerScene(scenes, [](DorvelScene &scene) {
         scene.setPanelController(PanelType::PanelCompeticao, new PanelCompeticaoController);
@@ -74,18 +122,58 @@ TEST(FightPanelsViewTest, SetUpAndScoreboardWorkThroughTheirViews)
     loop.advanceFrames(2, 0.02);
     QTest::keyClick(ui.window(), '1');
     EXPECT_EQ(board->pontosAzul(), 7);
+    QQuickItem *boardView = ui.item(u"PanelJoystickFight"_s);
+    EXPECT_EQ(overflowingTexts(boardView, ui.window()).join(u'|').toStdString(), "");
     ui.screenshot(u"fight-scoreboard-portrait"_s);
-    ui.window()->resize(892, 412);
-    QmlHarness::waitFor([&] { return ui.item(u"PanelJoystickFight"_s)->width() == 892; });
+    resizeTo(ui, u"PanelJoystickFight"_s, 892, 412);
+    EXPECT_EQ(overflowingTexts(boardView, ui.window()).join(u'|').toStdString(), "");
     ui.screenshot(u"fight-scoreboard-landscape"_s);
+    resizeTo(ui, u"PanelJoystickFight"_s, 360, 640);
+    EXPECT_EQ(overflowingTexts(boardView, ui.window()).join(u'|').toStdString(), "");
+    // The score digits fill most of the height their half leaves them.
+    QQuickItem *score = ui.item(u"txAzulPlacar"_s);
+    EXPECT_GT(score->property("contentHeight").toReal(), score->height() * 0.6);
+    ui.screenshot(u"fight-scoreboard-360x640"_s);
+    EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
+
+    // 7-1, then two spinning head kicks: a lead of 14 ends the fight on the gap.
+    ASSERT_TRUE(ui.click(u"btAzulChuteGiratorioCabeca"_s));
+    ASSERT_TRUE(ui.click(u"btAzulChuteGiratorioCabeca"_s));
+    ASSERT_TRUE(board->lutaEncerrada());
+    ASSERT_EQ(MessageDialogCreator::openDialogs().size(), 1);
+    MessageDialogCreator::openDialogs().first()->buttonOk()->click();
+    loop.advanceFrames(2, 0.02);
+    ASSERT_TRUE(
+        QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btNovaLuta"_s)); }));
+    EXPECT_EQ(ui.item(u"txResultadoDecisao"_s)->property("text").toString(),
+              u"Vitória por diferença de pontos"_s);
+    ui.screenshot(u"fight-result-360x640"_s);
+    resizeTo(ui, u"PanelJoystickFight"_s, 412, 892);
+    ui.screenshot(u"fight-result-portrait"_s);
+    ASSERT_TRUE(ui.click(u"btVerPlacar"_s));
+    ASSERT_TRUE(
+        QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btResultado"_s)); }));
+    ASSERT_TRUE(ui.click(u"btResultado"_s));
+    ASSERT_TRUE(
+        QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btNovaLuta"_s)); }));
+    ASSERT_TRUE(ui.click(u"btNovaLuta"_s));
+    EXPECT_FALSE(board->lutaEncerrada());
+    EXPECT_EQ(board->pontosAzul(), 0);
+    resizeTo(ui, u"PanelJoystickFight"_s, 892, 412);
     EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
 
     ASSERT_TRUE(ui.click(u"btBack"_s));
     EXPECT_EQ(scene->panelsController()->GetCurrentPanel(), PanelType::PanelCompeticao);
     ASSERT_TRUE(
         QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btIniciaLuta"_s)); }));
-    QmlHarness::waitFor([&] { return ui.item(u"PanelCompeticao"_s)->width() == 892; });
+    resizeTo(ui, u"PanelCompeticao"_s, 892, 412);
     ui.screenshot(u"fight-setup-landscape"_s);
+    ASSERT_TRUE(ui.click(u"btHistorico"_s));
+    ASSERT_TRUE(
+        QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btExportarCsv"_s)); }));
+    resizeTo(ui, u"PanelCompeticao"_s, 360, 640);
+    ui.screenshot(u"fight-history-360x640"_s);
+    ASSERT_TRUE(ui.click(u"btFecharHistorico"_s));
     EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
 }
 
