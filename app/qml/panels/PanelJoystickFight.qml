@@ -281,7 +281,7 @@ UiPanel {
                     UiLabel {
                         objectName: "txContadorBotao"
                         anchors.fill: parent
-                        anchors.bottomMargin: clockState.text !== "" ? clockState.height : 0
+                        anchors.bottomMargin: clockState.height
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         model: root.ctrl.txContadorBotao
@@ -292,13 +292,18 @@ UiPanel {
                         fontSizeMode: Text.Fit
                         minimumPixelSize: 16
                     }
-                    Text {
+                    // The round under the clock, with the pause or interval it is in.
+                    UiLabel {
                         id: clockState
+                        objectName: "txRound"
                         anchors.bottom: parent.bottom
                         anchors.horizontalCenter: parent.horizontalCenter
                         height: Math.max(14, parent.height * 0.22)
-                        text: root.ctrl.ehPausa ? "PAUSA" : (root.ctrl.ehIntervalo ? "INTERVALO" : "")
+                        model: root.ctrl.txRound
+                        text: (root.ctrl.ehPausa ? "PAUSA · " : (root.ctrl.ehIntervalo ? "INTERVALO · " : ""))
+                              + "ROUND " + (root.ctrl.txRound?.text ?? "")
                         color: Theme.white
+                        wrapMode: Text.NoWrap
                         font.pixelSize: Theme.fontSmall
                         Accessible.ignored: true
                     }
