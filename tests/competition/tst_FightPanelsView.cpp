@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -122,6 +123,25 @@ TEST(FightPanelsViewTest, SetUpAndScoreboardWorkThroughTheirViews)
     loop.advanceFrames(2, 0.02);
     QTest::keyClick(ui.window(), '1');
     EXPECT_EQ(board->pontosAzul(), 7);
+    // What a screen reader hears: each control by name, in Portuguese, the sides by colour,
+    // and the latest score as an announcement.
+    QAccessible::setActive(true);
+    const QList<std::pair<QString, QString>> spoken {
+        {u"btAzulSoco"_s, u"Soco +1, azul"_s},
+        {u"btVermelhoFalta"_s, u"Falta (+1), vermelho"_s},
+        {u"btAzulDesfazer"_s, u"Desfazer a última ação do azul"_s},
+        {u"btPausa"_s, u"Pausar o relógio"_s},
+        {u"txVermelhoPlacar"_s, u"Placar vermelho: 1"_s},
+        {u"txAzulNome"_s, u"Azul: Azul"_s},
+        {u"sideVermelho"_s, u"Vermelho"_s},
+        {u"screenReaderAnnouncement"_s, u"Azul 7, Vermelho 1"_s},
+    };
+    for (const auto &[name, expected] : spoken) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(ui.item(name));
+        ASSERT_NE(a, nullptr) << name.toStdString();
+        EXPECT_EQ(a->text(QAccessible::Name), expected) << name.toStdString();
+    }
+
     QQuickItem *boardView = ui.item(u"PanelJoystickFight"_s);
     EXPECT_EQ(overflowingTexts(boardView, ui.window()).join(u'|').toStdString(), "");
     ui.screenshot(u"fight-scoreboard-portrait"_s);

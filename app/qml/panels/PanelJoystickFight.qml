@@ -185,7 +185,7 @@ UiPanel {
                     }
                 }
                 UiButton {
-                    objectName: side.prefix + "Desfazer"
+                    objectName: "bt" + side.corner + "Desfazer"
                     Layout.columnSpan: 2
                     Layout.fillWidth: true
                     Layout.fillHeight: true
