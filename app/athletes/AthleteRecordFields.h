@@ -14,8 +14,8 @@
 class UserInfo;
 
 // The widgets of one athlete record, as the athlete's own panel and the academy's athlete
-// records both show and save it. The panels differ in what they fill beyond the common part,
-// in their save messages and in how they send the record; those stay with each panel.
+// records both show and save it. The panels differ in the photo they show for none, in their
+// save messages and in how they send the record; those stay with each panel.
 class AthleteRecordFields
 {
 public:
@@ -77,8 +77,8 @@ public:
 
     // The record's photo, decoded; a null image when it has none or its bytes are no picture.
     static QImage photoOf(const UserInfo &user);
-    // The annuity as the panels and the card show it; null when the field is to stay as it is
-    // (three characters or fewer).
+    // The annuity as the panels and the card show it; null when there is none to show (three
+    // characters or fewer are only the prefix).
     static QString annuityText(const QString &anuidade);
     // The weight as the save reads it: a whole decimal number with an optional sign, 0 otherwise.
     static int weightValue(const QString &peso);

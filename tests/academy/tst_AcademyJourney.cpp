@@ -104,7 +104,13 @@ TEST_F(AcademyJourney, AnAcademyWalksItsAthletesFindsOneByNameAndSavesHim)
     ASSERT_TRUE(waitShown(A));
 }
 
-TEST_F(AcademyJourney, ANewAthleteStartsCleanAndIsSavedWithNoneOfThePreviousAthletesData)
+// A suite of its own, so its own server: the athlete it creates would change the end of the
+// academy's list that the other journeys walk to.
+class NewAthleteJourney : public AcademyJourney
+{
+};
+
+TEST_F(NewAthleteJourney, StartsCleanAndIsSavedWithNoneOfThePreviousAthletesData)
 {
     logIn(kAcademy, kAcademyPassword, u"buttonLoginAcademia"_s);
     const QString A = u"PanelAcademia"_s;
