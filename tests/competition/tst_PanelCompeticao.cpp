@@ -127,3 +127,65 @@ TEST_F(FightSetupTest, BackGoesToLoginAndTheFormKeepsItsValues)
     EXPECT_EQ(setup.iFTotalRounds()->text(), u"5"_s);
     EXPECT_EQ(setup.iFNomeAtletaAzul()->text(), u"Azul"_s);
 }
+
+// The fields beyond the first nine: the head kick and the golden-point round need a number above
+// 0; the penalty limit takes 0 for "no limit".
+TEST_F(FightSetupTest, TheNewFieldsCheckTheirNumbers)
+{
+    struct Case
+    {
+        InputField *field;
+        QString text;
+        QString message; // empty: passes
+    };
+    const QList<Case> cases {
+        {setup.iFPontosChuteCabeca(), u"0"_s,
+         u"O Valor do Ponto do Chute na Cabeça deve ser preenchido e maior que 0."_s},
+        {setup.iFDuracaoPontoDeOuro(), QString(),
+         u"A Duração do Ponto de Ouro deve ser preenchida e maior que 0."_s},
+        {setup.iFLimiteFaltas(), u"-1"_s,
+         u"O Limite de Faltas deve ser um número inteiro (0 para sem limite)."_s},
+        {setup.iFLimiteFaltas(), u"0"_s, QString()},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.field->objectName().toStdString() + " '" + c.text.toStdString() + "'");
+        setup.aplicarRegra(0);
+        c.field->setText(c.text);
+        setup.btIniciaLuta()->click();
+        EXPECT_EQ(openTexts(), c.message.isEmpty() ? QStringList() : QStringList {c.message});
+        qDeleteAll(DialogProbe::dialogs());
+        panels.ShowPanel(PanelType::PanelCompeticao);
+    }
+    EXPECT_EQ(PanelCompeticaoController::dadosLuta.limiteFaltas, 0);
+}
+
+TEST_F(FightSetupTest, APresetFillsEveryFieldAndStaysEditable)
+{
+    setup.ddRegra()->setIndex(1);
+    const QList<InputField *> fields {
+        setup.iFTotalRounds(),       setup.iFDuracaoRound(),
+        setup.iFDuracaoIntervalo(),  setup.iFPontosSoco(),
+        setup.iFPontosChuteMeio(),   setup.iFPontosChuteGiratorioMeioCabeca(),
+        setup.iFPontosChuteCabeca(), setup.iFPontosChuteGiratorioCabeca(),
+        setup.iFPontosFalta(),       setup.iFPontosVitoria(),
+        setup.iFLimiteFaltas()};
+    QStringList values;
+    for (InputField *f : fields)
+        values.append(f->text());
+    EXPECT_EQ(values.join(u','), u"3,120,60,1,2,4,3,5,1,12,5"_s);
+    EXPECT_TRUE(setup.tgVitoriaPorRounds()->isOn());
+    setup.btIniciaLuta()->click();
+    EXPECT_EQ(PanelCompeticaoController::dadosLuta.regra, u"World Taekwondo"_s);
+    EXPECT_TRUE(PanelCompeticaoController::dadosLuta.vitoriaPorRounds);
+
+    panels.ShowPanel(PanelType::PanelCompeticao);
+    setup.iFDuracaoRound()->setText(u"90"_s);
+    setup.btIniciaLuta()->click();
+    EXPECT_EQ(PanelCompeticaoController::dadosLuta.regra, u"World Taekwondo (alterada)"_s);
+    EXPECT_EQ(PanelCompeticaoController::dadosLuta.duracaoRound, 90);
+
+    panels.ShowPanel(PanelType::PanelCompeticao);
+    setup.ddRegra()->setIndex(0);
+    EXPECT_EQ(setup.iFDuracaoRound()->text(), u"60"_s);
+    EXPECT_FALSE(setup.tgVitoriaPorRounds()->isOn());
+}
