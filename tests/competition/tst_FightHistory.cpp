@@ -95,6 +95,16 @@ TEST_F(FightHistoryTest, TheHistoryOutlivesARestartAndExportsAsCsv)
                     u"Round 1: 1-0 Azul;\"Ana; \"\"Tigre\"\"\";"
                     u"Vitória por pontos"_s);
     EXPECT_TRUE(lines[3].isEmpty());
+
+    // A second export the same minute goes to a new file; the first one stays as it was.
+    qDeleteAll(DialogProbe::dialogs());
+    setup.btExportarCsv()->click();
+    ASSERT_EQ(DialogProbe::dialogs().size(), 1);
+    const QString again = DialogProbe::dialogText(DialogProbe::dialogs().first());
+    EXPECT_NE(again, text);
+    csv.close();
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    EXPECT_EQ(csv.readAll(), bytes);
 }
 
 TEST_F(FightHistoryTest, OnlyTheLatestTwoHundredFightsAreKept)
