@@ -6,6 +6,7 @@
 #include "PanelJoyStickFichtController.h"
 #include "ToneWav.h"
 
+#include <QUuid>
 #include <QVariantMap>
 
 #include <cstdlib>
@@ -208,7 +209,7 @@ void PanelJoyStickFichtController::encerrar(Lado lado, const QString &decisao, c
     m_tempoCorrido = 0.0;
     m_fim = QDateTime::currentDateTime();
     if (m_idLuta.isEmpty())
-        m_idLuta = QString::number(m_fim.toMSecsSinceEpoch());
+        m_idLuta = QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_txResultadoVencedor->setText(
         m_vencedor.isEmpty() ? corDe(lado) : m_vencedor + u" ("_s + corDe(lado) + u")"_s);
     m_txResultadoDecisao->setText(decisao);
