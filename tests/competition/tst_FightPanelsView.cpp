@@ -15,6 +15,8 @@
 
 #include <QAccessible>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -49,6 +51,32 @@ QStringList overflowingTexts(QQuickItem *root, const QQuickWindow *window)
     };
     walk(root);
     return bad;
+}
+
+// True when the item, as drawn, holds text pixels that stand out from its most common colour (its
+// plate or the page behind it): white text on a white page does not.
+bool textStandsOut(QmlHarness &ui, const QQuickItem *item)
+{
+    const QImage shot = ui.window()->grabWindow();
+    const qreal dpr = shot.devicePixelRatio();
+    const QRect box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))
+                          .toAlignedRect()
+                          .adjusted(4, 8, -4, -8);
+    const QImage crop = shot.copy(QRect(box.topLeft() * dpr, box.size() * dpr));
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < crop.height(); ++y)
+        for (int x = 0; x < crop.width(); ++x)
+            ++counts[crop.pixel(x, y)];
+    QRgb common = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most)
+            most = it.value(), common = it.key();
+    int standing = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (std::abs(qGray(it.key()) - qGray(common)) > 100)
+            standing += it.value();
+    return standing > 20;
 }
 
 void resizeTo(QmlHarness &ui, const QString &panel, int w, int h)
@@ -91,6 +119,8 @@ TEST(FightPanelsViewTest, SetUpAndScoreboardWorkThroughTheirViews)
          {u"iFNomeAtletaAzul"_s, u"iFTotalRounds"_s, u"iFPontosVitoria"_s, u"btVoltar"_s})
         EXPECT_TRUE(QmlHarness::isUsable(ui.item(name))) << name.toStdString();
     ui.screenshot(u"fight-setup-portrait"_s);
+    for (const QString &name : {u"btVoltar"_s, u"btHistorico"_s, u"btIniciaLuta"_s})
+        EXPECT_TRUE(textStandsOut(ui, ui.item(name))) << name.toStdString();
 
     ASSERT_TRUE(ui.click(u"btIniciaLuta"_s));
     auto *board
