@@ -314,11 +314,19 @@ void PanelJoyStickFichtController::showClock()
 void PanelJoyStickFichtController::showRound()
 {
     const qint32 total = PanelCompeticaoController::dadosLuta.totalRounds;
-    // Past the last round there is no next one to show.
-    const qint32 round = total - m_roundAtual + 1;
-    const bool past = m_fase == Fase::Encerrada || m_fase == Fase::PontoDeOuro
-        || (m_fase == Fase::Decisao && m_roundAtual <= 0);
-    const QString text = QString::number(past ? std::min(round, total) : round);
+    qint32 round = total - m_roundAtual + 1;
+    // Past the rounds that count down (the fight over, the golden point, the table deciding)
+    // the label keeps the last round fought rather than naming one that will not come.
+    if (m_fase == Fase::Encerrada || m_fase == Fase::PontoDeOuro || m_fase == Fase::Decisao) {
+        for (int i = m_placar.currentPeriod(); i >= 0; --i) {
+            if (!m_placar.period(i).pontoDeOuro) {
+                round = m_placar.period(i).numero;
+                break;
+            }
+        }
+        round = std::min(round, total);
+    }
+    const QString text = QString::number(round);
     if (text != m_txRound->text()) {
         m_txRound->setText(text);
         if (m_fase == Fase::Round)

@@ -224,6 +224,49 @@ TEST(FightPanelsViewTest, SetUpAndScoreboardWorkThroughTheirViews)
     resizeTo(ui, u"PanelCompeticao"_s, 360, 640);
     ui.screenshot(u"fight-history-360x640"_s);
     ASSERT_TRUE(ui.click(u"btFecharHistorico"_s));
+
+    // Rounds won one by one, with long names: the round results on the board, and a tied round
+    // left to the table.
+    auto *setup = scene->panelController<PanelCompeticaoController>(PanelType::PanelCompeticao);
+    setup->ddRegra()->setIndex(1);
+    setup->iFDuracaoRound()->setText(u"1"_s);
+    setup->iFDuracaoIntervalo()->setText(u"1"_s);
+    setup->iFNomeAtletaAzul()->setText(u"Maria Eduarda Albuquerque Nogueira"_s);
+    setup->iFNomeAtletaVermelho()->setText(u"Ana Beatriz Vasconcelos Sampaio"_s);
+    ASSERT_TRUE(ui.click(u"btIniciaLuta"_s));
+    ASSERT_TRUE(
+        QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btAzulSoco"_s)); }));
+    ASSERT_TRUE(ui.click(u"btAzulChuteGiratorioCabeca"_s));
+    loop.advanceFrames(52, 0.02);
+    ASSERT_EQ(MessageDialogCreator::openDialogs().size(), 1);
+    MessageDialogCreator::openDialogs().first()->buttonOk()->click();
+    loop.advanceFrames(50, 0.02);
+    ASSERT_EQ(MessageDialogCreator::openDialogs().size(), 1); // "Lutar"
+    MessageDialogCreator::openDialogs().first()->buttonOk()->click();
+    loop.advanceFrames(53, 0.02);
+    ASSERT_EQ(MessageDialogCreator::openDialogs().size(), 1); // round 2 tied
+    MessageDialogCreator::openDialogs().first()->buttonOk()->click();
+    loop.advanceFrames(2, 0.02);
+    ASSERT_TRUE(
+        QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btDecisaoAzul"_s)); }));
+    // A cut name is still whole for a screen reader.
+    QAccessibleInterface *name = QAccessible::queryAccessibleInterface(ui.item(u"txAzulNome"_s));
+    EXPECT_EQ(name->text(QAccessible::Name), u"Azul: Maria Eduarda Albuquerque Nogueira"_s);
+    ui.screenshot(u"fight-decision-360x640"_s);
+    resizeTo(ui, u"PanelJoystickFight"_s, 892, 412);
+    ui.screenshot(u"fight-decision-landscape"_s);
+    ASSERT_TRUE(ui.click(u"btDecisaoAzul"_s));
+    ASSERT_EQ(MessageDialogCreator::openDialogs().size(), 1);
+    MessageDialogCreator::openDialogs().first()->buttonOk()->click();
+    loop.advanceFrames(2, 0.02);
+    ASSERT_TRUE(
+        QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btVerPlacar"_s)); }));
+    ASSERT_TRUE(ui.click(u"btVerPlacar"_s));
+    QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"btResultado"_s)); });
+    EXPECT_EQ(
+        overflowingTexts(ui.item(u"PanelJoystickFight"_s), ui.window()).join(u'|').toStdString(),
+        "");
+    ui.screenshot(u"fight-rounds-landscape"_s);
     EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
 }
 

@@ -203,10 +203,12 @@ TEST_F(FightRulesTest, RoundWinsTwoRoundsEndTheMatchAndThePenaltyLimitLosesARoun
     pressOk(u"Lutar"_s);
     runOut(2);
     pressOk(u"Round 2 empatado\nDecisão dos árbitros"_s);
+    EXPECT_EQ(round(), u"2"_s); // the round being decided, not the next one
     press(board.btDecisaoVermelho());
     pressOk(u"O vencedor do round 2 é:\nVermelho\nDecisão dos árbitros\n\nO vencedor é:\nVermelho\n"
             u"Vitória por rounds (2 x 0)"_s);
     EXPECT_TRUE(board.lutaEncerrada());
+    EXPECT_EQ(round(), u"2"_s);
 }
 
 // In round-wins scoring a correction reaches only the open round, and reopens a round that its

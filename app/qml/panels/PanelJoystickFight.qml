@@ -175,8 +175,8 @@ UiPanel {
                             maximumLineCount: 3
                             fontSizeMode: Text.Fit
                             minimumPixelSize: 9
-                            color: Theme.white
-                            opacity: scoring.enabled ? 1 : 0.5
+                            // The style's plate for a disabled button is light: dark text on it.
+                            color: scoring.enabled ? Theme.white : "#4a5266"
                             font.pixelSize: root.compact ? Theme.fontSmall : Theme.fontBody
                             font.bold: true
                             text: scoring.modelData.text
@@ -200,8 +200,7 @@ UiPanel {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
-                        color: Theme.white
-                        opacity: parent.enabled ? 1 : 0.5
+                        color: parent.enabled ? Theme.white : "#4a5266"
                         font.pixelSize: root.compact ? Theme.fontSmall : Theme.fontBody
                         text: "↶ " + (side.undo?.text ?? "") + (root.keyHints ? " [" + side.keys[6] + "]" : "")
                     }
@@ -324,7 +323,7 @@ UiPanel {
                     verticalAlignment: Text.AlignVCenter
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 10
-                    color: Theme.white
+                    color: parent.enabled ? Theme.white : "#4a5266"
                     font.pixelSize: Theme.fontBody
                     font.bold: true
                     text: (root.ctrl.ehPausa ? "▶ " : "❚❚ ") + (root.ctrl.btPausa?.text ?? "")
