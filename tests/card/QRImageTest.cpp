@@ -39,7 +39,7 @@ TEST_P(QRGeometry, ModulesAreSquaresOfTheSizeAndMarginAsShown)
 
     const QImage img = QRCodeCreator::CreateQRCode(c.data);
     ASSERT_EQ(img.size(), QSize(1024, 1024));
-    ASSERT_EQ(img.format(), QImage::Format_Mono);
+    ASSERT_EQ(img.format(), QImage::Format_RGB32); // shown by Qt Quick as it is
     // Picture as shown, rows from the top: the bottom p rows and the top 1024 - p - n*m rows are
     // white; the matrix's top module row is the lowest module row of the picture.
     for (int shownRow = 0; shownRow < 1024; ++shownRow) {
