@@ -3,6 +3,7 @@
 
 #include "AppInfo.h"
 #include "DebugLog.h"
+#include "FrameLoop.h"
 #include "MessageDialogCreator.h"
 #include "MusicLog.h"
 #include "PanelsController.h"
@@ -14,6 +15,8 @@
 
 #include <QGuiApplication>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -94,16 +97,22 @@ void PanelUseCreateEventController::onButtonBackClicked()
 
 void PanelUseCreateEventController::onHidden()
 {
-    // Nobody is left to follow the server once the player is closed.
+    // Nobody is left to follow the server once the player is closed, and an answer on its way
+    // must not start it again.
     if (MpPlayer)
         MpPlayer->stop();
     comando.clear();
+    forgetQuestionsInFlight();
 }
 
 void PanelUseCreateEventController::OnApplicationPause(bool pause)
 {
-    if (pause)
+    // Only a running player is parked; an idle or stopped one stays as it is, so coming back to
+    // the app does not start it.
+    if (pause && (comando == kWait || comando == kLoading || comando == kPlaySong)) {
         comando = kPause;
+        forgetQuestionsInFlight();
+    }
 }
 
 void PanelUseCreateEventController::OnApplicationFocus(bool focus)
@@ -158,26 +167,54 @@ void PanelUseCreateEventController::onButtonDeleteEventClicked()
 
 void PanelUseCreateEventController::onButtonPlayOnServerClicked()
 {
+    // The user asks now, whatever pause the failures before had set.
+    m_askInterval = kAskInterval;
     playMusic();
+}
+
+bool PanelUseCreateEventController::askIsDue() const
+{
+    const FrameLoop *loop = FrameLoop::instance();
+    return !m_asking && (!loop || loop->realTime() - m_lastAskAt >= m_askInterval);
 }
 
 void PanelUseCreateEventController::playMusic()
 {
+    // One question at a time: answers overtaking each other would each set the state, and a
+    // late one would restart the song that had just started.
+    if (m_asking)
+        return;
     TarnServicesAPI *api = TarnServicesAPI::GetAPI();
     if (!api)
         return;
     const QString query = ProtocalCommand::fillTemplate(
         ProtocalCommand::GET_WHAT_TO_DO, {{u"USER_ID"_s, TarnServicesAPI::sessionId}});
+    m_asking = true;
+    if (const FrameLoop *loop = FrameLoop::instance())
+        m_lastAskAt = loop->realTime();
+    const quint64 serial = m_stateSerial;
     api->Get(
-        query, [this](const QString &response) { onWhatToDoReply(response); }, this);
+        query,
+        [this, serial](const QString &response) {
+            m_asking = false;
+            if (serial != m_stateSerial) {
+                qCInfo(lcMusic) << "an answer for a player that has moved on, dropped";
+                return;
+            }
+            onWhatToDoReply(response);
+        },
+        this);
 }
 
 void PanelUseCreateEventController::onWhatToDoReply(const QString &response)
 {
     if (!ServerReply::read(lcMusic(), response)) {
         qCWarning(lcMusic).noquote() << QueryStringParser::GetString(u"ERROR"_s);
+        // A server that fails (or cannot be reached) is asked less and less often.
+        m_askInterval = std::min(kMaxAskInterval, m_askInterval * 2);
         return;
     }
+    m_askInterval = kAskInterval;
     comando = QueryStringParser::GetString(u"DO_IT"_s);
     if (comando != u"PLAY"_s)
         return;
@@ -235,20 +272,24 @@ void PanelUseCreateEventController::fixedUpdate(double)
         if (state == AudioClip::LoadState::Loaded) {
             comando = kPlaySong;
         } else if (tentativaLoad > kMaxLoadAttempts) {
-            qCWarning(lcMusic) << "Erro !!!!!!!!!!!!!!!!!!!!!!11";
-            playMusic();
+            if (askIsDue()) {
+                qCWarning(lcMusic) << "Erro !!!!!!!!!!!!!!!!!!!!!!11";
+                playMusic();
+            }
         } else if (state == AudioClip::LoadState::Unloaded) {
             ++tentativaLoad;
         } else if (state == AudioClip::LoadState::Failed) {
-            qCWarning(lcMusic) << "Falha !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
-            playMusic();
+            if (askIsDue()) {
+                qCWarning(lcMusic) << "Falha !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
+                playMusic();
+            }
         }
     } else if (comando == kWait) {
         if (MpPlayer && MpPlayer->isPlaying()) {
             m_slideMusica->setValue(MpPlayer->time());
             if (AudioClip *clip = MpPlayer->clip())
                 m_slideMusica->setMaximum(clip->length());
-        } else {
+        } else if (askIsDue()) {
             playMusic();
         }
     }
