@@ -13,6 +13,7 @@
 #include "SongFolders.h"
 #include "TarnServicesAPI.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -162,7 +163,18 @@ void PanelUseCreateEventController::onButtonSearchEventClicked()
 
 void PanelUseCreateEventController::onButtonDeleteEventClicked()
 {
-    sendWithEvent(ProtocalCommand::DEL_ESTABELECIMENTO_MOBILE, u"Evento Apagado com Sucesso."_s);
+    // Deleting takes the event and its song list away for good: the user says so first.
+    MessageDialogCreator::ShowMessageDialog(
+        AppInfo::appName,
+        u"Apagar o evento \""_s + m_ifEventName->text()
+            + u"\"?\nO evento e a sua lista de músicas serão apagados."_s,
+        u"Apagar"_s, u"Cancelar"_s,
+        [self = QPointer(this)] {
+            if (self)
+                self->sendWithEvent(ProtocalCommand::DEL_ESTABELECIMENTO_MOBILE,
+                                    u"Evento Apagado com Sucesso."_s);
+        },
+        {}, false);
 }
 
 void PanelUseCreateEventController::onButtonPlayOnServerClicked()
@@ -233,8 +245,10 @@ void PanelUseCreateEventController::loadSong(const QString &path)
     comando = kLoading;
     // The server names the file; only a song of this device's own may be opened. A refused
     // one goes the way of a file that fails to load: the server is asked again.
+    m_loadingPath = path;
     if (!SongFolders::isPlayable(path)) {
         qCWarning(lcMusic).noquote() << u"not a song of this device, not opened: "_s + path;
+        sayCannotOpen();
         return;
     }
     AudioService *audio = AudioService::instance();
@@ -243,9 +257,28 @@ void PanelUseCreateEventController::loadSong(const QString &path)
     if (!clip) {
         comando = kError;
         qCWarning(lcMusic).noquote() << error;
+        playbackFailed(QFileInfo(path).fileName());
         return;
     }
     www = clip;
+}
+
+void PanelUseCreateEventController::sayCannotOpen()
+{
+    m_txMusicasEnviadas->setText(u"Não foi possível abrir a música "_s
+                                 + QFileInfo(m_loadingPath).fileName() + u"."_s);
+}
+
+void PanelUseCreateEventController::playbackFailed(const QString &title)
+{
+    // Asking the server again would only fail again the same way: the player stops until the
+    // user presses play.
+    comando = kError;
+    forgetQuestionsInFlight();
+    const QString line = u"Não foi possível tocar a música "_s + title + u"."_s;
+    m_txMusicasEnviadas->setText(line);
+    MessageDialogCreator::ShowMessageDialog(
+        AppInfo::appName, line + u"\nVerifique a saída de áudio do aparelho."_s, u"Ok"_s);
 }
 
 AudioClip::LoadState PanelUseCreateEventController::clipState() const
@@ -279,13 +312,19 @@ void PanelUseCreateEventController::fixedUpdate(double)
         } else if (state == AudioClip::LoadState::Unloaded) {
             ++tentativaLoad;
         } else if (state == AudioClip::LoadState::Failed) {
+            if (m_txMusicasEnviadas->text() == m_loadingPath)
+                sayCannotOpen();
             if (askIsDue()) {
                 qCWarning(lcMusic) << "Falha !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
                 playMusic();
             }
         }
     } else if (comando == kWait) {
-        if (MpPlayer && MpPlayer->isPlaying()) {
+        if (MpPlayer && !MpPlayer->isPlaying() && firstClip
+            && firstClip->loadState() == AudioClip::LoadState::Failed) {
+            // The output gave up on a song that had loaded (no device, a device gone).
+            playbackFailed(m_txMusicasEnviadas->text());
+        } else if (MpPlayer && MpPlayer->isPlaying()) {
             m_slideMusica->setValue(MpPlayer->time());
             if (AudioClip *clip = MpPlayer->clip())
                 m_slideMusica->setMaximum(clip->length());
@@ -325,6 +364,11 @@ void PanelUseCreateEventController::tocaMusica()
     const qsizetype dot = title.indexOf(u'.');
     if (dot >= 1)
         title.truncate(dot);
+    if (!player
+        || (!player->isPlaying() && firstClip->loadState() == AudioClip::LoadState::Failed)) {
+        playbackFailed(title);
+        return;
+    }
     m_txMusicasEnviadas->setText(title);
     ++countMusic;
     m_txCorrentSong->setText(QString::number(countMusic));

@@ -89,6 +89,12 @@ private:
     // Answers to questions asked before this make no change: the player moved on since.
     void forgetQuestionsInFlight() { ++m_stateSerial; }
     void loadSong(const QString &path);
+    // The song being loaded could not be opened: the status line says so; the server is asked
+    // for the next one.
+    void sayCannotOpen();
+    // A song that cannot be played at all (no audio output): said in the status line and a
+    // message, and the player stops.
+    void playbackFailed(const QString &title);
     void tocaMusica();
     AudioClip::LoadState clipState() const;
     void sendWithEvent(const QString &tmpl, const QString &successText);
@@ -113,6 +119,7 @@ private:
     QPointer<AudioClip> firstClip;
     QString comando;
     qint32 tentativaLoad = 0;
+    QString m_loadingPath;
     bool m_asking = false;
     double m_lastAskAt = -1e9;
     double m_askInterval = kAskInterval;

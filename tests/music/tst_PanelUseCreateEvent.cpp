@@ -361,10 +361,32 @@ TEST_F(Playback, FindingAndDeletingTheEventSayHowItWent)
         SCOPED_TRACE(c.dialog.toStdString());
         other = c.reply;
         c.button->click();
+        if (c.button == ctrl.buttonDeleteEvent()) {
+            // Deleting asks first, and sends nothing until confirmed.
+            ASSERT_EQ(dialogTexts(),
+                      QStringList {u"Apagar o evento \"Festa Junina\"?\nO evento e a sua lista "
+                                   "de músicas serão apagados.|DorvelSystem"_s});
+            MessageDialog *confirm = MessageDialogCreator::openDialogs().first();
+            EXPECT_EQ(confirm->textButtonConfirmationTrue()->text(), u"Apagar"_s);
+            EXPECT_EQ(confirm->textButtonConfirmationFalse()->text(), u"Cancelar"_s);
+            const int before = server.requestCount();
+            confirm->OnButtonConfirmationTrue();
+            env.loop.advance(0.2);
+            ASSERT_TRUE(waitForRequests(before + 1));
+        }
         ASSERT_TRUE(waitForDialog());
         EXPECT_EQ(dialogTexts(), QStringList {c.dialog + u"|DorvelSystem"_s});
         closeDialogs();
     }
+    // Cancelling the question sends nothing.
+    const int requests = server.requestCount();
+    ctrl.buttonDeleteEvent()->click();
+    ASSERT_EQ(MessageDialogCreator::openDialogs().size(), 1);
+    MessageDialogCreator::openDialogs().first()->OnButtonConfirmationFalse();
+    env.loop.advance(0.2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server.requestCount(), requests);
+
     // The failed find left the counts of the one that succeeded.
     EXPECT_EQ(ctrl.txTotalSongs()->text(), u"12"_s);
     EXPECT_EQ(ctrl.txTotalSongsHabilitadas()->text(), u"11"_s);
@@ -381,6 +403,35 @@ TEST_F(Playback, FindingAndDeletingTheEventSayHowItWent)
     EXPECT_EQ(target(4),
               kServlet
                   + u"?ACTION=SET_TO_DO_IT&USER_ID=%23sess%231&ENT_ID=%23ENT_ID%23&DO_IT_ID=4"_s);
+}
+
+TEST_F(Playback, ASongThatCannotBePlayedSaysSo)
+{
+    // A file that is not there (or cannot be read): said on the status line, and the server is
+    // asked for another.
+    idle = "STATUS=SUCCESS&DO_IT=STOP";
+    answers = {play(music.filePath(u"Sumiu.mp3"_s))};
+    pressPlay();
+    EXPECT_EQ(ctrl.txMusicasEnviadas()->text(), u"Não foi possível abrir a música Sumiu.mp3."_s);
+    ASSERT_TRUE(tickUntil([&] { return asks == 2; }));
+    EXPECT_TRUE(MessageDialogCreator::openDialogs().isEmpty());
+
+    // No working audio output: said in a message, and the player stops until play is pressed.
+    audio.setOutputAvailable(false);
+    answers = {play(song(u"Artist - Song.mp3"_s))};
+    pressPlay();
+    ASSERT_TRUE(tickUntil([&] { return !MessageDialogCreator::openDialogs().isEmpty(); }, 10));
+    EXPECT_EQ(dialogTexts(),
+              QStringList {u"Não foi possível tocar a música Artist - Song.\n"
+                           "Verifique a saída de áudio do aparelho.|DorvelSystem"_s});
+    EXPECT_EQ(ctrl.txMusicasEnviadas()->text(),
+              u"Não foi possível tocar a música Artist - Song."_s);
+    EXPECT_EQ(ctrl.songsStarted(), 0);
+    closeDialogs();
+    const int requests = server.requestCount();
+    ticks(50);
+    EXPECT_EQ(server.requestCount(), requests);
+    EXPECT_EQ(MessageDialogCreator::openDialogs().size(), 0);
 }
 
 TEST(ButtonSongs, APressDisablesOnlyItsOwnRow)
