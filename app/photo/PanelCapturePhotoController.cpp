@@ -168,6 +168,8 @@ void PanelCapturePhotoController::onSaveReply(const QString &response)
     if (ServerReply::read(lcPhoto(), response)) {
         if (auto *panels = PanelsController::GetPanelsController())
             panels->OnButtonCloseClicked();
+        // Said over the panel it returns to, so the athlete knows the photo is on the server.
+        MessageDialogCreator::ShowMessageDialog(AppInfo::appName, kSentText, u"Ok"_s);
         return;
     }
     const QString error = QueryStringParser::GetString(u"ERROR"_s);

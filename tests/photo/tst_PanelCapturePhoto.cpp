@@ -165,7 +165,11 @@ TEST_F(PhotoPanel, SendingPostsTheRecordAndReturnsToThePanelItCameFrom)
     EXPECT_EQ(r.header("Content-Type"), "application/json");
     // The record carries the photo just taken.
     EXPECT_TRUE(body.contains("\"photo\":[255,216,"));
-    EXPECT_TRUE(dialogTexts().isEmpty());
+    // Said once the server has it, over the panel the photo panel returned to.
+    ASSERT_EQ(MessageDialogCreator::openDialogs().size(), 1);
+    EXPECT_EQ(dialogTexts(), QStringList {u"Foto enviada com sucesso."_s});
+    EXPECT_EQ(AppTestEnv::dialogTitle(MessageDialogCreator::openDialogs().first()),
+              u"DorvelSystem"_s);
 }
 
 TEST_F(PhotoPanel, EachRefusalGetsItsDialogAndThePanelAndPhotoStay)

@@ -40,12 +40,15 @@ TEST(PhotoGeometry, EachResultPixelComesFromTheSourcePixelTheTurnNames)
     // 200 x 150: hw = 100, hh = 75.
     const TurnCase cases[] = {
         {90, {100, 85}, {110, 75}}, // (hw, hh + a) from (hw + a, hh)
-        {90, {100, 65}, {90, 75}},   {90, {110, 75}, {100, 65}}, // right of the centre from below
-                                                                 // it
+        {90, {100, 65}, {90, 75}},
+        {90, {110, 75}, {100, 65}}, // right of the centre from below
+                                    // it
         {90, {0, 75}, {-1, -1}}, // left band: no source pixel
         {90, {199, 75}, {-1, -1}}, // right band
         {-90, {100, 85}, {90, 75}}, // the other way round
-        {-90, {110, 75}, {100, 85}}, {-90, {0, 75}, {-1, -1}},   {0, {3, 140}, {3, 140}},
+        {-90, {110, 75}, {100, 85}},
+        {-90, {0, 75}, {-1, -1}},
+        {0, {3, 140}, {3, 140}},
         {0, {199, 0}, {199, 0}},
     };
     const QImage picture = coordinatePicture(200, 150);

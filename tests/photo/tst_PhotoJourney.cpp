@@ -80,7 +80,7 @@ TEST_F(PhotoJourney, TheAthleteTakesAPhotoThatTheServerKeepsAndThePanelAndCardSh
 
     ASSERT_TRUE(press(P, u"buttonNext"_s));
     ASSERT_TRUE(waitShown(u"PanelAtleta"_s));
-    EXPECT_TRUE(MessageDialogCreator::openDialogs().isEmpty());
+    EXPECT_EQ(answerDialog(), u"Foto enviada com sucesso."_s);
     auto *atleta = scene()->panelController<PanelAtletaController>(PanelType::PanelAtleta);
     EXPECT_EQ(atleta->fotoAtleta()->image(), taken);
     ui.screenshot(u"athlete-with-photo"_s);
