@@ -134,10 +134,30 @@ void BM_MonoCardCodeOnScreen(benchmark::State &state)
     onScreen<monoCode>(state);
 }
 
+// The card front: one picture for its two views, each fetched and uploaded on its own.
+void BM_CardFrontTwoViews(benchmark::State &state)
+{
+    RawImage small;
+    RawImage big;
+    DorvelImageProvider provider;
+    for (auto _ : state) {
+        const QImage code = QRCodeCreator::CreateQRCode(athleteId);
+        small.setImage(code);
+        big.setImage(code);
+        for (RawImage *view : {&small, &big}) {
+            QSize size;
+            const QImage texture = asSceneGraphTakesIt(
+                provider.requestImage(view->source().path().mid(1), &size, QSize()));
+            benchmark::DoNotOptimize(texture.constBits());
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_CardCodeOnScreen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MonoCardCodeOnScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CardFrontTwoViews)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CreateQRCode)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Payload)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Encode)->Unit(benchmark::kMicrosecond);

@@ -16,8 +16,8 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -143,6 +143,10 @@ void BM_ReaddirWalk(benchmark::State &state)
 BENCHMARK(BM_FindFilesJob)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FindProcess)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReaddirWalk)->Unit(benchmark::kMillisecond)->UseRealTime();
-DORVEL_BENCH_RATIO(BM_FindFilesJob, BM_FindProcess);
-DORVEL_BENCH_RATIO(BM_FindFilesJob, BM_ReaddirWalk);
+// Timed on the wall clock (find runs in another process), so the runs carry "/real_time".
+static const bool ratios = [] {
+    BenchRatio::pair("BM_FindFilesJob/real_time", "BM_FindProcess/real_time");
+    BenchRatio::pair("BM_FindFilesJob/real_time", "BM_ReaddirWalk/real_time");
+    return true;
+}();
 static_assert(kFolders == 2000);
