@@ -99,12 +99,15 @@ TEST_F(Playback, APlayAnswerLoadsTheSongStartsItFollowsItAndAsksAgainAtItsEnd)
     EXPECT_DOUBLE_EQ(ctrl.slideMusica()->maximum(), 1.0);
     EXPECT_DOUBLE_EQ(ctrl.slideMusica()->minimum(), 0.0);
 
-    // At its end the next tick asks; WAIT answers keep it asking, a tick at a time.
+    // At its end the next tick asks; WAIT answers keep it asking.
     ASSERT_TRUE(tickUntil([&] { return !ctrl.player()->isPlaying(); }, 40));
     ticks(1);
     ASSERT_TRUE(waitForRequests(requests + 1));
     EXPECT_FALSE(ctrl.player()->isPlaying());
-    ASSERT_TRUE(tickUntil([&] { return asks >= 3; }));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(tickUntil([&] { return ctrl.isAsking(); }, 30));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(asks, 3);
     EXPECT_EQ(ctrl.command(), u"WAIT"_s);
     EXPECT_EQ(audio.plays().size(), 1);
 }
@@ -330,7 +333,9 @@ TEST_F(PlaybackPace, AnAnswerToAQuestionAskedBeforeAPauseChangesNothing)
     EXPECT_EQ(ctrl.songsStarted(), 0);
     // The next question gets the next answer.
     answers = {play(path)};
-    ASSERT_TRUE(tickUntil([&] { return ctrl.songsStarted() == 1; }));
+    ASSERT_TRUE(tickUntil([&] { return ctrl.isAsking(); }, 30));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(tickUntil([&] { return ctrl.songsStarted() == 1; }, 10));
     EXPECT_EQ(ctrl.txCorrentSong()->text(), u"1"_s);
 }
 
@@ -413,7 +418,9 @@ TEST_F(Playback, ASongThatCannotBePlayedSaysSo)
     answers = {play(music.filePath(u"Sumiu.mp3"_s))};
     pressPlay();
     EXPECT_EQ(ctrl.txMusicasEnviadas()->text(), u"Não foi possível abrir a música Sumiu.mp3."_s);
-    ASSERT_TRUE(tickUntil([&] { return asks == 2; }));
+    ASSERT_TRUE(tickUntil([&] { return ctrl.isAsking(); }, 30));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(asks, 2);
     EXPECT_TRUE(MessageDialogCreator::openDialogs().isEmpty());
 
     // No working audio output: said in a message, and the player stops until play is pressed.
