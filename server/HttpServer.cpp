@@ -82,7 +82,7 @@ HttpServer::HttpServer(const ServerOptions &options, HttpHandler handler) : d(st
     d->shared->handler = std::move(handler);
     d->shared->limits = {options.bodyLimit, options.headerLimit, options.readTimeout,
                          options.idleTimeout};
-    d->shared->maxPerAddress = options.maxConnectionsPerAddress;
+    d->shared->maxPerAddress = options.effectivePerAddress();
     d->shared->trustedProxy = options.trustedProxy.toStdString();
     const int n = options.effectiveThreads();
     for (int i = 0; i < n; ++i) {
