@@ -10,6 +10,7 @@
 #include "MessageDialogCreator.h"
 #include "OneShotBody.h"
 #include "SceneManager.h"
+#include "ServerReply.h"
 #include "SmsRequests.h"
 #include "TarnServicesMobileAPI.h"
 
@@ -210,8 +211,14 @@ void TarnServicesAPI::finish(QNetworkReply *reply, RequestState *state, const At
 
 void TarnServicesAPI::deliver(const Attempt &attempt, const QString &text)
 {
-    if (attempt.cb && !callerGone(attempt.context, attempt.hasContext))
-        attempt.cb(text);
+    if (!attempt.cb || callerGone(attempt.context, attempt.hasContext))
+        return;
+    // The reply's line in the log names its action.
+    const QString query = attempt.url.query(QUrl::FullyDecoded);
+    const qsizetype at = query.indexOf(u"ACTION="_s);
+    const QString action = at < 0 ? QString() : query.mid(at + 7).section(u'&', 0, 0);
+    ServerReply::ActionScope scope(action);
+    attempt.cb(text);
 }
 
 void TarnServicesAPI::deliverLater(GetResponse cb, QString text, QObject *context)

@@ -195,7 +195,8 @@ void PanelClassificacaoCtrl::onAthleteReply(const QString &response)
         return;
     }
     const QString filiado = QueryStringParser::GetString(u"FILIADO"_s);
-    qCInfo(lcEvents).noquote() << u"FILIADO: "_s + DebugLog::redact(filiado);
+    qCDebug(lcEvents).noquote() << u"FILIADO: "_s
+            + ServerReply::forDebugLog(u"FILIADO="_s + filiado);
     QString error;
     auto record = UserInfo::UserInfoFromJSON(filiado, &error);
     if (!record) {

@@ -51,7 +51,8 @@ TEST_F(Startup, WithoutNetworkOnlyTheDialogThenOkQuits)
 }
 
 class StartupWithNetwork : public Startup, public ::testing::WithParamInterface<bool>
-{};
+{
+};
 
 TEST_P(StartupWithNetwork, HelloGoesOutAndTheMainSceneFollowsAfterTwoSeconds)
 {

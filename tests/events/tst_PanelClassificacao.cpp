@@ -178,7 +178,8 @@ TEST_F(PanelClassificacao, LoadingAnAthleteFillsThePanelFromHisRecord)
     EXPECT_EQ(ctrl.fotoAtleta()->imageSize(), QSize(12, 16));
     EXPECT_TRUE(openDialogTexts().isEmpty());
     const QString log = DebugLog::capturedLines().join(u'\n');
-    EXPECT_TRUE(log.contains(u"Gabriela Teixeira"_s));
+    // Personal data stays out of the log at the default level.
+    EXPECT_FALSE(log.contains(u"Gabriela Teixeira"_s));
     EXPECT_FALSE(log.contains(u"segredo-do-registro"_s))
         << "the athlete's password reached the log";
 
