@@ -17,6 +17,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 
 #include <cstdio>
 #include <memory>
@@ -28,7 +29,8 @@ namespace {
 void applySettings(AppConfig &config, const SettingsStore &settings)
 {
     config.endpoint = settings.getString(AppConfig::kEndpointKey, AppConfig::kDefaultEndpoint);
-    config.transferTimeoutMs = settings.getInt(AppConfig::kTimeoutKey, AppConfig::kDefaultTimeoutMs);
+    config.transferTimeoutMs
+        = settings.getInt(AppConfig::kTimeoutKey, AppConfig::kDefaultTimeoutMs);
     const QString limit = settings.getString(AppConfig::kReplyLimitKey);
     bool ok = false;
     const qint64 bytes = limit.toLongLong(&ok);
@@ -64,10 +66,13 @@ int main(int argc, char *argv[])
     parser.process(app);
 
     DebugLog::install();
+    // Personal data is protected by law: replies' pairs, masked, are debug lines, shown only
+    // when QT_LOGGING_RULES asks for them.
+    QLoggingCategory::setFilterRules(QString::fromLatin1(DebugLog::kDefaultRules));
 
-    std::unique_ptr<QSettingsStore> settings =
-        parser.isSet(settingsOption) ? std::make_unique<QSettingsStore>(parser.value(settingsOption))
-                                     : std::make_unique<QSettingsStore>();
+    std::unique_ptr<QSettingsStore> settings = parser.isSet(settingsOption)
+        ? std::make_unique<QSettingsStore>(parser.value(settingsOption))
+        : std::make_unique<QSettingsStore>();
     AppConfig config;
     applySettings(config, *settings);
     if (parser.isSet(endpointOption))

@@ -178,7 +178,8 @@ void TarnServicesAPI::start(const Attempt &attempt)
 void TarnServicesAPI::finish(QNetworkReply *reply, RequestState *state, const Attempt &attempt)
 {
     reply->deleteLater();
-    if (!state->overLimit)
+    // An aborted reply (time-out, over the limit) is closed and has nothing left to read.
+    if (!state->overLimit && reply->isOpen())
         state->buffer.append(reply->readAll());
     const bool tls = attempt.url.scheme() == u"https"_s;
     if (!attempt.post && neverReachedServer(reply, *state, tls)) {

@@ -2,6 +2,7 @@
 // The two SMS requests through both components and the main scene's own request, against a
 // scripted server.
 #include "AppTestEnv.h"
+#include "DebugLog.h"
 #include "DorvelController.h"
 #include "GenericAPI.h"
 #include "MessageDialog.h"
@@ -12,6 +13,8 @@
 #include "UserInfo.h"
 
 #include <gtest/gtest.h>
+
+#include <QLoggingCategory>
 
 #include <QMutex>
 #include <QStringList>
@@ -214,6 +217,8 @@ TEST_F(Sms, TheSessionComponentReportsEveryReplyToItsLatestCallerTheGenericOneTo
 
 TEST_F(Sms, TheCodesNeverReachTheLog)
 {
+    // The reply's pairs are logged at debug level only.
+    QLoggingCategory::setFilterRules(u"dorvel.core.debug=true"_s);
     RawLog log;
     server.setHandler([](const ScriptedHttpServer::Request &r) {
         return Reply::ok(r.target.contains("SMS_REQUEST") ? "STATUS=SUCCESS&CODE=739211"
@@ -228,6 +233,7 @@ TEST_F(Sms, TheCodesNeverReachTheLog)
     scene.RequestSMSConfirmation();
     ASSERT_TRUE(
         AppTestEnv::waitUntil([&] { return replies == 3 && !scene.panelLoading()->isActive(); }));
+    QLoggingCategory::setFilterRules(QString());
     const QString text = RawLog::text();
     EXPECT_TRUE(text.contains(u"Response: STATUS=SUCCESS&CODE=***"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"739211"_s)) << text.toStdString();

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "AppTestEnv.h"
+#include "CoreLog.h"
 #include "CoreScenes.h"
+#include "DebugLog.h"
 #include "GenericAPI.h"
 #include "MessageDialog.h"
 #include "ScriptedHttpServer.h"
+#include "ServerReply.h"
 #include "ServiceObject.h"
 #include "TarnServicesAPI.h"
 #include "TarnServicesMobileAPI.h"
@@ -12,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -461,6 +465,57 @@ TEST(SessionExpiredRestart, OkRebuildsTheServiceObjectAndSaysHelloAgain)
     EXPECT_EQ(GenericAPI::Instance, service->generic());
     ASSERT_TRUE(AppTestEnv::waitUntil([&] { return server.requestCount() == 3; }));
     EXPECT_TRUE(server.requests()[2].target.contains("ACTION=HELLO&GAME_ID=DORVEL_SYSTEM"));
+}
+
+// Personal data is protected by law: the default log keeps a reply's action, STATUS and size;
+// only the debug level shows its pairs, with a person's fields masked and long lists cut.
+TEST_F(Transport, RepliesReachTheLogWithoutPersonalData)
+{
+    DebugLog::install();
+    QLoggingCategory::setFilterRules(QString::fromLatin1(DebugLog::kDefaultRules));
+    QString photo;
+    for (int i = 0; i < 400; ++i)
+        photo += QString::number(i % 256) + u',';
+    photo.chop(1);
+    const QString record = u"{\"regZENTA\":\"ZQ1001\",\"numeroCPF\":\"529.982.247-25\","
+                           u"\"nomeCompleto\":\"Ana Souza\",\"email\":\"ana@exemplo.com\","
+                           u"\"foneNumber\":\"(11) 98765-4321\",\"corFaixa\":\"Azul\","
+                           u"\"senha\":\"segredo1\",\"photo\":["_s
+        + photo + u"]}"_s;
+    const QString reply = u"STATUS=SUCCESS&FILIADO="_s + record
+        + u"&LISTA_ALUNOS=ZQ1-Ana Souza*ZQ2-Bia Lima*ZQ3-Caio*ZQ4-Davi*ZQ5-Edu*"_s;
+    server.setDefaultReply(Reply::ok(reply.toUtf8()));
+    const QStringList personal
+        = {u"529.982.247-25"_s, u"Ana Souza"_s, u"ana@exemplo.com"_s, u"98765-4321"_s,
+           u"Bia Lima"_s,       u"segredo1"_s,  u"255,0,1"_s};
+    auto readReply = [&] {
+        DebugLog::clearCaptured();
+        callbacks = 0;
+        api.Get(u"?ACTION=USER_LOGIN&LOGIN=ZQ1001"_s, [this](const QString &r) {
+            ++callbacks;
+            ServerReply::read(lcCore(), r);
+        });
+        EXPECT_TRUE(waitForCallback());
+        return DebugLog::capturedLines().join(u'\n');
+    };
+
+    const QString normal = readReply();
+    EXPECT_TRUE(normal.contains(u"Response: USER_LOGIN STATUS=SUCCESS ("_s
+                                + QString::number(reply.size()) + u" chars)"_s))
+        << normal.toStdString();
+    for (const QString &p : personal)
+        EXPECT_FALSE(normal.contains(p)) << p.toStdString();
+    EXPECT_FALSE(normal.contains(u"ZQ1001\""_s));
+
+    QLoggingCategory::setFilterRules(u"dorvel.*.debug=true"_s);
+    const QString debug = readReply();
+    QLoggingCategory::setFilterRules(QString());
+    EXPECT_TRUE(debug.contains(u"\"regZENTA\":\"ZQ1001\""_s)) << debug.toStdString();
+    EXPECT_TRUE(debug.contains(u"\"corFaixa\":\"Azul\""_s));
+    EXPECT_TRUE(debug.contains(u"\"photo\":\"*** (400 items)\""_s));
+    EXPECT_TRUE(debug.contains(u"LISTA_ALUNOS=ZQ1-****ZQ2-****ZQ3-**** ... 2 more"_s));
+    for (const QString &p : personal)
+        EXPECT_FALSE(debug.contains(p)) << p.toStdString();
 }
 
 } // namespace
