@@ -17,6 +17,8 @@
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
+#include <cstring>
+
 using namespace Qt::StringLiterals;
 
 TarnServicesAPI *TarnServicesAPI::instance = nullptr;
@@ -30,6 +32,36 @@ QString nonNull(QString s)
     if (s.isNull())
         return QString(u""_s);
     return s;
+}
+
+// Every occurrence of `tag` removed in one pass, like QString::remove; `bytes` itself when there is
+// none. A search for the tag's rare first byte is far quicker than a general matcher over a reply
+// that is mostly a photo's digits.
+QByteArray withoutTag(const QByteArray &bytes, QByteArrayView tag)
+{
+    const char *const begin = bytes.constData();
+    const char *const end = begin + bytes.size();
+    const char *copied = begin;
+    QByteArray out;
+    const char *at = begin;
+    while (at < end) {
+        at = static_cast<const char *>(std::memchr(at, tag.front(), size_t(end - at)));
+        if (!at)
+            break;
+        if (end - at < tag.size() || std::memcmp(at, tag.data(), size_t(tag.size())) != 0) {
+            ++at;
+            continue;
+        }
+        if (out.isNull())
+            out.reserve(bytes.size());
+        out.append(copied, at - copied);
+        at += tag.size();
+        copied = at;
+    }
+    if (out.isNull())
+        return bytes;
+    out.append(copied, end - copied);
+    return out;
 }
 
 bool callerGone(const QPointer<QObject> &context, bool hasContext)
@@ -64,10 +96,9 @@ TarnServicesAPI::~TarnServicesAPI()
 
 QString TarnServicesAPI::cleanReply(const QByteArray &body)
 {
-    QString text = QString::fromUtf8(body);
-    text.remove(u"<html>"_s);
-    text.remove(u"</html>"_s);
-    return nonNull(text.trimmed());
+    // The tags are removed from the bytes, before decoding: in UTF-8 they can only stand for
+    // themselves, and a reply with a photo is decoded and copied once instead of three times.
+    return nonNull(QString::fromUtf8(withoutTag(withoutTag(body, "<html>"), "</html>")).trimmed());
 }
 
 QUrl TarnServicesAPI::buildUrl(const QString &endpoint, const QString &query)

@@ -104,6 +104,12 @@ TEST_F(Transport, RepliesAreCleanedOfTheHtmlWrapper)
     ASSERT_TRUE(waitForCallback());
     EXPECT_EQ(last, u"STATUS=SUCCESS");
 
+    // Each tag is removed in one pass, the opening ones first, as plain text removal does.
+    EXPECT_EQ(TarnServicesAPI::cleanReply("a<html>b</html>c<html>"), u"abc");
+    EXPECT_EQ(TarnServicesAPI::cleanReply("<ht<html>ml>"), u"<html>");
+    EXPECT_EQ(TarnServicesAPI::cleanReply("</<html>html> x "), u"x");
+    EXPECT_EQ(TarnServicesAPI::cleanReply("<html"), u"<html");
+
     // An empty body is the empty text, not null: the server was reached.
     callbacks = 0;
     server.setDefaultReply(Reply::ok(""));
