@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "CameraFixture.h"
+#include "CapturedPhoto.h"
 #include "PanelCapturePhotoController.h"
 #include "PanelFixture.h"
 #include "PanelLoadingController.h"
@@ -89,13 +90,14 @@ TEST_P(PhotoPanelTurn, ACaptureTurnsTheStillByTheCameraAndPutsTheSquareJpegInThe
     ASSERT_EQ(jpeg.size(), QSize(480, 480));
     EXPECT_STREQ(colourName(jpeg.pixel(240, 20)), c.top);
     EXPECT_STREQ(colourName(jpeg.pixel(240, 460)), c.bottom);
-    // The still in the frame: the whole turned picture, transparent bands and all.
+    // The still in the frame: the photo's block of the turned picture, before its JPEG.
     RawImage *frame = camera().photoFrame();
     EXPECT_EQ(frame->rotation(), c.frameRotation);
     EXPECT_FALSE(camera().showsLiveImage());
-    EXPECT_EQ(frame->image().size(), QSize(640, 480));
-    EXPECT_STREQ(colourName(frame->image().pixel(320, 20)), c.top);
-    EXPECT_EQ(qAlpha(frame->image().pixel(20, 240)), 0);
+    EXPECT_EQ(frame->image().size(), QSize(480, 480));
+    EXPECT_STREQ(colourName(frame->image().pixel(240, 20)), c.top);
+    EXPECT_EQ(CapturedPhoto::encodeJpeg(frame->image()),
+              DorvelController::userInfo->GetPhotoBytes());
     EXPECT_FALSE(camera().webcamTexture()->isPlaying());
     EXPECT_TRUE(ctrl.buttonNext()->isInteractable());
 
@@ -163,7 +165,11 @@ TEST_F(PhotoPanel, SendingPostsTheRecordAndReturnsToThePanelItCameFrom)
     EXPECT_EQ(r.header("Content-Type"), "application/json");
     // The record carries the photo just taken.
     EXPECT_TRUE(body.contains("\"photo\":[255,216,"));
-    EXPECT_TRUE(dialogTexts().isEmpty());
+    // Said once the server has it, over the panel the photo panel returned to.
+    ASSERT_EQ(MessageDialogCreator::openDialogs().size(), 1);
+    EXPECT_EQ(dialogTexts(), QStringList {u"Foto enviada com sucesso."_s});
+    EXPECT_EQ(AppTestEnv::dialogTitle(MessageDialogCreator::openDialogs().first()),
+              u"DorvelSystem"_s);
 }
 
 TEST_F(PhotoPanel, EachRefusalGetsItsDialogAndThePanelAndPhotoStay)
