@@ -42,6 +42,70 @@ QString masked(qsizetype size)
     return u"*** (%1 chars)"_s.arg(size);
 }
 
+// Long arrays of numbers (a photo's bytes) cut to their first items before the JSON is read:
+// reading 200 KB of numbers only to drop them would cost more than all the rest.
+QString shortenNumberArrays(const QString &json)
+{
+    QString out;
+    out.reserve(qMin<qsizetype>(json.size(), 4096));
+    bool inString = false;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const QChar c = json[i];
+        if (inString) {
+            out += c;
+            if (c == u'\\' && i + 1 < json.size())
+                out += json[++i];
+            else if (c == u'"')
+                inString = false;
+            continue;
+        }
+        if (c == u'"')
+            inString = true;
+        if (c != u'[') {
+            out += c;
+            continue;
+        }
+        qsizetype end = i + 1;
+        qsizetype items = 0;
+        qsizetype cut = -1; // where the shown items end
+        bool numbers = true;
+        for (; end < json.size() && json[end] != u']'; ++end) {
+            const QChar d = json[end];
+            if (d == u',') {
+                if (++items == kShownItems)
+                    cut = end;
+            } else if (!d.isDigit() && !QStringView(u".-+eE \t\r\n").contains(d)) {
+                numbers = false;
+                break;
+            }
+        }
+        if (!numbers || end >= json.size() || cut < 0) {
+            out += c;
+            continue;
+        }
+        // items counts commas: one fewer than the elements.
+        out += QStringView(json).mid(i, cut - i + 1)
+            + u"\"... %1 more\"]"_s.arg(items + 1 - kShownItems);
+        i = end;
+    }
+    return out;
+}
+
+// The number of elements an array held before shortenNumberArrays cut it.
+qsizetype originalSize(const QJsonArray &array)
+{
+    if (!array.isEmpty() && array.last().isString()) {
+        const QString last = array.last().toString();
+        bool ok = false;
+        const qsizetype more = last.startsWith(u"... "_s) && last.endsWith(u" more"_s)
+            ? last.mid(4, last.size() - 9).toLongLong(&ok)
+            : 0;
+        if (ok)
+            return array.size() - 1 + more;
+    }
+    return array.size();
+}
+
 QJsonValue maskJson(const QJsonValue &value)
 {
     if (value.isObject()) {
@@ -51,7 +115,7 @@ QJsonValue maskJson(const QJsonValue &value)
             if (isPersonalKey(it.key())) {
                 const QJsonValue v = it.value();
                 out.insert(it.key(),
-                           v.isArray() ? u"*** (%1 items)"_s.arg(v.toArray().size())
+                           v.isArray() ? u"*** (%1 items)"_s.arg(originalSize(v.toArray()))
                                        : masked(v.toString().size()));
             } else {
                 out.insert(it.key(), maskJson(it.value()));
@@ -61,11 +125,12 @@ QJsonValue maskJson(const QJsonValue &value)
     }
     if (value.isArray()) {
         const QJsonArray array = value.toArray();
+        const qsizetype size = originalSize(array);
         QJsonArray out;
         for (qsizetype i = 0; i < array.size() && i < kShownItems; ++i)
             out.append(maskJson(array.at(i)));
-        if (array.size() > kShownItems)
-            out.append(u"... %1 more"_s.arg(array.size() - kShownItems));
+        if (size > kShownItems)
+            out.append(u"... %1 more"_s.arg(size - kShownItems));
         return out;
     }
     return value;
@@ -93,7 +158,7 @@ QString valueForLog(const QString &key, const QString &value)
     if (isPersonalKey(key))
         return masked(value.size());
     if (value.startsWith(u'{') || value.startsWith(u'[')) {
-        const QJsonDocument doc = QJsonDocument::fromJson(value.toUtf8());
+        const QJsonDocument doc = QJsonDocument::fromJson(shortenNumberArrays(value).toUtf8());
         if (doc.isObject())
             return QString::fromUtf8(
                 QJsonDocument(maskJson(doc.object()).toObject()).toJson(QJsonDocument::Compact));

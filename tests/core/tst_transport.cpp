@@ -485,7 +485,7 @@ TEST_F(Transport, RepliesReachTheLogWithoutPersonalData)
     photo.chop(1);
     const QString record = u"{\"regZENTA\":\"ZQ1001\",\"numeroCPF\":\"529.982.247-25\","
                            u"\"nomeCompleto\":\"Ana Souza\",\"email\":\"ana@exemplo.com\","
-                           u"\"foneNumber\":\"(11) 98765-4321\",\"corFaixa\":\"Azul\","
+                           u"\"foneNumber\":\"(11) 98765-4321\",\"corFaixa\":\"Azul [1,2,3,4]\","
                            u"\"senha\":\"segredo1\",\"photo\":["_s
         + photo + u"]}"_s;
     const QString reply = u"STATUS=SUCCESS&FILIADO="_s + record
@@ -517,7 +517,8 @@ TEST_F(Transport, RepliesReachTheLogWithoutPersonalData)
     const QString debug = readReply();
     QLoggingCategory::setFilterRules(QString());
     EXPECT_TRUE(debug.contains(u"\"regZENTA\":\"ZQ1001\""_s)) << debug.toStdString();
-    EXPECT_TRUE(debug.contains(u"\"corFaixa\":\"Azul\""_s));
+    // Text that looks like a list inside a value is left alone.
+    EXPECT_TRUE(debug.contains(u"\"corFaixa\":\"Azul [1,2,3,4]\""_s));
     EXPECT_TRUE(debug.contains(u"\"photo\":\"*** (400 items)\""_s));
     EXPECT_TRUE(debug.contains(u"LISTA_ALUNOS=ZQ1-****ZQ2-****ZQ3-**** ... 2 more"_s));
     for (const QString &p : personal)
