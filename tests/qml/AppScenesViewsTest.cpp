@@ -15,6 +15,7 @@
 #include "QmlHarness.h"
 #include "ScriptedHttpServer.h"
 #include "SyntheticCameraService.h"
+#include "TextContrast.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -118,7 +119,20 @@ TEST_F(AppSceneViews, EveryModelOfEveryRealScreenHasAView)
         ASSERT_TRUE(showPanel(type));
         PanelController *ctrl = mainScene()->panelController(type);
         EXPECT_EQ(unbound({ctrl}, ui.item(name)), QStringList());
+        const QStringList unreadable = TextContrast::unreadable(ui.item(name));
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
         EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
+        if (type == PanelType::PanelUsageTerms) {
+            // The scroll bar runs beside the terms, not over their last letters.
+            QQuickItem *text = ui.item(u"termsText"_s);
+            QQuickItem *bar = ui.item(u"termsScrollBar"_s);
+            ASSERT_TRUE(text && bar);
+            const qreal textRight
+                = text->mapToScene(
+                          QPointF(text->width() - text->property("rightPadding").toReal(), 0))
+                      .x();
+            EXPECT_LE(textRight, bar->mapToScene(QPointF(0, 0)).x());
+        }
         if (!ctrl->isPlaceholder())
             ui.screenshot(u"app-"_s + name);
     }
@@ -135,6 +149,8 @@ TEST_F(AppSceneViews, EveryModelOfEveryRealScreenHasAView)
         auto *ctrl = qobject_cast<PanelController *>(mainScene()->viewController(name));
         ASSERT_NE(ctrl, nullptr);
         EXPECT_EQ(unbound({ctrl}, ui.item(name)), QStringList());
+        const QStringList unreadable = TextContrast::unreadable(ui.item(name));
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
         EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
         ui.screenshot(u"app-"_s + name);
     }

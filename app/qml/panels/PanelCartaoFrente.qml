@@ -155,7 +155,7 @@ UiPanel {
             height: annuityStatus.implicitHeight + 4
             radius: height / 2
             color: Theme.white
-            visible: annuityStatus.visible
+            visible: root.ctrl.txStatusAnuidade.visible
             UiLabel {
                 id: annuityStatus
                 objectName: "txStatusAnuidade"
