@@ -146,7 +146,7 @@ void PanelMenuActionsController::onButtonSairClicked()
     // Keeping the saved login is the first answer: it only fills the fields next time, and
     // typing it again at every event is what people complain about.
     MessageDialogCreator::ShowMessageDialog(
-        AppInfo::appName, kLogOutQuestion, u"Manter login"_s, u"Apagar login"_s,
+        AppInfo::appName, kLogOutQuestion, u"Manter"_s, u"Apagar"_s,
         [] { DorvelController::logOut(false); }, [] { DorvelController::logOut(true); }, true);
 }
 

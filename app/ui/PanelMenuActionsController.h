@@ -48,8 +48,7 @@ public:
         "aparelho.");
     static inline const QString kLoggedInText = QStringLiteral("Conectado como %1");
     static inline const QString kLogOutQuestion = QStringLiteral(
-        "Sair da conta neste aparelho?\nO login salvo pode ficar para a próxima entrada ou ser "
-        "apagado.");
+        "Sair da conta neste aparelho?\nManter o login salvo para a próxima entrada, ou apagá-lo?");
 
     // The last list received.
     ListOfTop10Events listOfTop10Events;

@@ -214,9 +214,9 @@ TEST_F(CardScanJourney, AScannedCardOpensTheAthleteAtTheRefereesDeskWithTheEvent
         [this] { return QmlHarness::isUsable(itemIn(kDialog, u"buttonConfirmationTrue"_s)); }));
     EXPECT_EQ(
         textOf(kDialog, u"textMessage"_s),
-        u"Sair da conta neste aparelho?\nO login salvo pode ficar para a próxima entrada ou ser apagado."_s);
-    EXPECT_EQ(textOf(kDialog, u"buttonConfirmationTrue"_s), u"Manter login"_s);
-    EXPECT_EQ(textOf(kDialog, u"buttonConfirmationFalse"_s), u"Apagar login"_s);
+        u"Sair da conta neste aparelho?\nManter o login salvo para a próxima entrada, ou apagá-lo?"_s);
+    EXPECT_EQ(textOf(kDialog, u"buttonConfirmationTrue"_s), u"Manter"_s);
+    EXPECT_EQ(textOf(kDialog, u"buttonConfirmationFalse"_s), u"Apagar"_s);
     ASSERT_TRUE(clickIn(kDialog, u"buttonConfirmationTrue"_s));
     ASSERT_TRUE(runUntil([&] {
         return env.scenes->currentSceneName() == DorvelScene::kName
