@@ -14,7 +14,10 @@ Item {
 
     visible: root.model?.visible ?? false
     implicitWidth: combo.implicitWidth
-    implicitHeight: combo.implicitHeight
+    // A wrapped option takes the lines it needs.
+    implicitHeight: root.wrapText && combo.contentItem
+                    ? Math.max(combo.implicitHeight, combo.contentItem.implicitHeight)
+                    : combo.implicitHeight
 
     QQC.ComboBox {
         id: combo
