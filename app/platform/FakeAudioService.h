@@ -23,6 +23,9 @@ public:
 
     double clipLength() const { return m_clipLength; }
     void setClipLength(double seconds) { m_clipLength = seconds; }
+    // Without an output, players start nothing and the clip they were given fails, as a real
+    // device without a working output does.
+    void setOutputAvailable(bool available) { m_outputAvailable = available; }
 
     // Every address a load was started for, and every clip a player started, in order.
     QList<QUrl> loads() const { return m_loads; }
@@ -31,6 +34,7 @@ public:
 private:
     friend class FakeAudioPlayer;
     double m_clipLength = 2.0;
+    bool m_outputAvailable = true;
     QList<QUrl> m_loads;
     QList<QUrl> m_plays;
 };
@@ -44,6 +48,7 @@ public:
 
 private:
     friend class FakeAudioService;
+    friend class FakeAudioPlayer;
     FakeAudioClip(const QUrl &url, double length, QObject *parent);
 
     LoadState m_state = LoadState::Loading;
