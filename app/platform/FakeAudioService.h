@@ -20,6 +20,7 @@ public:
 
     AudioClip *loadClip(const QUrl &fileUrl, QObject *parent, QString *error = nullptr) override;
     AudioPlayer *createPlayer(QObject *parent) override;
+    void playCue(const QByteArray &wav) override { m_cues.append(wav); }
 
     double clipLength() const { return m_clipLength; }
     void setClipLength(double seconds) { m_clipLength = seconds; }
@@ -30,6 +31,8 @@ public:
     // Every address a load was started for, and every clip a player started, in order.
     QList<QUrl> loads() const { return m_loads; }
     QList<QUrl> plays() const { return m_plays; }
+    // Every cue played, in order.
+    QList<QByteArray> cues() const { return m_cues; }
 
 private:
     friend class FakeAudioPlayer;
@@ -37,6 +40,7 @@ private:
     bool m_outputAvailable = true;
     QList<QUrl> m_loads;
     QList<QUrl> m_plays;
+    QList<QByteArray> m_cues;
 };
 
 class FakeAudioClip : public AudioClip
