@@ -83,14 +83,6 @@ TEST_F(QRCodeSceneTest, ShowsWhatTheCameraSeesAndReadsItsCode)
          u"Identificador do atleta: 104233\nEntre como árbitro para ver os dados do atleta."_s,
          u"104233"_s},
         {"card code, non-ASCII id", QRCodeCreator::CreateQRCode(u"Zé-42"_s),
-<<<<<<< HEAD
-         u"Identificador do atleta: Zé-42"_s, u"Zé-42"_s},
-        {"card code through a front camera",
-         QRCodeCreator::CreateQRCode(u"777"_s).mirrored(true, false),
-         u"Identificador do atleta: 777"_s, u"777"_s},
-        {"card code in a camera shot", cameraShot(QRCodeCreator::CreateQRCode(u"31"_s)),
-         u"Identificador do atleta: 31"_s, u"31"_s},
-=======
          u"Identificador do atleta: Zé-42\nEntre como árbitro para ver os dados do atleta."_s,
          u"Zé-42"_s},
         {"card code through a front camera",
@@ -100,7 +92,6 @@ TEST_F(QRCodeSceneTest, ShowsWhatTheCameraSeesAndReadsItsCode)
         {"card code in a camera shot", cameraShot(QRCodeCreator::CreateQRCode(u"31"_s)),
          u"Identificador do atleta: 31\nEntre como árbitro para ver os dados do atleta."_s,
          u"31"_s},
->>>>>>> h/eventday
         {"plain text",
          plainCode("https://dorvel.example/eventos/7"),
          u"https://dorvel.example/eventos/7"_s,
