@@ -8,7 +8,9 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+#include <memory>
 #include <mutex>
+#include <vector>
 
 // Storage through Qt SQL: QSQLITE for a file, QPSQL for PostgreSQL. Qt SQL connections belong to
 // the thread that opened them, so each server thread opens its own on first use.
@@ -38,40 +40,80 @@ public:
     std::optional<WithHash<Athlete>> athleteForLogin(const QString &login) override;
     qint64 saveAthlete(const Athlete &a, const std::optional<QString> &passwordHash) override;
     bool saveAthletePhoto(qint64 id, const QByteArray &jpeg) override;
-    std::optional<Athlete> academyAthlete(qint64 academyId, Movement movement, qint64 currentId) override;
-    std::optional<Athlete> athleteByRegistration(const QString &regZenta, qint64 academyId) override;
+    std::optional<Athlete> academyAthlete(qint64 academyId, Movement movement,
+                                          qint64 currentId) override;
+    std::optional<Athlete> athleteByRegistration(const QString &regZenta,
+                                                 qint64 academyId) override;
     std::optional<Athlete> academyAthleteByName(qint64 academyId, const QString &name) override;
     QList<QPair<qint64, QString>> searchAcademyAthletes(qint64 academyId, const QString &regPattern,
-                                                        const QString &namePattern, int limit) override;
+                                                        const QString &namePattern,
+                                                        int limit) override;
     std::optional<Academy> academy(qint64 id) override;
     std::optional<WithHash<Academy>> academyForLogin(const QString &cpfCnpj) override;
     qint64 saveAcademy(const Academy &a, const std::optional<QString> &passwordHash) override;
 
     std::optional<QString> beltKnowledge(const QString &estado, const QString &belt) override;
-    bool saveBeltKnowledge(const QString &estado, const QString &belt, const QString &text) override;
+    bool saveBeltKnowledge(const QString &estado, const QString &belt,
+                           const QString &text) override;
     qint64 saveEvent(const CompetitionEvent &e, const QStringList &modalidades) override;
     QList<CompetitionEvent> events() override;
     std::optional<CompetitionEvent> event(qint64 id) override;
     bool eventHasModality(qint64 eventId, const QString &tipoId) override;
-    std::optional<EventEntry> eventEntry(qint64 eventId, qint64 athleteId, const QString &tipoId) override;
+    std::optional<EventEntry> eventEntry(qint64 eventId, qint64 athleteId,
+                                         const QString &tipoId) override;
     bool saveEventEntry(const EventEntry &e) override;
     bool addHistory(qint64 athleteId, const QString &kind, const HistoryRow &row) override;
     QList<HistoryRow> history(qint64 athleteId, const QString &kind, int year) override;
 
     qint64 createMusicEvent(const MusicEvent &e) override;
     std::optional<MusicEvent> musicEvent(qint64 id) override;
-    std::optional<MusicEvent> musicEventByName(const QString &name, int ownerKind, qint64 ownerId) override;
+    std::optional<MusicEvent> musicEventByName(const QString &name, int ownerKind,
+                                               qint64 ownerId) override;
     bool deleteMusicEvent(qint64 id) override;
     bool replaceSongs(qint64 eventId, const QList<Song> &songs) override;
     QPair<int, int> songCounts(qint64 eventId) override;
-    std::optional<QPair<int, Song>> nextSong(qint64 eventId, qint64 nowMs, qint64 repeatMs) override;
+    std::optional<QPair<int, Song>> nextSong(qint64 eventId, qint64 nowMs,
+                                             qint64 repeatMs) override;
     bool confirmCommand(qint64 eventId, const QString &commandId, qint64 nowMs) override;
     bool saveSmsCode(const SmsCode &code) override;
     std::optional<SmsCode> smsCode(const QString &phoneDigits) override;
     bool takeSmsAttempt(const QString &phoneDigits, int maxAttempts) override;
     bool deleteSmsCode(const QString &phoneDigits) override;
 
+    std::optional<qint64> athleteWithCpf(const QString &cpfDigits) override;
+    qint64 createAthlete(Athlete &a, const std::optional<QString> &passwordHash) override;
+    std::optional<qint64> academyWithCpfCnpj(const QString &digits) override;
+
 protected:
+    // A statement of this thread's connection, prepared on its first use and kept for the next
+    // ones; the handle releases the result set (and with it SQLite's read snapshot) when it goes.
+    class Statement
+    {
+    public:
+        explicit Statement(QSqlQuery *q, bool ok)
+            : m_q(q)
+            , m_ok(ok)
+        {
+        }
+        Statement(const Statement &) = delete;
+        Statement &operator=(const Statement &) = delete;
+        ~Statement()
+        {
+            if (m_q)
+                m_q->finish();
+        }
+        explicit operator bool() const { return m_ok; }
+        bool next() { return m_ok && m_q->next(); }
+        QSqlQuery &query() { return *m_q; }
+
+    private:
+        QSqlQuery *m_q;
+        bool m_ok;
+    };
+    // Binds and runs a reusable statement. The SQL must be one of a fixed set of texts (a
+    // constant of these files), never built from a value: every text is kept per connection.
+    Statement run(const QString &sql, const QVariantList &binds = {});
+
     QSqlDatabase connection();
     // A transaction that holds the write lock from its start (SQLite's BEGIN IMMEDIATE), so a
     // read-then-write inside it cannot lose a race to another writer.
@@ -83,11 +125,14 @@ protected:
     bool isSqlite() const { return m_config.dialect == SqlSchema::Dialect::Sqlite; }
 
 private:
+    struct PerThread;
+    PerThread &perThread();
+    QString duplicatesBefore(QSqlQuery &q, int version);
     qint64 saveRow(const QString &table, const QStringList &columns, const QVariantList &values,
                    qint64 id, const std::optional<QString> &passwordHash);
 
     Config m_config;
     quint64 m_instance;
-    std::mutex m_namesMutex;
-    QStringList m_connectionNames;
+    std::mutex m_threadsMutex;
+    std::vector<std::unique_ptr<PerThread>> m_threads;
 };
