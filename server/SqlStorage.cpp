@@ -5,9 +5,12 @@
 #include "ServerLog.h"
 
 #include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QThread>
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <unordered_map>
@@ -41,33 +44,34 @@ const QString kAthleteColumns =
     " a.photo, a.photo_doc, a.senha_hash"
     " FROM atleta a LEFT JOIN academia ac ON ac.id = a.academia_id"_s;
 
-WithHash<Athlete> athleteFrom(const QSqlQuery &q)
+// `Row` is the storage's Statement, named here by deduction.
+template<class Row> WithHash<Athlete> athleteFrom(const Row &q)
 {
     WithHash<Athlete> r;
     Athlete &a = r.row;
     int i = 0;
-    a.id = q.value(i++).toLongLong();
-    a.regZenta = q.value(i++).toString();
-    a.numeroCpf = q.value(i++).toString();
-    a.dtNascto = q.value(i++).toString();
-    a.anuidade = q.value(i++).toString();
-    a.nomeCompleto = q.value(i++).toString();
-    a.corFaixa = q.value(i++).toString();
-    a.grau = q.value(i++).toString();
-    a.carencia = q.value(i++).toString();
-    a.academiaId = q.value(i++).toLongLong();
-    a.academiaNome = q.value(i++).toString();
-    a.email = q.value(i++).toString();
-    a.foneNumber = q.value(i++).toString();
-    a.peso = q.value(i++).toString();
-    a.sexo = q.value(i++).toString();
-    a.estadoId = q.value(i++).toString();
-    a.ranking = q.value(i++).toString();
-    a.inscricao = q.value(i++).toString();
-    a.tipoAtleta = q.value(i++).toString();
-    a.photo = q.value(i++).toByteArray();
-    a.photoDoc = q.value(i++).toByteArray();
-    r.passwordHash = q.value(i++).toString();
+    a.id = q.integer(i++);
+    a.regZenta = q.text(i++);
+    a.numeroCpf = q.text(i++);
+    a.dtNascto = q.text(i++);
+    a.anuidade = q.text(i++);
+    a.nomeCompleto = q.text(i++);
+    a.corFaixa = q.text(i++);
+    a.grau = q.text(i++);
+    a.carencia = q.text(i++);
+    a.academiaId = q.integer(i++);
+    a.academiaNome = q.text(i++);
+    a.email = q.text(i++);
+    a.foneNumber = q.text(i++);
+    a.peso = q.text(i++);
+    a.sexo = q.text(i++);
+    a.estadoId = q.text(i++);
+    a.ranking = q.text(i++);
+    a.inscricao = q.text(i++);
+    a.tipoAtleta = q.text(i++);
+    a.photo = q.blob(i++);
+    a.photoDoc = q.blob(i++);
+    r.passwordHash = q.text(i++);
     return r;
 }
 
@@ -75,24 +79,24 @@ const QString kAcademyColumns =
     u"id, nome_fantasia, telefone, e_mail, academia_vinculada, tipo_academia, ultima_anuidade,"
     " cpf_cnpj, estado_id, web_site, latitude, longitude, senha_hash FROM academia"_s;
 
-WithHash<Academy> academyFrom(const QSqlQuery &q)
+template<class Row> WithHash<Academy> academyFrom(const Row &q)
 {
     WithHash<Academy> r;
     Academy &a = r.row;
     int i = 0;
-    a.id = q.value(i++).toLongLong();
-    a.nomeFantasia = q.value(i++).toString();
-    a.telefone = q.value(i++).toString();
-    a.eMail = q.value(i++).toString();
-    a.academiaVinculada = q.value(i++).toString();
-    a.tipoAcademia = q.value(i++).toString();
-    a.ultimaAnuidade = q.value(i++).toString();
-    a.cpfCnpjNumero = q.value(i++).toString();
-    a.estadoId = q.value(i++).toString();
-    a.webSite = q.value(i++).toString();
-    a.latitude = q.value(i++).toString();
-    a.longitude = q.value(i++).toString();
-    r.passwordHash = q.value(i++).toString();
+    a.id = q.integer(i++);
+    a.nomeFantasia = q.text(i++);
+    a.telefone = q.text(i++);
+    a.eMail = q.text(i++);
+    a.academiaVinculada = q.text(i++);
+    a.tipoAcademia = q.text(i++);
+    a.ultimaAnuidade = q.text(i++);
+    a.cpfCnpjNumero = q.text(i++);
+    a.estadoId = q.text(i++);
+    a.webSite = q.text(i++);
+    a.latitude = q.text(i++);
+    a.longitude = q.text(i++);
+    r.passwordHash = q.text(i++);
     return r;
 }
 
@@ -107,8 +111,15 @@ struct SqlStorage::PerThread
 {
     QString name;
     QSqlDatabase db;
+    sqlite3 *sqlite = nullptr; // the connection's own handle, when it is SQLite
     QHash<QString, QSqlQuery *> statements;
-    ~PerThread() { qDeleteAll(statements); }
+    QHash<QString, sqlite3_stmt *> sqliteStatements;
+    ~PerThread()
+    {
+        qDeleteAll(statements);
+        for (sqlite3_stmt *s : std::as_const(sqliteStatements))
+            sqlite3_finalize(s);
+    }
 };
 
 SqlStorage::SqlStorage(Config config) : m_config(std::move(config)), m_instance(g_nextInstance++) {}
@@ -163,6 +174,11 @@ SqlStorage::PerThread &SqlStorage::perThread()
                 qCWarning(lcServer) << pragma << "failed:" << q.lastError().text();
     }
     t->db = db;
+    if (isSqlite() && db.isOpen()) {
+        const QVariant handle = db.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            t->sqlite = *static_cast<sqlite3 *const *>(handle.constData());
+    }
     PerThread *raw = t.get();
     {
         std::lock_guard lock(m_threadsMutex);
@@ -193,9 +209,134 @@ void bindAll(QSqlQuery &q, const QVariantList &binds)
 
 } // namespace
 
+namespace {
+
+bool bindSqlite(sqlite3_stmt *s, const QVariantList &binds)
+{
+    for (qsizetype i = 0; i < binds.size(); ++i) {
+        const QVariant &v = binds[i];
+        const int n = int(i) + 1;
+        int rc = SQLITE_OK;
+        switch (v.typeId()) {
+        case QMetaType::QString: {
+            // The text columns are NOT NULL, and a default-constructed QString means empty.
+            const QByteArray utf8 = v.toString().toUtf8();
+            rc = sqlite3_bind_text(s, n, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = v.toByteArray();
+            rc = sqlite3_bind_blob(s, n, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            rc = v.isNull() ? sqlite3_bind_null(s, n) : sqlite3_bind_int64(s, n, v.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(s, n, v.toDouble());
+            break;
+        default:
+            rc = v.isNull()
+                ? sqlite3_bind_null(s, n)
+                : sqlite3_bind_text(s, n, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SqlStorage::Statement::Statement(sqlite3_stmt *s, sqlite3 *db, int rc)
+    : m_s(s)
+    , m_db(db)
+    , m_ok(rc == SQLITE_ROW || rc == SQLITE_DONE)
+    , m_pendingRow(rc == SQLITE_ROW)
+{
+}
+
+SqlStorage::Statement::~Statement()
+{
+    if (m_q)
+        m_q->finish();
+    if (m_s) {
+        sqlite3_reset(m_s);
+        sqlite3_clear_bindings(m_s);
+    }
+}
+
+bool SqlStorage::Statement::next()
+{
+    if (!m_ok)
+        return false;
+    if (m_q)
+        return m_q->next();
+    if (m_pendingRow) {
+        m_pendingRow = false;
+        return true;
+    }
+    const int rc = sqlite3_step(m_s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        qCWarning(lcServer) << "query failed:" << sqlite3_errmsg(m_db);
+    return rc == SQLITE_ROW;
+}
+
+QString SqlStorage::Statement::text(int column) const
+{
+    if (m_q)
+        return m_q->value(column).toString();
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_s, column));
+    return QString::fromUtf8(p, sqlite3_column_bytes(m_s, column));
+}
+
+qint64 SqlStorage::Statement::integer(int column) const
+{
+    return m_q ? m_q->value(column).toLongLong() : sqlite3_column_int64(m_s, column);
+}
+
+QByteArray SqlStorage::Statement::blob(int column) const
+{
+    if (m_q)
+        return m_q->value(column).toByteArray();
+    const auto *p = static_cast<const char *>(sqlite3_column_blob(m_s, column));
+    return QByteArray(p, sqlite3_column_bytes(m_s, column));
+}
+
+int SqlStorage::Statement::rowsAffected() const
+{
+    return m_q ? m_q->numRowsAffected() : sqlite3_changes(m_db);
+}
+
 SqlStorage::Statement SqlStorage::run(const QString &sql, const QVariantList &binds)
 {
     PerThread &t = perThread();
+    if (t.sqlite) {
+        sqlite3_stmt *&s = t.sqliteStatements[sql];
+        if (!s) {
+            const QByteArray utf8 = sql.toUtf8();
+            if (sqlite3_prepare_v3(t.sqlite, utf8.constData(), int(utf8.size()),
+                                   SQLITE_PREPARE_PERSISTENT, &s, nullptr)
+                != SQLITE_OK) {
+                qCWarning(lcServer) << "prepare failed:" << sqlite3_errmsg(t.sqlite);
+                sqlite3_finalize(s);
+                t.sqliteStatements.remove(sql);
+                return Statement(nullptr, false);
+            }
+        }
+        if (!bindSqlite(s, binds)) {
+            qCWarning(lcServer) << "bind failed:" << sqlite3_errmsg(t.sqlite);
+            return Statement(s, t.sqlite, SQLITE_ERROR);
+        }
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            qCWarning(lcServer) << "query failed:" << sqlite3_errmsg(t.sqlite);
+        return Statement(s, t.sqlite, rc);
+    }
     QSqlQuery *&q = t.statements[sql];
     if (!q) {
         q = new QSqlQuery(t.db);
@@ -319,7 +460,7 @@ QString SqlStorage::duplicatesBefore(QSqlQuery &q, int v)
 bool SqlStorage::isEmpty()
 {
     auto q = run(u"SELECT (SELECT COUNT(*) FROM atleta) + (SELECT COUNT(*) FROM academia)"_s);
-    return q.next() && q.query().value(0).toLongLong() == 0;
+    return q.next() && q.integer(0) == 0;
 }
 
 QList<Top10Event> SqlStorage::top10Events()
@@ -327,7 +468,7 @@ QList<Top10Event> SqlStorage::top10Events()
     QList<Top10Event> out;
     auto q = run(u"SELECT button_label, event_url FROM top10_event ORDER BY pos LIMIT 10"_s);
     while (q.next())
-        out.append({q.query().value(0).toString(), q.query().value(1).toString()});
+        out.append({q.text(0), q.text(1)});
     return out;
 }
 
@@ -380,7 +521,7 @@ const QString kAcademyByDigits
 std::optional<Athlete> SqlStorage::athlete(qint64 id)
 {
     if (auto q = run(kAthleteById, {id}); q.next())
-        return athleteFrom(q.query()).row;
+        return athleteFrom(q).row;
     return std::nullopt;
 }
 
@@ -395,11 +536,11 @@ std::optional<WithHash<Athlete>> SqlStorage::athleteForLogin(const QString &logi
     const QString digits = RecordForms::identityDigits(trimmed);
     if (!digits.isNull()) {
         if (auto q = run(kAthleteByCpf, {digits}); q.next())
-            return athleteFrom(q.query());
+            return athleteFrom(q);
         return std::nullopt;
     }
     if (auto q = run(kAthleteByReg, {trimmed}); q.next())
-        return athleteFrom(q.query());
+        return athleteFrom(q);
     return std::nullopt;
 }
 
@@ -408,7 +549,7 @@ std::optional<qint64> SqlStorage::athleteWithCpf(const QString &cpfDigits)
     if (auto q
         = run(u"SELECT id FROM atleta WHERE cpf_digits = ? AND cpf_digits <> ''"_s, {cpfDigits});
         q.next())
-        return q.query().value(0).toLongLong();
+        return q.integer(0);
     return std::nullopt;
 }
 
@@ -459,7 +600,7 @@ qint64 SqlStorage::createAthlete(Athlete &a, const std::optional<QString> &passw
     const QString reg = Storage::registrationNumber(id);
     if (ok) {
         auto q = run(u"UPDATE atleta SET reg_zenta = ? WHERE id = ?"_s, {reg, id});
-        ok = q && q.query().numRowsAffected() == 1;
+        ok = q && q.rowsAffected() == 1;
     }
     if (ok && commit(db)) {
         a.id = id;
@@ -495,7 +636,7 @@ std::optional<Athlete> SqlStorage::academyAthlete(qint64 academyId, Movement mov
     auto q
         = run(*sql, fromCurrent ? QVariantList {academyId, currentId} : QVariantList {academyId});
     if (q.next())
-        return athleteFrom(q.query()).row;
+        return athleteFrom(q).row;
     return std::nullopt;
 }
 
@@ -506,7 +647,7 @@ std::optional<Athlete> SqlStorage::athleteByRegistration(const QString &regZenta
         return std::nullopt;
     auto q = academyId ? run(kAthleteByRegInAcademy, {reg, academyId}) : run(kAthleteByReg, {reg});
     if (q.next())
-        return athleteFrom(q.query()).row;
+        return athleteFrom(q).row;
     return std::nullopt;
 }
 
@@ -536,7 +677,7 @@ std::optional<Athlete> SqlStorage::academyAthleteByName(qint64 academyId, const 
     if (name.trimmed().isEmpty())
         return std::nullopt;
     if (auto q = run(kAcademyByName, {academyId, likePattern(name.trimmed(), true)}); q.next())
-        return athleteFrom(q.query()).row;
+        return athleteFrom(q).row;
     return std::nullopt;
 }
 
@@ -552,14 +693,14 @@ QList<QPair<qint64, QString>> SqlStorage::searchAcademyAthletes(qint64 academyId
                  {academyId, likePattern(regPattern.trimmed(), false),
                   likePattern(namePattern.trimmed(), false), limit});
     while (q.next())
-        out.append({q.query().value(0).toLongLong(), q.query().value(1).toString()});
+        out.append({q.integer(0), q.text(1)});
     return out;
 }
 
 std::optional<Academy> SqlStorage::academy(qint64 id)
 {
     if (auto q = run(kAcademyById, {id}); q.next())
-        return academyFrom(q.query()).row;
+        return academyFrom(q).row;
     return std::nullopt;
 }
 
@@ -569,7 +710,7 @@ std::optional<WithHash<Academy>> SqlStorage::academyForLogin(const QString &cpfC
     if (digits.isEmpty())
         return std::nullopt;
     if (auto q = run(kAcademyByDigits, {digits}); q.next())
-        return academyFrom(q.query());
+        return academyFrom(q);
     return std::nullopt;
 }
 
@@ -579,7 +720,7 @@ std::optional<qint64> SqlStorage::academyWithCpfCnpj(const QString &digits)
         = run(u"SELECT id FROM academia WHERE cpf_cnpj_digits = ? AND cpf_cnpj_digits <> ''"_s,
               {digits});
         q.next())
-        return q.query().value(0).toLongLong();
+        return q.integer(0);
     return std::nullopt;
 }
 
@@ -610,7 +751,7 @@ qint64 SqlStorage::saveRow(const QString &table, const QStringList &columns,
         const QString sql = u"INSERT INTO "_s + table + u" ("_s + all.join(u", "_s)
             + u") VALUES ("_s + QStringList(all.size(), u"?"_s).join(u", "_s) + u") RETURNING id"_s;
         if (auto q = run(sql, binds); q.next())
-            return q.query().value(0).toLongLong();
+            return q.integer(0);
         return 0;
     }
     QStringList assignments;
@@ -623,7 +764,7 @@ qint64 SqlStorage::saveRow(const QString &table, const QStringList &columns,
     binds << id;
     const QString sql
         = u"UPDATE "_s + table + u" SET "_s + assignments.join(u", "_s) + u" WHERE id = ?"_s;
-    if (auto q = run(sql, binds); q && q.query().numRowsAffected() == 1)
+    if (auto q = run(sql, binds); q && q.rowsAffected() == 1)
         return id;
     return 0;
 }

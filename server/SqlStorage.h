@@ -8,6 +8,9 @@
 #include <QSqlQuery>
 #include <QVariantList>
 
+struct sqlite3;
+struct sqlite3_stmt;
+
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -80,28 +83,34 @@ public:
 protected:
     // A statement of this thread's connection, prepared on its first use and kept for the next
     // ones; the handle releases the result set (and with it SQLite's read snapshot) when it goes.
+    // On SQLite it drives the library directly: Qt's driver rebuilt a record of every column on
+    // each run, which cost more than the query.
     class Statement
     {
     public:
-        explicit Statement(QSqlQuery *q, bool ok)
+        Statement(QSqlQuery *q, bool ok)
             : m_q(q)
             , m_ok(ok)
         {
         }
+        Statement(sqlite3_stmt *s, sqlite3 *db, int rc);
         Statement(const Statement &) = delete;
         Statement &operator=(const Statement &) = delete;
-        ~Statement()
-        {
-            if (m_q)
-                m_q->finish();
-        }
+        ~Statement();
         explicit operator bool() const { return m_ok; }
-        bool next() { return m_ok && m_q->next(); }
-        QSqlQuery &query() { return *m_q; }
+        // The first call moves to the first row, as QSqlQuery::next does.
+        bool next();
+        QString text(int column) const;
+        qint64 integer(int column) const;
+        QByteArray blob(int column) const;
+        int rowsAffected() const;
 
     private:
-        QSqlQuery *m_q;
-        bool m_ok;
+        QSqlQuery *m_q = nullptr;
+        sqlite3_stmt *m_s = nullptr;
+        sqlite3 *m_db = nullptr;
+        bool m_ok = false;
+        bool m_pendingRow = false; // the step run() made found a row that next() has not given
     };
     // Binds and runs a reusable statement. The SQL must be one of a fixed set of texts (a
     // constant of these files), never built from a value: every text is kept per connection.

@@ -13,9 +13,9 @@ QString beltKey(const QString &belt)
     return belt.trimmed().toCaseFolded();
 }
 
-CompetitionEvent eventFrom(const QSqlQuery &q)
+template<class Row> CompetitionEvent eventFrom(const Row &q)
 {
-    return {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()};
+    return {q.integer(0), q.text(1), q.text(2), q.text(3)};
 }
 
 } // namespace
@@ -23,7 +23,7 @@ CompetitionEvent eventFrom(const QSqlQuery &q)
 bool SqlStorage::saveAthletePhoto(qint64 id, const QByteArray &jpeg)
 {
     auto q = run(u"UPDATE atleta SET photo = ? WHERE id = ?"_s, {jpeg, id});
-    return q && q.query().numRowsAffected() == 1;
+    return q && q.rowsAffected() == 1;
 }
 
 std::optional<QString> SqlStorage::beltKnowledge(const QString &estado, const QString &belt)
@@ -31,7 +31,7 @@ std::optional<QString> SqlStorage::beltKnowledge(const QString &estado, const QS
     if (auto q = run(u"SELECT texto FROM belt_knowledge WHERE estado_id = ? AND faixa_key = ?"_s,
                      {estado.trimmed(), beltKey(belt)});
         q.next())
-        return q.query().value(0).toString();
+        return q.text(0);
     return std::nullopt;
 }
 
@@ -69,14 +69,14 @@ QList<CompetitionEvent> SqlStorage::events()
     QList<CompetitionEvent> out;
     auto q = run(u"SELECT id, nome, data, local FROM evento ORDER BY data, id"_s);
     while (q.next())
-        out.append(eventFrom(q.query()));
+        out.append(eventFrom(q));
     return out;
 }
 
 std::optional<CompetitionEvent> SqlStorage::event(qint64 id)
 {
     if (auto q = run(u"SELECT id, nome, data, local FROM evento WHERE id = ?"_s, {id}); q.next())
-        return eventFrom(q.query());
+        return eventFrom(q);
     return std::nullopt;
 }
 
@@ -92,9 +92,8 @@ std::optional<EventEntry> SqlStorage::eventEntry(qint64 eventId, qint64 athleteI
                    {eventId, athleteId, tipoId});
     if (!row.next())
         return std::nullopt;
-    const QSqlQuery &q = row.query();
-    EventEntry e{eventId, athleteId, tipoId, q.value(0).toString(), q.value(1).toString(),
-                 q.value(2).toString(), q.value(3).toLongLong(), q.value(4).toInt() != 0};
+    EventEntry e {eventId,     athleteId,   tipoId,         row.text(0),
+                  row.text(1), row.text(2), row.integer(3), row.integer(4) != 0};
     return e;
 }
 
@@ -136,7 +135,6 @@ QList<HistoryRow> SqlStorage::history(qint64 athleteId, const QString &kind, int
     QList<HistoryRow> out;
     auto q = run(withDesk ? kRowsWithDesk : kRowsOrdered, binds);
     while (q.next())
-        out.append({q.query().value(0).toString(), q.query().value(1).toString(), q.query().value(2).toString(),
-                    q.query().value(3).toString()});
+        out.append({q.text(0), q.text(1), q.text(2), q.text(3)});
     return out;
 }
