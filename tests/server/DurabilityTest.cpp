@@ -111,7 +111,8 @@ TEST(Durability, AthletesCreatedUnderKill9AllHaveARegistrationNumber)
 {
     DorvelServerProcess server(seeded());
     int created = 0;
-    for (int round = 0; round < 3; ++round) {
+    // A kill lands between the two writes of the old code about one round in three.
+    for (int round = 0; round < 8; ++round) {
         ASSERT_TRUE(server.start()) << qPrintable(server.errorString());
         std::atomic<int> acked {0};
         std::atomic<bool> stop {false};
