@@ -69,6 +69,12 @@ TEST(MaskedFieldViewTest, TypingShowsTheMaskOverTheFieldWhileTheModelKeepsTheDig
     EXPECT_EQ(overlay->y(), view->property("topPadding").toReal());
     EXPECT_EQ(overlay->property("font"), view->property("font"));
     EXPECT_EQ(view->property("color").value<QColor>().alpha(), 0);
+
+    // A stored form the mask does not write reaches the view as stored, past the digit filter.
+    mask->showStored(u"123456789-09"_s);
+    EXPECT_EQ(view->property("text").toString(), u"123456789-09"_s);
+    EXPECT_EQ(overlay->property("text").toString(), u"123456789-09"_s);
+    EXPECT_TRUE(mask->holdsStoredForm());
     EXPECT_TRUE(host.warningTexts().isEmpty()) << host.warningTexts().join(u'\n').toStdString();
 }
 
