@@ -40,7 +40,8 @@ std::unique_ptr<Storage> Storage::open(const QString &location, QString *error)
         // SQLite counts every allocation under one process-wide mutex unless told not to, and
         // every server thread would queue on it. It can only be told before it starts, so this
         // comes before the first connection; Qt's driver shares this library.
-        if (sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) != SQLITE_OK)
+        static const bool statisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+        if (!statisticsOff)
             qCWarning(lcServer)
                 << "SQLite started before its memory statistics could be turned off";
     }
