@@ -184,7 +184,16 @@ QByteArray academiaAtleta(ActionContext &ctx)
     if (tipo == u"ATUAL_REG_ZENTA"_s) {
         if (!ctx.session->referee)
             return ReplyBuilder::fail(u"Apenas árbitros podem consultar atletas de outras academias"_s);
-        const auto a = storage.athleteByRegistration(ctx.param(u"ATLETA_ID"), 0);
+        // A scanned card carries the athlete's identifier, not his registration number, so a
+        // whole number that is nobody's registration is taken as an identifier.
+        const QString wanted = ctx.param(u"ATLETA_ID").trimmed();
+        auto a = storage.athleteByRegistration(wanted, 0);
+        if (!a) {
+            bool isNumber = false;
+            const qint64 id = wanted.toLongLong(&isNumber, 10);
+            if (isNumber && id > 0)
+                a = storage.athlete(id);
+        }
         return a ? athleteReply(*a) : notFound();
     }
     static const QHash<QString, Storage::Movement> movements{

@@ -184,6 +184,13 @@ TEST_F(AthleteActions, RefereeFindsAnyAthleteByRegistration)
     EXPECT_EQ(filiado(move(referee, "ATUAL_REG_ZENTA", "ZQ1007", "0")).value(u"nomeCompleto"_s).toString(),
               u"Gabriela Teixeira"_s);
     EXPECT_EQ(move(referee, "ATUAL_REG_ZENTA", "ZQ9999", "0"), "STATUS=FAIL&ERROR=Nenhum atleta encontrado");
+    // A scanned card carries the athlete's identifier instead of his registration number.
+    EXPECT_EQ(filiado(move(referee, "ATUAL_REG_ZENTA", "7", "0")).value(u"regZENTA"_s).toString(),
+              u"ZQ1007"_s);
+    for (const char *notAnId : {"0", "-7", "7x", "99999"})
+        EXPECT_EQ(move(referee, "ATUAL_REG_ZENTA", notAnId, "0"),
+                  "STATUS=FAIL&ERROR=Nenhum atleta encontrado")
+            << notAnId;
 }
 
 TEST_F(AthleteActions, AcademyUpdatesOnlyItsOwnRecord)
