@@ -203,7 +203,8 @@ TEST_F(AthleteActions, AcademyUpdatesOnlyItsOwnRecord)
                            + "&E_MAIL=x%40y.example&N_CELULAR=1&WEB_SITE=&LATITUDE=&LONGITUDE=");
     };
     EXPECT_EQ(update("2", u"12345678000195"_s), "STATUS=FAIL&ERROR=Uma academia só pode alterar o próprio cadastro");
-    EXPECT_EQ(update("1", u"98.765.432/0001-98"_s), "STATUS=FAIL&ERROR=CPF ou CNPJ já cadastrado para outra academia");
+    EXPECT_EQ(update("1", u"98.765.432/0001-98"_s),
+              "STATUS=FAIL&ERROR=O CNPJ 98.765.432/0001-98 já está cadastrado para outra academia");
     EXPECT_EQ(update("1", u"12.345.678/0001-95"_s), "STATUS=SUCCESS");
     Session again = loggedIn(u"12345678000195"_s, u"academia123"_s, "TIPO_ACADEMIA");
     const std::string login = again.get("?ACTION=USER_LOGIN&USER_ID=" + e(again.id)
