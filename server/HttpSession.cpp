@@ -15,6 +15,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <type_traits>
+
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
@@ -120,6 +122,13 @@ asio::awaitable<Response> answer(HttpShared &shared, const http::request<http::s
     co_return res;
 }
 
+// Over TLS every reply tells the browser-like clients to stay on https for a year.
+template<class Stream> void secure(Response &res)
+{
+    if constexpr (!std::is_same_v<Stream, beast::tcp_stream>)
+        res.set(http::field::strict_transport_security, "max-age=31536000");
+}
+
 template <class Stream>
 asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShared::Connection &conn,
                                     const std::string &peer)
@@ -152,6 +161,7 @@ asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShar
         if (ec == http::error::body_limit) {
             auto res = errorResponse(11, 413, "Requisição grande demais");
             res.keep_alive(false);
+            secure<Stream>(res);
             tcpStream.expires_after(kWriteTimeout);
             auto [wec, wn] = co_await http::async_write(stream, res, kTuple);
             (void)wn;
@@ -176,6 +186,7 @@ asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShar
         if (ec == http::error::header_limit) {
             auto res = errorResponse(11, 431, "Cabeçalho grande demais");
             res.keep_alive(false);
+            secure<Stream>(res);
             tcpStream.expires_after(kWriteTimeout);
             co_await http::async_write(stream, res, kTuple);
             co_return;
@@ -187,15 +198,24 @@ asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShar
         if (ec) {
             auto res = errorResponse(11, 400, "Requisição malformada");
             res.keep_alive(false);
+            secure<Stream>(res);
             tcpStream.expires_after(kWriteTimeout);
             co_await http::async_write(stream, res, kTuple);
             co_return;
         }
 
         const auto &req = parser.get();
-        Response res = co_await answer(shared, req, peer);
-        const bool keepAlive = req.keep_alive() && !shared.stopping;
+        // HTTP/1.1 makes Host mandatory; a request without one is no request of a real client.
+        const bool hostless = req.version() >= 11 && req.find(http::field::host) == req.end();
+        // No co_await inside a conditional expression: GCC 12 mishandles its temporaries there.
+        Response res;
+        if (hostless)
+            res = errorResponse(req.version(), 400, "Requisição sem o cabeçalho Host");
+        else
+            res = co_await answer(shared, req, peer);
+        const bool keepAlive = req.keep_alive() && !shared.stopping && !hostless;
         res.keep_alive(keepAlive);
+        secure<Stream>(res);
         tcpStream.expires_after(kWriteTimeout);
         auto [wec, wn] = co_await http::async_write(stream, res, kTuple);
         (void)wn;

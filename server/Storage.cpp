@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "Storage.h"
 
+#include "ServerLog.h"
 #include "SqlLocation.h"
 #include "SqlStorage.h"
 
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +38,13 @@ std::optional<SqlStorage::Config> sqlConfigOf(const QString &location, QString *
         config.options = opts.join(u';');
     } else {
         config.database = location;
+        // SQLite counts every allocation under one process-wide mutex unless told not to, and
+        // every server thread would queue on it. It can only be told before it starts, so this
+        // comes before the first connection; Qt's driver shares this library.
+        static const bool statisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+        if (!statisticsOff)
+            qCWarning(lcServer)
+                << "SQLite started before its memory statistics could be turned off";
     }
     return config;
 }

@@ -15,8 +15,17 @@ FocusScope {
 
     anchors.fill: parent
     visible: root.dialog ? !root.dialog.closed : false
-    onVisibleChanged: if (visible) root.forceActiveFocus()
-    Component.onCompleted: if (visible) root.forceActiveFocus()
+    // Later, not at once: the dialog is made while the overlay's list is being rebuilt, and
+    // taking the focus ends the editing of a field, whose check may open a dialog of its own;
+    // that must not change the list in the middle of its own rebuilding.
+    // The timer dies with the dialog, so a dialog gone meanwhile takes nothing.
+    onVisibleChanged: if (visible) focusLater.restart()
+    Component.onCompleted: if (visible) focusLater.restart()
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: if (root.visible) root.forceActiveFocus()
+    }
     Keys.onPressed: (event) => {
         if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && okButton.visible
                 && okButton.enabled)

@@ -42,6 +42,7 @@ UiPanel {
             Layout.fillWidth: true
             model: root.ctrl.ifLogin
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+            onAccepted: root.ctrl.onSubmit()
         }
         Text { text: "Senha"; color: Theme.text; font.pixelSize: Theme.fontSmall }
         UiTextField {
@@ -49,6 +50,7 @@ UiPanel {
             Layout.fillWidth: true
             model: root.ctrl.ifPassWord
             inputMethodHints: Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
+            onAccepted: root.ctrl.onSubmit()
         }
 
         UiButton {
