@@ -20,6 +20,26 @@ QQC.Button {
     Material.background: Theme.blue
     Material.foreground: Theme.white
 
+    // A reader names a button by its text; one drawn with its own content (a list row, the
+    // menu's event buttons) is named by the texts it shows. A panel may set a better name.
+    Accessible.name: root.text !== "" ? root.text : root.shownText(root.contentItem)
+    function shownText(item) {
+        if (!item || !item.visible)
+            return ""
+        let parts = []
+        if (typeof item.text === "string" && item.text !== "")
+            parts.push(item.text)
+        for (let i = 0; i < item.children.length; ++i) {
+            const t = root.shownText(item.children[i])
+            if (t !== "")
+                parts.push(t)
+        }
+        return parts.join(" ")
+    }
+    // Enter presses a focused button on a desktop, as Space does.
+    Keys.onReturnPressed: if (root.enabled) root.clicked()
+    Keys.onEnterPressed: if (root.enabled) root.clicked()
+
     // Our own plate instead of the style's: the style lifts it with an elevation shader layer,
     // which does not draw in every renderer (software GL in CI, some phones), leaving white text
     // on nothing. Material.background still picks the colour.

@@ -8,6 +8,8 @@ import Dorvel.Ui
 Item {
     id: root
     required property Dropdown model
+    // What is chosen ("Evento"), read before the choice: "Evento: Copa Estadual".
+    property string label
     readonly property alias comboBox: combo
 
     visible: root.model?.visible ?? false
@@ -21,6 +23,9 @@ Item {
         currentIndex: root.model?.index ?? -1
         enabled: root.model?.interactable ?? false
         font.pixelSize: Theme.fontBody
+        Accessible.name: root.label !== "" ? root.label + ": " + combo.displayText : combo.displayText
+        // The shown choice is part of the box, not a field of its own.
+        Component.onCompleted: if (combo.contentItem) combo.contentItem.Accessible.ignored = true
         onActivated: index => { if (root.model) root.model.index = index }
     }
 }

@@ -15,4 +15,6 @@ QQC.Label {
     textFormat: Text.PlainText
     wrapMode: Text.WordWrap
     font.pixelSize: Theme.fontBody
+    // An empty label is nothing to read; the reader skips it.
+    Accessible.ignored: root.text === ""
 }

@@ -8,6 +8,8 @@ import Dorvel.Ui
 QQC.TextField {
     id: root
     required property InputField model
+    // Typing writes the model as typed; a view that writes it in its own way turns this off.
+    property bool writesModel: true
 
     text: root.model?.text ?? ""
     placeholderText: root.model?.placeholder ?? ""
@@ -18,6 +20,6 @@ QQC.TextField {
     font.pixelSize: Theme.fontBody
     selectByMouse: true
 
-    onTextEdited: if (root.model) root.model.text = root.text
+    onTextEdited: if (root.model && root.writesModel) root.model.text = root.text
     onEditingFinished: if (root.model) root.model.endEditing()
 }

@@ -15,5 +15,8 @@ QQC.Switch {
     enabled: root.model?.interactable ?? false
     font.pixelSize: Theme.fontBody
 
+    Keys.onReturnPressed: if (root.enabled) { root.toggle(); root.toggled() }
+    Keys.onEnterPressed: if (root.enabled) { root.toggle(); root.toggled() }
+
     onToggled: if (root.model) root.model.isOn = root.checked
 }
