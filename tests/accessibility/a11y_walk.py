@@ -3,7 +3,8 @@
 # Walks the app's accessible tree over the desktop accessibility bus, as a screen reader sees it.
 # The test drives the app and, for each screen, writes one JSON line on stdin:
 #   {"screen": "PanelAtleta", "masked": {"CPF": "123.456.789-09"}}
-# and reads back one JSON line: {"screen": ..., "objects": n, "problems": [...], "tree": [...]}.
+# and reads back one JSON line: {"screen": ..., "objects": n, "problems": [...], "tree": [...],
+# "focused": [the focused object and its ancestors, outermost first, as "role 'name'"]}.
 # A problem is a focusable or clickable object without a name, an image without a name (a
 # decorative one is left out of the tree by the app), or a masked field whose text is not what
 # the screen shows.
@@ -21,6 +22,8 @@ ACTIONABLE_ROLES = {
     pyatspi.ROLE_TEXT,
 }
 IMAGE_ROLES = {pyatspi.ROLE_IMAGE, pyatspi.ROLE_ICON}
+# A scroll bar says what it is by its role, as the desktop toolkits' own do; readers skip it.
+UNNAMED_BY_NATURE = {pyatspi.ROLE_SCROLL_BAR}
 
 
 def find_app(name, seconds=20.0):
@@ -54,13 +57,17 @@ def actions_of(obj):
 def walk(app, masked):
     problems, tree = [], []
     seen_masked = set()
+    focused = []
 
-    def visit(obj, depth):
+    def visit(obj, depth, path):
         states = obj.getState()
         if not states.contains(pyatspi.STATE_SHOWING):
             return
         role = obj.getRole()
         name = (obj.name or "").strip()
+        if not name and role == pyatspi.ROLE_PASSWORD_TEXT:
+            # Qt Quick reports no name for a password field; readers announce the description.
+            name = (obj.description or "").strip()
         text = text_of(obj)
         actions = [a for a in actions_of(obj) if a.lower() not in ("setfocus", "set focus")]
         focusable = states.contains(pyatspi.STATE_FOCUSABLE)
@@ -68,9 +75,12 @@ def walk(app, masked):
         label = "%s%s %r%s" % ("  " * depth, obj.getRoleName(), name,
                                " text=%r" % text if text not in (None, "") else "")
         tree.append(label)
-        if (focusable or clickable) and not name:
-            problems.append("unnamed %s (text %r, actions %s, %s)"
-                            % (obj.getRoleName(), text, actions,
+        here = path + ["%s %r" % (obj.getRoleName(), name)]
+        if states.contains(pyatspi.STATE_FOCUSED):
+            focused.append(here)
+        if (focusable or clickable) and not name and role not in UNNAMED_BY_NATURE:
+            problems.append("unnamed %s (text %r, description %r, actions %s, %s)"
+                            % (obj.getRoleName(), text, obj.description, actions,
                                "focusable" if focusable else "not focusable"))
         if role in IMAGE_ROLES and not name:
             problems.append("image without a name")
@@ -82,13 +92,13 @@ def walk(app, masked):
         for i in range(obj.childCount):
             child = obj.getChildAtIndex(i)
             if child is not None:
-                visit(child, depth + 1)
+                visit(child, depth + 1, here)
 
-    visit(app, 0)
+    visit(app, 0, [])
     for name in masked:
         if name not in seen_masked:
             problems.append("no masked field named %r in the tree" % name)
-    return problems, tree
+    return problems, tree, focused[-1] if focused else []
 
 
 def main():
@@ -101,9 +111,9 @@ def main():
         if not line.strip():
             continue
         request = json.loads(line)
-        problems, tree = walk(app, request.get("masked", {}))
+        problems, tree, focused = walk(app, request.get("masked", {}))
         print(json.dumps({"screen": request["screen"], "objects": len(tree),
-                          "problems": problems, "tree": tree}), flush=True)
+                          "problems": problems, "tree": tree, "focused": focused}), flush=True)
     return 0
 
 

@@ -18,6 +18,7 @@
 #include <QMetaEnum>
 #include <QProcess>
 #include <QQuickItem>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -91,15 +92,16 @@ protected:
         return masked;
     }
 
-    // Walks what is on screen now and fails on each problem the walker names.
-    void checkScreen(const QString &screen)
+    // Walks what is on screen now and fails on each problem the walker names; returns where
+    // the reader's focus is, innermost last.
+    QStringList checkScreen(const QString &screen)
     {
         runUntil([this] { return !busy(); });
         const QJsonObject masked = maskedFieldsShown();
         QJsonObject request{{u"screen"_s, screen}, {u"masked"_s, masked}};
         m_walker.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
         const QJsonObject reply = readReply(20000);
-        ASSERT_EQ(reply.value(u"screen"_s).toString(), screen) << "the walker did not answer";
+        EXPECT_EQ(reply.value(u"screen"_s).toString(), screen) << "the walker did not answer";
         QStringList tree;
         for (const auto &line : reply.value(u"tree"_s).toArray())
             tree.append(line.toString());
@@ -110,6 +112,10 @@ protected:
         EXPECT_GT(tree.size(), 3) << screen.toStdString() << ": the walker saw almost nothing";
         if (qEnvironmentVariableIsSet("DORVEL_A11Y_DUMP"))
             qInfo().noquote() << screen << "\n" << tree.join(u'\n');
+        QStringList focused;
+        for (const auto &line : reply.value(u"focused"_s).toArray())
+            focused.append(line.toString());
+        return focused;
     }
 
     bool busy() const
@@ -149,12 +155,33 @@ TEST_F(AccessibleTree, EveryScreenNamesItsControlsAndReadsMaskedFieldsAsShown)
     ASSERT_TRUE(waitShown(u"PanelAtleta"_s));
     checkScreen(u"PanelAtleta"_s);
 
+    // A message takes the reader's focus, keeps Tab among its buttons, goes with Esc and gives
+    // the focus back to where it was.
+    QQuickItem *name = itemIn(u"PanelAtleta"_s, u"ifNome"_s);
+    ASSERT_NE(name, nullptr);
+    name->forceActiveFocus();
+    MessageDialogCreator::ShowMessageDialog(u"DorvelSystem"_s, u"Dados salvos."_s, u"Ok"_s, {});
+    ASSERT_TRUE(runUntil([this] { return QmlHarness::isUsable(ui.item(u"messageDialog0"_s)); }));
+    QQuickItem *ok = itemIn(u"messageDialog0"_s, u"buttonOk"_s);
+    EXPECT_EQ(ui.window()->activeFocusItem(), ok);
+    QStringList focus = checkScreen(u"MessageDialog"_s);
+    EXPECT_TRUE(focus.contains(u"dialog 'DorvelSystem'"_s)) << focus.join(u" > "_s).toStdString();
+    EXPECT_EQ(focus.value(focus.size() - 1), u"push button 'Ok'"_s) << focus.join(u" > "_s).toStdString();
+    QTest::keyClick(ui.window(), Qt::Key_Tab);
+    EXPECT_EQ(ui.window()->activeFocusItem(), ok);
+    QTest::keyClick(ui.window(), Qt::Key_Escape);
+    ASSERT_TRUE(runUntil([] { return MessageDialogCreator::openDialogs().isEmpty(); }));
+    EXPECT_EQ(ui.window()->activeFocusItem(), name);
+    focus = checkScreen(u"PanelAtleta"_s);
+    EXPECT_EQ(focus.value(focus.size() - 1), u"text 'Nome'"_s) << focus.join(u" > "_s).toStdString();
+
     // Every other panel, shown as its buttons would, with the athlete logged in.
     PanelsController *panels = scene()->panelsController();
     const QMetaEnum types = QMetaEnum::fromType<PanelType>();
     for (int i = 0; i < types.keyCount(); ++i) {
         const auto type = PanelType(types.value(i));
-        if (type == PanelType::PanelUsageTerms || type == PanelType::PanelAtleta)
+        if (type == PanelType::PanelUsageTerms || type == PanelType::PanelAtleta
+            || type == PanelType::PanelCompeticao || type == PanelType::PanelJoystickFight)
             continue;
         panels->ShowPanel(type);
         env.loop.advance(0.1);
@@ -175,6 +202,20 @@ TEST_F(AccessibleTree, EveryScreenNamesItsControlsAndReadsMaskedFieldsAsShown)
     env.loop.advance(0.1);
     ASSERT_TRUE(waitShown(u"QRCode"_s));
     checkScreen(u"QRCode"_s);
+}
+
+// The fight set-up and the scoreboard, which need no login.
+TEST_F(AccessibleTree, TheFightScreensNameTheirControls)
+{
+    startApp();
+    ASSERT_TRUE(startWalker());
+    ASSERT_TRUE(waitShown(u"PanelUsageTerms"_s));
+    for (const PanelType type : {PanelType::PanelCompeticao, PanelType::PanelJoystickFight}) {
+        scene()->panelsController()->ShowPanel(type);
+        env.loop.advance(0.1);
+        closeDialogs();
+        checkScreen(QString::fromLatin1(QMetaEnum::fromType<PanelType>().valueToKey(int(type))));
+    }
 }
 
 } // namespace

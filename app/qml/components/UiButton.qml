@@ -24,7 +24,8 @@ QQC.Button {
     // menu's event buttons) is named by the texts it shows. A panel may set a better name.
     Accessible.name: root.text !== "" ? root.text : root.shownText(root.contentItem)
     function shownText(item) {
-        if (!item || !item.visible)
+        // The style's own content (an icon label) shows the button's text, which was empty.
+        if (!item || !item.visible || item === root.contentItem && root.contentItem.toString().startsWith("QQuickIconLabel"))
             return ""
         let parts = []
         if (typeof item.text === "string" && item.text !== "")

@@ -19,6 +19,12 @@ QQC.TextField {
     echoMode: (root.model?.password ?? false) ? TextInput.Password : TextInput.Normal
     font.pixelSize: Theme.fontBody
     selectByMouse: true
+    // What a password field is for ("Senha"). Qt Quick drops a password field's accessible name
+    // and resets its description as the text changes; readers announce the description, so it is
+    // set again after each of those changes.
+    property string passwordLabel
+    Accessible.description: (root.echoMode, root.text, root.placeholderText, root.visible, root.enabled,
+                             root.echoMode === TextInput.Normal ? "" : root.passwordLabel)
 
     onTextEdited: if (root.model && root.writesModel) root.model.text = root.text
     onEditingFinished: if (root.model) root.model.endEditing()

@@ -61,6 +61,7 @@ UiPanel {
                 UiRawImage {
                     id: frameView
                     objectName: "photoFrame"
+                    Accessible.name: "Imagem da câmera"
                     anchors.centerIn: parent
                     model: root.camera.photoFrame
                     smooth: true

@@ -81,6 +81,7 @@ UiPanel {
                 }
                 UiImage {
                     objectName: "fotoAtleta"
+                    Accessible.name: "Foto do atleta"
                     anchors.fill: parent
                     anchors.margins: 2
                     model: root.ctrl.fotoAtleta
@@ -118,6 +119,7 @@ UiPanel {
 
         UiRawImage {
             objectName: "imageQrCode"
+            Accessible.name: "QR Code da carteirinha"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: data.bottom
             anchors.topMargin: Theme.spacing

@@ -118,6 +118,8 @@ UiPanel {
 
             UiImage {
                 objectName: "cartaoResto"
+                // The card's printed design, behind the texts.
+                Accessible.ignored: true
                 anchors.fill: parent
                 model: root.ctrl.cartaoResto
                 smooth: true
@@ -156,6 +158,8 @@ UiPanel {
             color: Theme.white
             UiRawImage {
                 objectName: "imageQrCode0"
+                // The same code as the large one below: read once.
+                Accessible.ignored: true
                 anchors.fill: parent
                 anchors.margins: 2
                 model: root.ctrl.imageQrCode0
@@ -174,6 +178,7 @@ UiPanel {
         radius: Theme.radius
         UiRawImage {
             objectName: "imageQrCode1"
+            Accessible.name: "QR Code da carteirinha"
             anchors.fill: parent
             anchors.margins: 6
             model: root.ctrl.imageQrCode1

@@ -59,9 +59,9 @@ UiPanel {
             spacing: Theme.spacing / 2
 
             Section { text: "Evento" }
-            UiDropdown { objectName: "ddEvento"; Layout.fillWidth: true; model: root.ctrl.ddEvento }
+            UiDropdown { objectName: "ddEvento"; label: "Evento"; Layout.fillWidth: true; model: root.ctrl.ddEvento }
             FieldLabel { text: "Modalidade" }
-            UiDropdown { objectName: "ddModalidade"; Layout.fillWidth: true; model: root.ctrl.ddModalidade }
+            UiDropdown { objectName: "ddModalidade"; label: "Modalidade"; Layout.fillWidth: true; model: root.ctrl.ddModalidade }
 
             Section { text: "Filiado" }
             RowLayout {
@@ -69,6 +69,7 @@ UiPanel {
                 spacing: Theme.spacing / 2
                 UiTextField {
                     objectName: "idAtleta"
+                    Accessible.name: "Registro do filiado"
                     Layout.fillWidth: true
                     model: root.ctrl.idAtleta
                     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhUppercaseOnly
@@ -99,6 +100,7 @@ UiPanel {
                         }
                         UiImage {
                             objectName: "fotoAtleta"
+                            Accessible.name: "Foto do atleta"
                             anchors.fill: parent
                             model: root.ctrl.fotoAtleta
                             smooth: true
@@ -133,7 +135,7 @@ UiPanel {
                             UiLabel { objectName: "anuidade"; model: root.ctrl.anuidade; font.pixelSize: Theme.fontSmall }
                         }
                         FieldLabel { text: "Nascimento" }
-                        UiTextField { objectName: "dtNascto"; Layout.fillWidth: true; model: root.ctrl.dtNascto }
+                        UiTextField { objectName: "dtNascto"; Accessible.name: "Nascimento"; Layout.fillWidth: true; model: root.ctrl.dtNascto }
                     }
                 }
             }
@@ -146,13 +148,14 @@ UiPanel {
 
                 FieldLabel { text: "Categoria" }
                 FieldLabel { text: "Sexo" }
-                UiDropdown { objectName: "ddListaCategoria"; Layout.fillWidth: true; model: root.ctrl.ddListaCategoria }
-                UiDropdown { objectName: "ddSexo"; Layout.fillWidth: true; model: root.ctrl.ddSexo }
+                UiDropdown { objectName: "ddListaCategoria"; label: "Categoria"; Layout.fillWidth: true; model: root.ctrl.ddListaCategoria }
+                UiDropdown { objectName: "ddSexo"; label: "Sexo"; Layout.fillWidth: true; model: root.ctrl.ddSexo }
 
                 FieldLabel { text: "Peso"; Layout.columnSpan: 2 }
-                UiDropdown { objectName: "ddPeso"; Layout.fillWidth: true; model: root.ctrl.ddPeso }
+                UiDropdown { objectName: "ddPeso"; label: "Peso"; Layout.fillWidth: true; model: root.ctrl.ddPeso }
                 UiTextField {
                     objectName: "peso"
+                    Accessible.name: "Peso (kg)"
                     Layout.fillWidth: true
                     model: root.ctrl.peso
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -172,7 +175,7 @@ UiPanel {
             }
 
             Section { text: "Classificação" }
-            UiDropdown { objectName: "ddClassificacao"; Layout.fillWidth: true; model: root.ctrl.ddClassificacao }
+            UiDropdown { objectName: "ddClassificacao"; label: "Classificação"; Layout.fillWidth: true; model: root.ctrl.ddClassificacao }
             UiButton {
                 objectName: "buttonClassificacao"
                 Layout.fillWidth: true

@@ -64,6 +64,7 @@ UiPanel {
                 title: "1. O evento"
                 UiTextField {
                     objectName: "ifEventName"
+                    Accessible.name: "Nome do evento"
                     Layout.fillWidth: true
                     model: root.ctrl.ifEventName
                 }
@@ -83,6 +84,7 @@ UiPanel {
                 }
                 UiTextField {
                     objectName: "ifPathSongs"
+                    Accessible.name: "Pasta das músicas"
                     Layout.fillWidth: true
                     model: root.ctrl.ifPathSongs
                     enabled: !root.ctrl.tgInserirPath.isOn

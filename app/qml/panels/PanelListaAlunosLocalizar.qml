@@ -34,6 +34,7 @@ UiPanel {
             FormLabel { text: "Registro" }
             UiTextField {
                 objectName: "ifRegZENTA"
+                Accessible.name: "Registro"
                 Layout.fillWidth: true
                 model: root.ctrl.ifRegZENTA
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -41,6 +42,7 @@ UiPanel {
             FormLabel { text: "Nome" }
             UiTextField {
                 objectName: "ifNomeAtleta"
+                Accessible.name: "Nome"
                 Layout.fillWidth: true
                 model: root.ctrl.ifNomeAtleta
             }

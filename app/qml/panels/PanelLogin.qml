@@ -39,6 +39,7 @@ UiPanel {
         Text { text: "Login"; color: Theme.text; font.pixelSize: Theme.fontSmall }
         UiTextField {
             objectName: "ifLogin"
+            Accessible.name: "Login"
             Layout.fillWidth: true
             model: root.ctrl.ifLogin
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -46,6 +47,8 @@ UiPanel {
         Text { text: "Senha"; color: Theme.text; font.pixelSize: Theme.fontSmall }
         UiTextField {
             objectName: "ifPassWord"
+            Accessible.name: "Senha"
+            passwordLabel: "Senha"
             Layout.fillWidth: true
             model: root.ctrl.ifPassWord
             inputMethodHints: Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData

@@ -46,6 +46,7 @@ UiPanel {
                     FormLabel { text: "Academia"; Layout.columnSpan: 2 }
                     UiTextField {
                         objectName: "ifNomeFantasia"
+                        Accessible.name: "Academia"
                         Layout.columnSpan: 2
                         Layout.fillWidth: true
                         model: root.ctrl.ifNomeFantasia
@@ -53,12 +54,13 @@ UiPanel {
 
                     FormLabel { text: "Código" }
                     FormLabel { text: "Última anuidade" }
-                    UiTextField { objectName: "ifId"; Layout.fillWidth: true; model: root.ctrl.ifId }
-                    UiTextField { objectName: "ifAnuidade"; Layout.fillWidth: true; model: root.ctrl.ifAnuidade }
+                    UiTextField { objectName: "ifId"; Accessible.name: "Código"; Layout.fillWidth: true; model: root.ctrl.ifId }
+                    UiTextField { objectName: "ifAnuidade"; Accessible.name: "Última anuidade"; Layout.fillWidth: true; model: root.ctrl.ifAnuidade }
 
                     FormLabel { text: "Mensalidade"; Layout.columnSpan: 2 }
                     UiTextField {
                         objectName: "ifMensalidade"
+                        Accessible.name: "Mensalidade"
                         Layout.columnSpan: 2
                         Layout.fillWidth: true
                         model: root.ctrl.ifMensalidade
@@ -80,6 +82,7 @@ UiPanel {
                 FormLabel { Layout.leftMargin: Theme.margin; text: "Mês" }
                 UiDropdown {
                     objectName: "mesPagamento"
+                    label: "Mês"
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin

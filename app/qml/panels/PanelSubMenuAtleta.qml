@@ -47,15 +47,17 @@ UiPanel {
             FieldLabel { text: "Atleta"; Layout.columnSpan: 2 }
             UiTextField {
                 objectName: "ifNomeAtleta"
+                Accessible.name: "Atleta"
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
                 model: root.ctrl.ifNomeAtleta
             }
             FieldLabel { text: "Registro" }
             FieldLabel { text: "Ano" }
-            UiTextField { objectName: "ifRegZENTA"; Layout.fillWidth: true; model: root.ctrl.ifRegZENTA }
+            UiTextField { objectName: "ifRegZENTA"; Accessible.name: "Registro"; Layout.fillWidth: true; model: root.ctrl.ifRegZENTA }
             UiTextField {
                 objectName: "ifAnoSelecao"
+                Accessible.name: "Ano"
                 Layout.fillWidth: true
                 model: root.ctrl.ifAnoSelecao
                 inputMethodHints: Qt.ImhDigitsOnly

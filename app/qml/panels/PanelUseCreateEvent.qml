@@ -58,10 +58,11 @@ UiPanel {
             }
 
             FieldLabel { text: "Evento" }
-            UiTextField { objectName: "ifEventName"; Layout.fillWidth: true; model: root.ctrl.ifEventName }
+            UiTextField { objectName: "ifEventName"; Accessible.name: "Evento"; Layout.fillWidth: true; model: root.ctrl.ifEventName }
             FieldLabel { text: "Login" }
             UiTextField {
                 objectName: "ifLogin"
+                Accessible.name: "Login"
                 Layout.fillWidth: true
                 model: root.ctrl.ifLogin
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -69,6 +70,8 @@ UiPanel {
             FieldLabel { text: "Senha" }
             UiTextField {
                 objectName: "ifPassword"
+                Accessible.name: "Senha"
+                passwordLabel: "Senha"
                 Layout.fillWidth: true
                 model: root.ctrl.ifPassword
                 inputMethodHints: Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
@@ -153,6 +156,7 @@ UiPanel {
                     }
                     UiSlider {
                         objectName: "slideMusica"
+                        Accessible.name: "Volume"
                         Layout.fillWidth: true
                         model: root.ctrl.slideMusica
                         Material.accent: Theme.gold

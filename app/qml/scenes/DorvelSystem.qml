@@ -29,12 +29,16 @@ Item {
             anchors.leftMargin: Theme.margin
             model: root.scene.dorvelController.buttonLogo
             text: "DV"
+            Accessible.name: "Leitor de QR Code"
+            Accessible.description: "Abre a câmera para ler o QR Code de uma carteirinha"
             flat: true
             font.bold: true
             Material.foreground: Theme.gold
         }
         Text {
             anchors.centerIn: parent
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             text: "DORVEL System"
             color: Theme.textOnBlue
             font.pixelSize: Theme.fontLarge
@@ -152,6 +156,31 @@ Item {
             anchors.fill: parent
             active: root.scene.viewController("PanelUseCreateEvent") !== null
             sourceComponent: Component { PanelUseCreateEvent { ctrl: root.scene.viewController("PanelUseCreateEvent") } }
+        }
+    }
+
+    // Esc on a desktop goes back as the panel's own back button does. The scoreboard has keys of
+    // its own (Esc among them), and a message dialog takes Esc itself.
+    function backButton(item) {
+        if (!item || !item.visible)
+            return null
+        if ((item.objectName === "buttonBack" || item.objectName === "btBack") && item.enabled)
+            return item
+        for (let i = item.children.length - 1; i >= 0; --i) {
+            const found = root.backButton(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+    Shortcut {
+        sequence: "Esc"
+        enabled: OverlayState.dialogs.length === 0
+                 && !(root.scene.controller(PanelType.PanelJoystickFight)?.panel.visible ?? false)
+        onActivated: {
+            const back = root.backButton(panels)
+            if (back)
+                back.clicked()
         }
     }
 

@@ -42,6 +42,7 @@ Rectangle {
 
         UiRawImage {
             objectName: "cameraPreview"
+            Accessible.name: "Imagem da câmera"
             anchors.centerIn: parent
             width: parent.width - 2 * parent.border.width
             height: parent.height - 2 * parent.border.width
