@@ -4,7 +4,8 @@
 # The test drives the app and, for each screen, writes one JSON line on stdin:
 #   {"screen": "PanelAtleta", "masked": {"CPF": "123.456.789-09"}}
 # and reads back one JSON line: {"screen": ..., "objects": n, "problems": [...], "tree": [...],
-# "focused": [the focused object and its ancestors, outermost first, as "role 'name'"]}.
+# "focused": [the focused object and its ancestors, outermost first, as "role 'name'"],
+# "spoken": [every name, description and text a reader can announce]}.
 # A problem is a focusable or clickable object without a name, an image without a name (a
 # decorative one is left out of the tree by the app), or a masked field whose text is not what
 # the screen shows.
@@ -58,6 +59,7 @@ def walk(app, masked):
     problems, tree = [], []
     seen_masked = set()
     focused = []
+    spoken = []
 
     def visit(obj, depth, path):
         states = obj.getState()
@@ -75,6 +77,7 @@ def walk(app, masked):
         label = "%s%s %r%s" % ("  " * depth, obj.getRoleName(), name,
                                " text=%r" % text if text not in (None, "") else "")
         tree.append(label)
+        spoken.extend(t for t in (name, (obj.description or "").strip(), text) if t)
         here = path + ["%s %r" % (obj.getRoleName(), name)]
         if states.contains(pyatspi.STATE_FOCUSED):
             focused.append(here)
@@ -98,7 +101,7 @@ def walk(app, masked):
     for name in masked:
         if name not in seen_masked:
             problems.append("no masked field named %r in the tree" % name)
-    return problems, tree, focused[-1] if focused else []
+    return problems, tree, focused[-1] if focused else [], spoken
 
 
 def main():
@@ -111,9 +114,9 @@ def main():
         if not line.strip():
             continue
         request = json.loads(line)
-        problems, tree, focused = walk(app, request.get("masked", {}))
-        print(json.dumps({"screen": request["screen"], "objects": len(tree),
-                          "problems": problems, "tree": tree, "focused": focused}), flush=True)
+        problems, tree, focused, spoken = walk(app, request.get("masked", {}))
+        print(json.dumps({"screen": request["screen"], "objects": len(tree), "problems": problems,
+                          "tree": tree, "focused": focused, "spoken": spoken}), flush=True)
     return 0
 
 

@@ -18,6 +18,7 @@
 #include <QMetaEnum>
 #include <QProcess>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -105,7 +106,17 @@ protected:
         QStringList tree;
         for (const auto &line : reply.value(u"tree"_s).toArray())
             tree.append(line.toString());
-        const auto problems = reply.value(u"problems"_s).toArray();
+        QJsonArray problems = reply.value(u"problems"_s).toArray();
+        QStringList spoken;
+        for (const auto &line : reply.value(u"spoken"_s).toArray())
+            spoken.append(line.toString().simplified());
+        for (const QString &text : textsShown()) {
+            const bool read = std::any_of(spoken.cbegin(), spoken.cend(), [&](const QString &s) {
+                return s.contains(text, Qt::CaseInsensitive);
+            });
+            if (!read)
+                problems.append(QString(u"shown but not read: "_s + text));
+        }
         EXPECT_TRUE(problems.isEmpty()) << screen.toStdString() << ":\n  "
                                         << QJsonDocument(problems).toJson().toStdString()
                                         << "\ntree:\n" << tree.join(u'\n').toStdString();
@@ -116,6 +127,35 @@ protected:
         for (const auto &line : reply.value(u"focused"_s).toArray())
             focused.append(line.toString());
         return focused;
+    }
+
+    // Every text on screen: a reader must be able to reach each one, as a text of its own or
+    // within a name (a field's caption is its name).
+    QStringList textsShown() const
+    {
+        QStringList texts;
+        for (QQuickItem *item : ui.host().allItems()) {
+            if (!item->inherits("QQuickText") || !item->isVisible() || item->opacity() == 0
+                || insideControl(item))
+                continue;
+            QString text = item->property("text").toString();
+            if (item->property("textFormat").toInt() != 0) // anything but Text.PlainText
+                text.replace(QRegularExpression(u"<[^>]*>"_s), u" "_s);
+            text = text.simplified();
+            if (!text.isEmpty() && !texts.contains(text))
+                texts.append(text);
+        }
+        return texts;
+    }
+
+    // A button or a drop-down speaks for what it draws: its name is what a reader announces.
+    static bool insideControl(const QQuickItem *item)
+    {
+        for (const QQuickItem *p = item->parentItem(); p; p = p->parentItem()) {
+            if (p->inherits("QQuickAbstractButton") || p->inherits("QQuickComboBox"))
+                return true;
+        }
+        return false;
     }
 
     bool busy() const

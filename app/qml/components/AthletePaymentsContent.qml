@@ -47,6 +47,8 @@ ColumnLayout {
     }
 
     Text {
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         Layout.fillWidth: true
         Layout.margins: Theme.margin
         text: "Os pagamentos são confirmados pela federação; os valores aparecem aqui depois disso."

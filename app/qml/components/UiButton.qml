@@ -16,7 +16,8 @@ QQC.Button {
     font.pixelSize: Theme.fontBody
     // The style writes button texts in capitals; ours show as written ("Ok", "Salvar").
     font.capitalization: Font.MixedCase
-    implicitHeight: Theme.controlHeight
+    // Taller when the platform's text is larger, so no caption is cut.
+    implicitHeight: Math.max(Theme.controlHeight, implicitContentHeight + topPadding + bottomPadding)
     Material.background: Theme.blue
     Material.foreground: Theme.white
 
@@ -24,8 +25,7 @@ QQC.Button {
     // menu's event buttons) is named by the texts it shows. A panel may set a better name.
     Accessible.name: root.text !== "" ? root.text : root.shownText(root.contentItem)
     function shownText(item) {
-        // The style's own content (an icon label) shows the button's text, which was empty.
-        if (!item || !item.visible || item === root.contentItem && root.contentItem.toString().startsWith("QQuickIconLabel"))
+        if (!item || !item.visible)
             return ""
         let parts = []
         if (typeof item.text === "string" && item.text !== "")
@@ -40,6 +40,16 @@ QQC.Button {
     // Enter presses a focused button on a desktop, as Space does.
     Keys.onReturnPressed: if (root.enabled) root.clicked()
     Keys.onEnterPressed: if (root.enabled) root.clicked()
+
+    // The caption wraps rather than being cut when the platform's text is large.
+    contentItem: Text {
+        text: root.text
+        font: root.font
+        color: root.enabled ? root.Material.foreground : "#4a5366"
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        wrapMode: Text.Wrap
+    }
 
     // Our own plate instead of the style's: the style lifts it with an elevation shader layer,
     // which does not draw in every renderer (software GL in CI, some phones), leaving white text

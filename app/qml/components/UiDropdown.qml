@@ -24,8 +24,16 @@ Item {
         enabled: root.model?.interactable ?? false
         font.pixelSize: Theme.fontBody
         Accessible.name: root.label !== "" ? root.label + ": " + combo.displayText : combo.displayText
-        // The shown choice is part of the box, not a field of its own.
-        Component.onCompleted: if (combo.contentItem) combo.contentItem.Accessible.ignored = true
+        // The choice wraps rather than being cut when the platform's text is large.
+        contentItem: Text {
+            leftPadding: combo.mirrored ? 0 : 12
+            rightPadding: combo.mirrored ? 12 : 0
+            text: combo.displayText
+            font: combo.font
+            color: combo.enabled ? Theme.text : Theme.muted
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+        }
         onActivated: index => { if (root.model) root.model.index = index }
     }
 }

@@ -12,19 +12,37 @@ QQC.TextField {
     property bool writesModel: true
 
     text: root.model?.text ?? ""
-    placeholderText: root.model?.placeholder ?? ""
+    // The hint shows only where it fits whole (large text, a narrow field); a reader always
+    // has it as the description.
+    // (Decided after layout, not bound: the hint changes the field's padding, which changes the
+    // room it has.)
+    function fitHint() {
+        root.placeholderText = hintMetrics.width <= root.width - root.leftPadding - root.rightPadding
+                ? hintMetrics.text : ""
+    }
+    onWidthChanged: Qt.callLater(root.fitHint)
+    Component.onCompleted: root.fitHint()
+    TextMetrics {
+        id: hintMetrics
+        font: root.font
+        text: root.model?.placeholder ?? ""
+        onWidthChanged: Qt.callLater(root.fitHint)
+    }
     visible: root.model?.visible ?? false
     enabled: root.model?.interactable ?? false
     maximumLength: (root.model?.maxLength ?? 0) > 0 ? root.model.maxLength : 32767
     echoMode: (root.model?.password ?? false) ? TextInput.Password : TextInput.Normal
     font.pixelSize: Theme.fontBody
+    // A set width to start from, which layouts stretch: the width must not follow the hint,
+    // which follows the width.
+    implicitWidth: 160
     selectByMouse: true
     // What a password field is for ("Senha"). Qt Quick drops a password field's accessible name
     // and resets its description as the text changes; readers announce the description, so it is
     // set again after each of those changes.
     property string passwordLabel
     Accessible.description: (root.echoMode, root.text, root.placeholderText, root.visible, root.enabled,
-                             root.echoMode === TextInput.Normal ? "" : root.passwordLabel)
+                             root.echoMode === TextInput.Normal ? hintMetrics.text : root.passwordLabel)
 
     onTextEdited: if (root.model && root.writesModel) root.model.text = root.text
     onEditingFinished: if (root.model) root.model.endEditing()

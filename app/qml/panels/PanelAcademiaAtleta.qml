@@ -214,7 +214,9 @@ UiPanel {
                     }
                 }
 
-                RowLayout {
+                Flow {
+                    // The two choices side by side, one under the other when the text is large.
+                    Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
                     spacing: Theme.spacing

@@ -41,6 +41,8 @@ UiPanel {
                     radius: Theme.radius
                     clip: true
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         anchors.centerIn: parent
                         visible: !root.ctrl.fotoAtleta.hasImage
                         text: "Sem foto"
@@ -147,7 +149,9 @@ UiPanel {
                 }
             }
 
-            RowLayout {
+            Flow {
+                // The two choices side by side, one under the other when the text is large.
+                Layout.fillWidth: true
                 Layout.leftMargin: Theme.margin
                 Layout.rightMargin: Theme.margin
                 spacing: Theme.spacing

@@ -47,6 +47,8 @@ UiPanel {
                 color: Theme.blue
                 Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom; height: 14; color: Theme.blue }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.margin
                     anchors.verticalCenter: parent.verticalCenter
@@ -125,6 +127,8 @@ UiPanel {
                 smooth: true
             }
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.left: parent.left
                 anchors.top: parent.top
                 anchors.margins: Theme.margin

@@ -21,6 +21,9 @@ UiPanel {
     }
     component Section: Text {
         Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         Layout.topMargin: Theme.spacing / 2
         color: Theme.blue
         font.pixelSize: Theme.fontLarge
@@ -36,10 +39,14 @@ UiPanel {
     Rectangle {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: Theme.headerHeight
+        height: Math.max(Theme.headerHeight, headerTitle.implicitHeight + Theme.spacing)
         color: Theme.blue
         Text {
-            anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+            id: headerTitle
+            anchors { left: parent.left; right: parent.right; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             text: "Mesa do árbitro"
             color: Theme.textOnBlue
             font.pixelSize: Theme.fontTitle
@@ -92,6 +99,8 @@ UiPanel {
                         radius: Theme.radius
                         clip: true
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             anchors.centerIn: parent
                             visible: !root.ctrl.fotoAtleta.hasImage
                             text: "Sem foto"
@@ -118,6 +127,10 @@ UiPanel {
                             font.bold: true
                         }
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            Layout.fillWidth: true
+                            wrapMode: Text.Wrap
                             visible: root.ctrl.nomeUsuario.text === ""
                             text: "Nenhum filiado carregado"
                             color: Theme.muted
@@ -131,8 +144,10 @@ UiPanel {
                         }
                         RowLayout {
                             spacing: 4
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: "Anuidade: " + root.ctrl.anuidade.text
                             FieldLabel { text: "Anuidade:" }
-                            UiLabel { objectName: "anuidade"; model: root.ctrl.anuidade; font.pixelSize: Theme.fontSmall }
+                            UiLabel { objectName: "anuidade"; Accessible.ignored: true; model: root.ctrl.anuidade; font.pixelSize: Theme.fontSmall }
                         }
                         FieldLabel { text: "Nascimento" }
                         UiTextField { objectName: "dtNascto"; Accessible.name: "Nascimento"; Layout.fillWidth: true; model: root.ctrl.dtNascto }

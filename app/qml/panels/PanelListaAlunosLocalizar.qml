@@ -55,6 +55,8 @@ UiPanel {
         }
 
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             Layout.leftMargin: Theme.margin
             text: root.ctrl.buttonContainer.count === 1 ? "1 atleta"
@@ -84,8 +86,7 @@ UiPanel {
                     color: Theme.blue
                     font.pixelSize: Theme.fontBody
                     verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                    wrapMode: Text.NoWrap
+                    wrapMode: Text.Wrap
                 }
             }
         }

@@ -71,8 +71,11 @@ UiPanel {
                     Layout.leftMargin: Theme.margin
                     Layout.topMargin: Theme.spacing / 2
                     text: "O que pagar"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
-                RowLayout {
+                Flow {
+                    Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
                     spacing: Theme.spacing

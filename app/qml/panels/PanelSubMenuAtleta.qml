@@ -25,10 +25,14 @@ UiPanel {
 
         Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.headerHeight
+            Layout.preferredHeight: Math.max(Theme.headerHeight, historyTitle.implicitHeight + Theme.spacing)
             color: Theme.blue
             Text {
-                anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+                id: historyTitle
+                anchors { left: parent.left; right: parent.right; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 text: "Histórico do atleta"
                 color: Theme.textOnBlue
                 font.pixelSize: Theme.fontTitle
@@ -80,6 +84,8 @@ UiPanel {
         }
 
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             Layout.leftMargin: Theme.margin
             Layout.topMargin: Theme.spacing

@@ -19,6 +19,8 @@ UiPanel {
         spacing: Theme.spacing
 
         Text {
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: "Termos de uso"
             color: Theme.blue
@@ -43,6 +45,8 @@ UiPanel {
 
                 Text {
                     objectName: "termsText"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text.replace(/<[^>]*>/g, " ")
                     width: termsScroll.availableWidth
                     wrapMode: Text.WordWrap
                     color: Theme.text

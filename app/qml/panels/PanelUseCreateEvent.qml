@@ -23,6 +23,9 @@ UiPanel {
         default property alias content: holder.data
         Layout.fillWidth: true
         spacing: 0
+        // Read as one line: "Tocadas: 3".
+        Accessible.role: Accessible.StaticText
+        Accessible.name: caption.text + ": " + (holder.children.length > 0 ? holder.children[0].text : "")
         Item {
             id: holder
             Layout.fillWidth: true
@@ -42,6 +45,8 @@ UiPanel {
             spacing: Theme.spacing / 2
 
             Text {
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.margin
                 text: "Tocar evento musical"
@@ -50,6 +55,8 @@ UiPanel {
                 font.bold: true
             }
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 Layout.fillWidth: true
                 text: "Entre com o nome do evento e o login de quem o criou."
                 color: Theme.muted
@@ -100,6 +107,7 @@ UiPanel {
                     label: "Músicas no evento"
                     UiLabel {
                         objectName: "txTotalSongs"
+                        Accessible.ignored: true
                         model: root.ctrl.txTotalSongs
                         color: Theme.blue
                         font.pixelSize: Theme.fontHeading
@@ -110,6 +118,7 @@ UiPanel {
                     label: "Habilitadas"
                     UiLabel {
                         objectName: "txTotalSongsHabilitadas"
+                        Accessible.ignored: true
                         model: root.ctrl.txTotalSongsHabilitadas
                         color: Theme.blue
                         font.pixelSize: Theme.fontHeading
@@ -120,6 +129,7 @@ UiPanel {
                     label: "Tocadas"
                     UiLabel {
                         objectName: "txCorrentSong"
+                        Accessible.ignored: true
                         model: root.ctrl.txCorrentSong
                         color: Theme.gold
                         font.pixelSize: Theme.fontHeading
@@ -140,6 +150,8 @@ UiPanel {
                     anchors.margins: Theme.margin
                     spacing: Theme.spacing / 2
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: "Tocando agora"
                         color: Theme.gold
                         font.pixelSize: Theme.fontSmall
@@ -151,12 +163,11 @@ UiPanel {
                         model: root.ctrl.txMusicasEnviadas
                         color: Theme.textOnBlue
                         font.pixelSize: Theme.fontLarge
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                     }
                     UiSlider {
                         objectName: "slideMusica"
-                        Accessible.name: "Volume"
+                        Accessible.name: "Tempo da música"
                         Layout.fillWidth: true
                         model: root.ctrl.slideMusica
                         Material.accent: Theme.gold

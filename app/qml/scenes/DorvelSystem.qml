@@ -41,7 +41,8 @@ Item {
             Accessible.name: text
             text: "DORVEL System"
             color: Theme.textOnBlue
-            font.pixelSize: Theme.fontLarge
+            // The app's name is its mark in the band, drawn at its own size beside the logo.
+            font.pixelSize: 19
             font.bold: true
         }
         Rectangle {

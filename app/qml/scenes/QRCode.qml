@@ -16,6 +16,8 @@ Rectangle {
     color: Theme.blueDark
 
     Text {
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         id: title
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
