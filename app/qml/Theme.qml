@@ -14,7 +14,17 @@ QtObject {
     readonly property color surface: white
     readonly property color text: "#1b2233"
     readonly property color textOnBlue: white
-    readonly property color muted: "#6b7385"
+    readonly property color muted: "#596175"
+    // Text colours for the places the brand colours do not reach 4.5:1 as text (checked with
+    // every background in ThemeContrastTest).
+    readonly property color goldText: "#7d5c00"
+    readonly property color goldOnBlue: "#f2c14e"
+    readonly property color textOnBlueMuted: "#c9d6f0"
+    readonly property color caption: "#5a6478"
+    readonly property color textDisabled: "#4a5366"
+    readonly property color disabledFill: "#c9cfdc"
+    readonly property color cardBackground: "#e9edf5"
+    readonly property color photoBackground: "#dfe4ef"
     readonly property color scrim: "#99000000"
 
     // Text follows the platform's font size (the phone's font scale, the desktop's font): the

@@ -19,7 +19,7 @@ ColumnLayout {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
         text: root.caption
-        color: "#5a6478"
+        color: Theme.caption
         font.pixelSize: Theme.fontTiny
         font.capitalization: Font.AllUppercase
         font.letterSpacing: 0.6

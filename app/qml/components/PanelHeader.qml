@@ -54,7 +54,7 @@ Rectangle {
                 Layout.fillWidth: true
                 visible: root.subtitle !== ""
                 text: root.subtitle
-                color: "#c9d6f0"
+                color: Theme.textOnBlueMuted
                 font.pixelSize: Theme.fontSmall
                 wrapMode: Text.Wrap
             }

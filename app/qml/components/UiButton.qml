@@ -45,7 +45,7 @@ QQC.Button {
     contentItem: Text {
         text: root.text
         font: root.font
-        color: root.enabled ? root.Material.foreground : "#4a5366"
+        color: root.enabled ? root.Material.foreground : Theme.textDisabled
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
@@ -59,7 +59,7 @@ QQC.Button {
         implicitHeight: Theme.controlHeight - 8
         radius: Theme.radius / 2
         color: root.flat ? (root.down ? "#1a000000" : "transparent")
-                         : !root.enabled ? "#c9cfdc"
+                         : !root.enabled ? Theme.disabledFill
                          : root.down ? Qt.darker(root.Material.background, 1.25)
                          : root.Material.background
         border.width: root.flat ? 0 : 1

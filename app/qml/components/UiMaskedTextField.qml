@@ -31,7 +31,7 @@ UiTextField {
         if (root.text !== root.shown)
             root.text = root.shown
         if (digitsBeforeCursor < 0) {
-            root.cursorPosition = root.text.length
+            root.cursorPosition = root.activeFocus || root.focus ? root.text.length : 0
             return
         }
         let position = 0

@@ -33,6 +33,8 @@ QQC.TextField {
     maximumLength: (root.model?.maxLength ?? 0) > 0 ? root.model.maxLength : 32767
     echoMode: (root.model?.password ?? false) ? TextInput.Password : TextInput.Normal
     font.pixelSize: Theme.fontBody
+    // A field that only shows data is still read: dark text, not the style's faint grey.
+    color: root.enabled ? Theme.text : Theme.textDisabled
     // A set width to start from, which layouts stretch: the width must not follow the hint,
     // which follows the width.
     implicitWidth: 160
@@ -43,6 +45,12 @@ QQC.TextField {
     property string passwordLabel
     Accessible.description: (root.echoMode, root.text, root.placeholderText, root.visible, root.enabled,
                              root.echoMode === TextInput.Normal ? hintMetrics.text : root.passwordLabel)
+
+    // A field that is not being edited shows the start of a text too long for it; one that
+    // takes the focus puts the cursor at the end, to go on typing.
+    onTextChanged: if (!root.activeFocus && !root.focus) root.cursorPosition = 0
+    onActiveFocusChanged: root.cursorPosition = root.activeFocus ? root.text.length : 0
+    onFocusChanged: if (root.focus) root.cursorPosition = root.text.length
 
     onTextEdited: if (root.model && root.writesModel) root.model.text = root.text
     onEditingFinished: if (root.model) root.model.endEditing()

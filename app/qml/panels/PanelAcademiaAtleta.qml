@@ -72,7 +72,7 @@ UiPanel {
                         Layout.preferredWidth: 96
                         Layout.preferredHeight: 128
                         Layout.alignment: Qt.AlignTop
-                        color: "#dfe4ef"
+                        color: Theme.photoBackground
                         radius: Theme.radius
                         clip: true
                         UiImage {

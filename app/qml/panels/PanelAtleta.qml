@@ -37,7 +37,7 @@ UiPanel {
                 Rectangle {
                     Layout.preferredWidth: 96
                     Layout.preferredHeight: 128
-                    color: "#dfe4ef"
+                    color: Theme.photoBackground
                     radius: Theme.radius
                     clip: true
                     Text {

@@ -13,7 +13,7 @@ UiPanel {
 
     objectName: "PanelCartaoAtleta"
     model: root.ctrl.panel
-    color: "#e9edf5"
+    color: Theme.cardBackground
 
     // The card fills the screen above the buttons; with the platform's text large it grows
     // taller and scrolls there.
@@ -62,7 +62,7 @@ UiPanel {
                 anchors.leftMargin: Theme.margin
                 anchors.verticalCenter: parent.verticalCenter
                 Text { text: "FEDERAÇÃO DE TAEKWONDO"; color: Theme.white; font.pixelSize: 14; font.bold: true; font.letterSpacing: 1 }
-                Text { text: "Carteira de filiado · DORVEL System"; color: Theme.gold; font.pixelSize: 11 }
+                Text { text: "Carteira de filiado · DORVEL System"; color: Theme.goldOnBlue; font.pixelSize: 11 }
                 Accessible.role: Accessible.Heading
                 Accessible.name: "Federação de Taekwondo, carteira de filiado · DORVEL System"
             }
@@ -87,7 +87,7 @@ UiPanel {
             Rectangle {
                 Layout.preferredWidth: 90
                 Layout.preferredHeight: 118
-                color: "#dfe4ef"
+                color: Theme.photoBackground
                 border.color: "#c9d1e3"
                 radius: 6
                 clip: true

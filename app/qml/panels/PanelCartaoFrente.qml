@@ -15,7 +15,7 @@ UiPanel {
 
     objectName: "PanelCartaoFrente"
     model: root.ctrl.panel
-    color: "#e9edf5"
+    color: Theme.cardBackground
 
     Item {
         id: card

@@ -95,7 +95,7 @@ UiPanel {
                         Layout.preferredWidth: 84
                         Layout.preferredHeight: 112
                         Layout.alignment: Qt.AlignTop
-                        color: "#dfe4ef"
+                        color: Theme.photoBackground
                         radius: Theme.radius
                         clip: true
                         Text {

@@ -131,7 +131,7 @@ UiPanel {
                         objectName: "txCorrentSong"
                         Accessible.ignored: true
                         model: root.ctrl.txCorrentSong
-                        color: Theme.gold
+                        color: Theme.goldText
                         font.pixelSize: Theme.fontHeading
                         font.bold: true
                     }
@@ -153,7 +153,7 @@ UiPanel {
                         Accessible.role: Accessible.StaticText
                         Accessible.name: text
                         text: "Tocando agora"
-                        color: Theme.gold
+                        color: Theme.goldOnBlue
                         font.pixelSize: Theme.fontSmall
                         font.bold: true
                     }

@@ -33,7 +33,7 @@ Item {
             Accessible.description: "Abre a câmera para ler o QR Code de uma carteirinha"
             flat: true
             font.bold: true
-            Material.foreground: Theme.gold
+            Material.foreground: Theme.goldOnBlue
         }
         Text {
             anchors.centerIn: parent
