@@ -185,6 +185,14 @@ UiPanel {
                         Layout.fillWidth: true
                         model: root.ctrl[modelData]
                         font.pixelSize: Theme.fontSmall
+                        // The short captions, said in full to a reader.
+                        Accessible.description: ({
+                            buttonCapturarFoto: "Tirar uma nova foto do atleta",
+                            buttonConhecimentoFaixa: "O conhecimento exigido para a faixa atual",
+                            buttonCampeonato: "Mesa do árbitro dos campeonatos",
+                            buttonPayment: "Pagamentos do atleta",
+                            buttonDetalhes: "Eventos e graduações do atleta"
+                        })[modelData] ?? ""
                         Material.background: modelData === "buttonBack" ? Theme.surface : Theme.blueDark
                         Material.foreground: modelData === "buttonBack" ? Theme.blue : Theme.white
                     }
