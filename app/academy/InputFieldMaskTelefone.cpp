@@ -6,21 +6,23 @@ InputFieldMaskTelefone::InputFieldMaskTelefone(InputField *field, QObject *paren
 {
 }
 
-void InputFieldMaskTelefone::OnValueChanged()
+QString InputFieldMaskTelefone::maskedForm(const QString &text) const
 {
-    InputFieldMaskPhone::OnValueChanged();
-    if (!textMask() || !inputField())
-        return;
-    const QString text = inputField()->text().trimmed();
-    if (text.size() > 10)
-        return;
+    QString shown = text.trimmed();
+    if (shown.size() > 10)
+        return InputFieldMaskPhone::maskedForm(shown);
     // The fixed-line layout: the hyphen one place earlier.
-    QString shown = text;
     if (shown.size() > 0)
         shown.insert(0, u'(');
     if (shown.size() > 3)
         shown.insert(3, u')');
     if (shown.size() > 8)
         shown.insert(8, u'-');
-    textMask()->setText(shown);
+    return shown;
+}
+
+bool InputFieldMaskTelefone::isValidValue(const QString &value) const
+{
+    const QString digits = value.trimmed();
+    return (digits.size() == 10 || digits.size() == 11) && isAllDigits(digits);
 }

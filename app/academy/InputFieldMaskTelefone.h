@@ -12,5 +12,6 @@ class InputFieldMaskTelefone : public InputFieldMaskPhone
 public:
     explicit InputFieldMaskTelefone(InputField *field, QObject *parent = nullptr);
 
-    void OnValueChanged() override;
+    QString maskedForm(const QString &text) const override;
+    bool isValidValue(const QString &value) const override;
 };

@@ -4,9 +4,9 @@
 #include "AcademiaInfo.h"
 #include "AcademyLog.h"
 #include "AthleteRecords.h"
+#include "CpfCnpjNumber.h"
 #include "DebugLog.h"
 #include "DorvelController.h"
-#include "InputFieldMask.h"
 #include "InputFieldMaskTelefone.h"
 #include "PanelLoadingController.h"
 #include "ProtocalCommand.h"
@@ -62,7 +62,7 @@ void PanelAcademiaController::onShown()
     m_ifAnuidade->setText(a.ultimaAnuidade);
     m_ifAcademia->setText(a.academiaVinculada);
     m_ifEMail->setText(a.eMail);
-    m_ifCelPhone->setText(InputFieldMask::digitsOf(a.telefone));
+    m_maskCelPhone->showStored(a.telefone);
     m_ifTipoAcademia->setText(a.tipoAcademia);
     m_ifWebSite->setText(a.webSite);
     m_ifLatidute->setText(a.latitude);
@@ -92,6 +92,13 @@ void PanelAcademiaController::onButtonSalvarAcademiaClicked()
         const QString value = step.field->text().trimmed();
         if (value.isEmpty()) {
             showMessage(step.message);
+            return;
+        }
+        // Failing check digits are a typing mistake; saved, they would stand as the academy's
+        // number on record.
+        if (step.member == &AcademiaInfo::cpfCnpjNumero && !CpfCnpjNumber::isValid(value)) {
+            showMessage(u"O CPF é obrigatório para salvar seu registro e deve ser um CPF ou CNPJ "
+                        u"válido.."_s);
             return;
         }
         a.*step.member = value;

@@ -6,7 +6,6 @@
 #include "AthleteRecords.h"
 #include "DebugLog.h"
 #include "DorvelController.h"
-#include "InputFieldMask.h"
 #include "PanelLoadingController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
@@ -90,16 +89,9 @@ void PanelAtletaAcademiaController::showRecord()
 {
     DorvelController::CreateUserAcademia();
     const UserInfo &user = *DorvelController::userInfo;
-    m_record.showCommon(user);
-    // Three characters or fewer are no annuity at all; keeping the field as it was would show
-    // the annuity of the athlete shown before.
-    m_record.ifAnuidade->setText(AthleteRecordFields::annuityText(user.anuidade));
-    m_record.ifCarencia->setText(user.carencia);
-    m_record.ifEMail->setText(user.email);
-    m_record.ifCelPhone->setText(InputFieldMask::digitsOf(user.foneNumber));
-    m_record.ifSenha->setText(user.senha);
+    m_record.showRecord(user);
     // A password is typed here only for a new athlete; a saved one keeps his own.
-    m_record.ifSenha->setInteractable(false);
+    m_record.ifSenha->setInteractable(user.id == u"0"_s);
     // Never the photo of the athlete shown before: the panel moves from one athlete to another.
     const QImage photo = AthleteRecordFields::photoOf(user);
     m_record.fotoAtleta->setImage(photo.isNull() ? m_defaultPhoto : photo);
@@ -167,28 +159,22 @@ void PanelAtletaAcademiaController::onButtonLocalizaRegistroRegNome()
 void PanelAtletaAcademiaController::onButtonAddClicked()
 {
     DorvelController::CreateUserAcademia();
-    UserInfo &user = *DorvelController::userInfo;
-    user.id = u"0"_s;
-    // The record still holds the athlete shown before; his password must not become the new
-    // athlete's. The academy may type a first password instead.
-    user.senha.clear();
-    // Nor his face: the new athlete has no photo until one is taken.
-    user.photo.clear();
-    m_record.fotoAtleta->setImage(m_defaultPhoto);
-    m_record.ifRegZenta->setText(u"0"_s);
-    m_record.ifCpfNumero->setText(QString());
-    m_record.ifDTNascto->setText(QString());
-    m_record.ifNome->setText(QString());
-    m_record.ifAnuidade->setText(QString());
-    m_record.ifGrau->setText(u"10"_s + u" Gub"_s);
-    m_record.ifFaixa->setText(u"Branca"_s);
-    m_record.ifCarencia->setText(QString());
-    m_record.ifAcademia->setText(user.academia);
-    m_record.ifEMail->setText(QString());
-    m_record.ifCelPhone->setText(QString());
-    m_record.ifPeso->setText(QString());
-    m_record.ifSenha->setText(QString());
-    m_record.ifSenha->setInteractable(true);
+    const UserInfo &shown = *DorvelController::userInfo;
+    // A record of its own, not the one shown before with some fields emptied: whatever was left
+    // (his registration number, belt, annuity, type, photo, password) would come back on screen
+    // after a visit to another panel, and go out as the new athlete's.
+    auto fresh = std::make_shared<UserInfo>();
+    fresh->id = u"0"_s;
+    fresh->regZENTA = u"0"_s;
+    fresh->grau = u"10"_s; // the white belt: 10 Gub
+    fresh->corFaixa = u"Branca"_s;
+    // The academy's, not the person's: the new athlete joins the same academy and state.
+    fresh->academia = shown.academia;
+    fresh->estadoId = shown.estadoId;
+    // The toggles stay as they are until the academy changes them.
+    fresh->sexo = m_record.tgMasc->isOn() ? u"0"_s : u"1"_s;
+    DorvelController::userInfo = std::move(fresh);
+    showRecord();
 }
 
 void PanelAtletaAcademiaController::onButtonSalvarAtletaClicked()
@@ -204,6 +190,13 @@ void PanelAtletaAcademiaController::onButtonSalvarAtletaClicked()
             .email = u"O E-Mail é obrigatório para salvar seu registro.."_s,
             .celular = u"O Número do Celular é obrigatório para salvar seu registro.."_s,
             .peso = u"O Peso é obrigatório para salvar seu registro.."_s,
+            .cpfInvalid = u"O CPF é obrigatório para salvar seu registro e deve ser válido.."_s,
+            .dtNasctoInvalid = u"O Data Nascimento é obrigatório para salvar seu registro e deve "
+                               u"ser uma data válida (DD/MM/AAAA).."_s,
+            .emailInvalid = u"O E-Mail é obrigatório para salvar seu registro e deve ter a forma "
+                            u"nome@dominio.."_s,
+            .celularInvalid = u"O Número do Celular é obrigatório para salvar seu registro e deve "
+                              u"ter DDD e 9 dígitos.."_s,
         });
     if (!refusal.isNull()) {
         showMessage(refusal);

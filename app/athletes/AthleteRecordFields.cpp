@@ -5,6 +5,10 @@
 #include "Graduation.h"
 #include "UserInfo.h"
 
+#include <QRegularExpression>
+
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -67,40 +71,63 @@ AthleteRecordFields::AthleteRecordFields(QObject *owner)
                      [masc](bool on) { masc->setIsOnWithoutNotify(!on); });
 }
 
-void AthleteRecordFields::showCommon(const UserInfo &user)
+void AthleteRecordFields::showRecord(const UserInfo &user)
 {
     ifRegZenta->setText(user.regZENTA);
-    ifCpfNumero->setText(InputFieldMask::digitsOf(user.numeroCPF));
-    ifDTNascto->setText(InputFieldMask::digitsOf(user.dtNascto));
+    maskCpf->showStored(user.numeroCPF);
+    maskDate->showStored(user.dtNascto);
+    // Three characters or fewer are only the prefix: there is no annuity to show.
+    ifAnuidade->setText(annuityText(user.anuidade));
     ifNome->setText(user.nomeCompleto);
     ifGrau->setText(Graduation::text(Graduation::code(user.grau)));
     ifFaixa->setText(user.corFaixa);
+    ifCarencia->setText(user.carencia);
     ifAcademia->setText(user.academia);
+    ifEMail->setText(user.email);
+    maskCelPhone->showStored(user.foneNumber);
     ifPeso->setText(user.peso);
+    ifSenha->setText(user.senha);
     const bool male = user.sexo == u"0"_s;
     tgMasc->setIsOnWithoutNotify(male);
     tgFem->setIsOnWithoutNotify(!male);
 }
 
-QString AthleteRecordFields::writeChecked(UserInfo &user, const RequiredMessages &messages) const
+bool AthleteRecordFields::isEmailAddress(const QString &email)
 {
+    static const QRegularExpression form(u"^[^@\\s]+@[^@\\s.]+(\\.[^@\\s.]+)+$"_s);
+    return form.match(email).hasMatch();
+}
+
+QString AthleteRecordFields::writeChecked(UserInfo &user, const SaveMessages &messages) const
+{
+    const auto byMask = [](const InputFieldMask *mask) {
+        return [mask](const QString &value) {
+            return mask->holdsStoredForm() || mask->isValidValue(value);
+        };
+    };
     const struct
     {
         InputField *field;
         QString UserInfo::*member;
         const QString &message;
+        std::function<bool(const QString &)> valid;
+        const QString &invalid;
     } steps[] = {
-        {ifCpfNumero, &UserInfo::numeroCPF, messages.cpf},
-        {ifDTNascto, &UserInfo::dtNascto, messages.dtNascto},
-        {ifNome, &UserInfo::nomeCompleto, messages.nome},
-        {ifEMail, &UserInfo::email, messages.email},
-        {ifCelPhone, &UserInfo::foneNumber, messages.celular},
-        {ifPeso, &UserInfo::peso, messages.peso},
+        {ifCpfNumero, &UserInfo::numeroCPF, messages.cpf, byMask(maskCpf), messages.cpfInvalid},
+        {ifDTNascto, &UserInfo::dtNascto, messages.dtNascto, byMask(maskDate),
+         messages.dtNasctoInvalid},
+        {ifNome, &UserInfo::nomeCompleto, messages.nome, {}, messages.nome},
+        {ifEMail, &UserInfo::email, messages.email, &isEmailAddress, messages.emailInvalid},
+        {ifCelPhone, &UserInfo::foneNumber, messages.celular, byMask(maskCelPhone),
+         messages.celularInvalid},
+        {ifPeso, &UserInfo::peso, messages.peso, {}, messages.peso},
     };
     for (const auto &step : steps) {
         const QString value = step.field->text().trimmed();
         if (value.isEmpty())
             return step.message;
+        if (step.valid && !step.valid(value))
+            return step.invalid;
         user.*step.member = value;
     }
     if (weightValue(user.peso) < 10)

@@ -14,8 +14,8 @@
 class UserInfo;
 
 // The widgets of one athlete record, as the athlete's own panel and the academy's athlete
-// records both show and save it. The panels differ in what they fill beyond the common part,
-// in their save messages and in how they send the record; those stay with each panel.
+// records both show and save it. The panels differ in the photo they show for none, in their
+// save messages and in how they send the record; those stay with each panel.
 class AthleteRecordFields
 {
 public:
@@ -44,12 +44,14 @@ public:
     InputFieldMaskDate *const maskDate;
     InputFieldMaskPhone *const maskCelPhone;
 
-    // Fills what both panels fill alike: registration number, CPF and birth date (as digits),
-    // name, graduation text, belt, academy, weight and the sex toggles.
-    void showCommon(const UserInfo &user);
+    // Fills every text field and the sex toggles from `user`, each empty where the record is:
+    // nothing of a record shown before stays. Masked fields take their stored values through
+    // their masks (InputFieldMask::showStored). The photo is each panel's own.
+    void showRecord(const UserInfo &user);
 
-    // A save's message for each field left empty, in the order the save checks them.
-    struct RequiredMessages
+    // A save's messages, in the order the save checks the fields: for a field left empty, and
+    // for one whose value is not valid.
+    struct SaveMessages
     {
         QString cpf;
         QString dtNascto;
@@ -57,17 +59,26 @@ public:
         QString email;
         QString celular;
         QString peso;
+        QString cpfInvalid;
+        QString dtNasctoInvalid;
+        QString emailInvalid;
+        QString celularInvalid;
     };
     // Reads CPF, birth date, name, e-mail, phone and weight trimmed, writing each into the record
-    // as soon as it passes, so a refusal leaves the earlier ones written; then the weight must be
-    // at least 10 kg, and the sex follows the toggles. Returns the first refusal's message, or a
-    // null string when the record may be sent.
-    QString writeChecked(UserInfo &user, const RequiredMessages &messages) const;
+    // as soon as it passes, so a refusal leaves the earlier ones written. A field must not be
+    // empty; CPF, date and phone must pass their masks' rules unless they still hold the value
+    // stored (sent back as it came), and the e-mail must have the form name@domain. Then the
+    // weight must be at least 10 kg, and the sex follows the toggles. Returns the first
+    // refusal's message, or a null string when the record may be sent.
+    QString writeChecked(UserInfo &user, const SaveMessages &messages) const;
+
+    // name@domain, the domain with at least one dot, no blanks.
+    static bool isEmailAddress(const QString &email);
 
     // The record's photo, decoded; a null image when it has none or its bytes are no picture.
     static QImage photoOf(const UserInfo &user);
-    // The annuity as the panels and the card show it; null when the field is to stay as it is
-    // (three characters or fewer).
+    // The annuity as the panels and the card show it; null when there is none to show (three
+    // characters or fewer are only the prefix).
     static QString annuityText(const QString &anuidade);
     // The weight as the save reads it: a whole decimal number with an optional sign, 0 otherwise.
     static int weightValue(const QString &peso);

@@ -48,14 +48,13 @@ void PanelAtletaController::onShown()
 {
     DorvelController::CreateUserAcademia();
     const UserInfo &user = *DorvelController::userInfo;
-    m_record.showCommon(user);
-    // E-mail, phone, waiting period and password are not filled: they keep what was typed.
-    // A short annuity, a missing photo or one that does not decode leave the field as it was.
-    const QString annuity = AthleteRecordFields::annuityText(user.anuidade);
-    if (!annuity.isNull())
-        m_record.ifAnuidade->setText(annuity);
+    // Every field from the record shown now, e-mail and phone included: left as typed, another
+    // athlete logging in on this phone would see them and a save would write them into his record.
+    m_record.showRecord(user);
     const QImage photo = AthleteRecordFields::photoOf(user);
-    if (!photo.isNull())
+    if (photo.isNull())
+        m_record.fotoAtleta->clear();
+    else
         m_record.fotoAtleta->setImage(photo);
 }
 
@@ -73,6 +72,13 @@ void PanelAtletaController::onButtonSalvarAtletaClicked()
             .email = u"O E-Mail é obrigatório para salvar seu registro.."_s,
             .celular = u"O Número do Celular é obrigatório para salvar seu registro.."_s,
             .peso = u"O Peso é obrigatório para salvar seu registro.."_s,
+            .cpfInvalid = u"O CPF é obrigatório para salvar seu registro e deve ser válido."_s,
+            .dtNasctoInvalid = u"O Data Nascimento é obrigatório para salvar seu registro e deve "
+                               u"ser uma data válida (DD/MM/AAAA)."_s,
+            .emailInvalid = u"O E-Mail é obrigatório para salvar seu registro e deve ter a forma "
+                            u"nome@dominio.."_s,
+            .celularInvalid = u"O Número do Celular é obrigatório para salvar seu registro e deve "
+                              u"ter DDD e 9 dígitos.."_s,
         });
     if (!refusal.isNull()) {
         showMessage(refusal);

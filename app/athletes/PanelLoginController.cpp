@@ -111,34 +111,50 @@ void PanelLoginController::onGenericEventClicked(const QString &tipo)
     api->Get(query, [this, tipo](const QString &response) { onLoginReply(tipo, response); }, this);
 }
 
+namespace {
+
+void showLoginFailure()
+{
+    MessageDialogCreator::ShowMessageDialog(AppInfo::appName,
+                                            u"Não foi possivel Logar no sistema,\n"_s
+                                                + QueryStringParser::GetString(u"ERROR"_s) + u"."_s,
+                                            u"Ok"_s);
+}
+
+} // namespace
+
 void PanelLoginController::onLoginReply(const QString &tipo, const QString &response)
 {
     PanelLoadingController::Hide();
     if (!ServerReply::read(lcAthletes(), response)) {
-        MessageDialogCreator::ShowMessageDialog(
-            AppInfo::appName,
-            u"Não foi possivel Logar no sistema,\n"_s + QueryStringParser::GetString(u"ERROR"_s)
-                + u"."_s,
-            u"Ok"_s);
+        showLoginFailure();
         return;
     }
 
+    // A success without a readable record is no login: an empty record in its place would open
+    // a panel on nobody, and the last login would be remembered as good.
     if (tipo == TIPO_ACADEMIA) {
         const QString json = QueryStringParser::GetString(u"ACADEMIA"_s);
         QString error;
         auto record = AcademiaInfo::AcademiaInfoFromJSON(json, &error);
-        if (!record)
+        if (!record) {
             qCWarning(lcAthletes) << "academy record unreadable:" << error;
-        DorvelController::academiaInfo = std::make_shared<AcademiaInfo>(record.value_or(AcademiaInfo()));
+            showLoginFailure();
+            return;
+        }
+        DorvelController::academiaInfo = std::make_shared<AcademiaInfo>(std::move(*record));
         DorvelController::academiaInfo->cpfCnpjNumero = m_ifLogin->text();
         showPanel(PanelType::PanelAcademia);
     } else {
         const QString json = QueryStringParser::GetString(u"FILIADO"_s);
         QString error;
         auto record = UserInfo::UserInfoFromJSON(json, &error);
-        if (!record)
+        if (!record) {
             qCWarning(lcAthletes) << "athlete record unreadable:" << error;
-        DorvelController::userInfo = std::make_shared<UserInfo>(record.value_or(UserInfo()));
+            showLoginFailure();
+            return;
+        }
+        DorvelController::userInfo = std::make_shared<UserInfo>(std::move(*record));
         DebugLog::addSecret(DorvelController::userInfo->senha);
         showPanel(tipo == TIPO_CARTAO ? PanelType::PanelCartaoAtleta : PanelType::PanelAtleta);
     }

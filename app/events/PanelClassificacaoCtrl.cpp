@@ -234,6 +234,15 @@ void PanelClassificacaoCtrl::fillFromRecord(const UserInfo &record)
     }
 }
 
+void PanelClassificacaoCtrl::clearCard()
+{
+    m_nomeUsuario->setText(QString());
+    m_academia->setText(QString());
+    m_anuidade->setText(QString());
+    m_dtNascto->setText(QString());
+    m_fotoAtleta->clear();
+}
+
 void PanelClassificacaoCtrl::OnButtonBackClicked()
 {
     if (auto *panels = PanelsController::GetPanelsController())

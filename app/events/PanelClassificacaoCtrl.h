@@ -104,6 +104,8 @@ private:
     void preenchePanelDados(const QString &data);
     void onAthleteReply(const QString &response);
     void fillFromRecord(const UserInfo &record);
+    // Name, academy, annuity, birth date and photo; the weight and the drop-downs stay.
+    void clearCard();
     // The checks every desk action makes before it sends: an athlete, then the drop-downs.
     bool readyFor(DeskAction action, const QString &noAthleteMessage);
     void sendDeskCommand(DeskAction action);

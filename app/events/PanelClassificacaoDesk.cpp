@@ -125,7 +125,10 @@ void PanelClassificacaoCtrl::onDeskReply(DeskAction action, const QString &respo
     const QString message = QueryStringParser::GetString(u"MSG_USER"_s);
     if (!message.isEmpty())
         showDialog(message, u"Ok"_s);
-    // A weigh-in or classification is done with this athlete; the next one loads him again.
-    if (action != DeskAction::Enrol)
+    // A weigh-in or classification is done with this athlete; the next one loads him again. His
+    // card goes with him: the desk shows only the athlete it holds.
+    if (action != DeskAction::Enrol) {
         m_atleta.reset();
+        clearCard();
+    }
 }

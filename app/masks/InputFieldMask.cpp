@@ -34,6 +34,51 @@ QString InputFieldMask::digitsOf(const QString &text)
     return digits;
 }
 
+bool InputFieldMask::isAllDigits(const QString &text)
+{
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
+void InputFieldMask::showStored(const QString &stored)
+{
+    if (!m_inputField)
+        return;
+    const QString trimmed = stored.trimmed();
+    const QString digits = digitsOf(trimmed);
+    QString compact = trimmed;
+    compact.remove(u' ');
+    const bool written = isAllDigits(trimmed) || compact == maskedForm(digits);
+    m_storedForm = written ? QString() : trimmed;
+    if (m_inputField->text() == (written ? digits : trimmed))
+        OnValueChanged(); // the same text again: no change event, but the stored form may differ
+    else
+        m_inputField->setText(written ? digits : trimmed);
+}
+
+bool InputFieldMask::holdsStoredForm() const
+{
+    return !m_storedForm.isNull() && m_inputField && m_inputField->text().trimmed() == m_storedForm;
+}
+
+QString InputFieldMask::maskedForm(const QString &text) const
+{
+    QString masked = text.trimmed();
+    for (const Insert &insert : m_inserts) {
+        if (masked.size() > insert.position)
+            masked.insert(insert.position, insert.separator);
+    }
+    return masked;
+}
+
+bool InputFieldMask::isValidValue(const QString &) const
+{
+    return true;
+}
+
 void InputFieldMask::Setup()
 {
     if (!m_textMask && m_inputField) {
@@ -59,12 +104,9 @@ void InputFieldMask::OnValueChanged()
 {
     if (!m_textMask || !m_inputField)
         return;
-    QString text = m_inputField->text().trimmed();
-    for (const Insert &insert : m_inserts) {
-        if (text.size() > insert.position)
-            text.insert(insert.position, insert.separator);
-    }
-    m_textMask->setText(text);
+    const QString text = m_inputField->text().trimmed();
+    // A stored form stays as it was until editing has left only digits to place separators in.
+    m_textMask->setText(!m_storedForm.isNull() && !isAllDigits(text) ? text : maskedForm(text));
 }
 
 QString InputFieldMask::shownText() const

@@ -44,6 +44,20 @@ public:
     // field takes while typing (0 to 9) are kept.
     static QString digitsOf(const QString &text);
 
+    // Fills the field from a stored value. A value that is this mask's written form of its
+    // digits (blanks aside, so the server's "(11) 98001-1003" counts) or bare digits goes in as
+    // digits; any other ("1987-08-08") goes in as stored and is shown as stored, so that a save
+    // of the untouched field sends it back unchanged instead of digits the mask would misplace.
+    void showStored(const QString &stored);
+    // True while the field still holds, untouched, a stored value that showStored() kept as it
+    // was: a save sends it as it is, without the checks that typed values get.
+    bool holdsStoredForm() const;
+    // The display form of `text` (trimmed): the separators inserted as while typing.
+    virtual QString maskedForm(const QString &text) const;
+    // Whether a save may send `value` (trimmed, as the field holds it): complete and valid by
+    // this mask's rule. The base takes anything.
+    virtual bool isValidValue(const QString &value) const;
+
     // Creates the mask label and subscribes to the field once; every call refreshes the mask.
     void Setup();
     // For code that has just filled the field: brings mask and check up to date (and so may
@@ -70,6 +84,7 @@ protected:
 
     // The mask label's text, trimmed.
     QString shownText() const;
+    static bool isAllDigits(const QString &text);
     void report(bool value) const;
     static void showNotValid(const QString &message);
 
@@ -80,4 +95,6 @@ private:
     const int m_maxLength;
     const QList<Insert> m_inserts;
     const bool m_subscribeEndEdit;
+    // What showStored() put in as it was; null when the field was filled with digits.
+    QString m_storedForm;
 };

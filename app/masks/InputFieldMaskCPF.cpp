@@ -39,7 +39,26 @@ void InputFieldMaskCPF::OnEndEdit()
 
 bool InputFieldMaskCPF::CPFValido() const
 {
-    const QString text = shownText();
+    return isValidShown(shownText());
+}
+
+bool InputFieldMaskCPF::isValidValue(const QString &value) const
+{
+    return isValidShown(maskedForm(value));
+}
+
+bool InputFieldMaskCPF::isValidNumber(const QString &digits)
+{
+    QString shown = digits.trimmed();
+    if (shown.size() != 11 || !allDigits(shown))
+        return false;
+    shown.insert(3, u'.').insert(7, u'.').insert(11, u'-');
+    return isValidShown(shown);
+}
+
+bool InputFieldMaskCPF::isValidShown(const QString &shown)
+{
+    const QString text = shown.trimmed();
     if (text.isEmpty())
         return false;
     // Eleven equal digits pass the arithmetic but are not real numbers.

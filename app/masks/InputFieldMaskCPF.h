@@ -20,9 +20,14 @@ public:
 
     // The check on what the mask label shows; exposed for the panels that gate a save on it.
     bool isValid() const { return CPFValido(); }
+    bool isValidValue(const QString &value) const override;
+    // The same rule on a number as digits (eleven, not all alike, both check digits right), for
+    // fields that take a CPF without this mask on them.
+    static bool isValidNumber(const QString &digits);
 
 private:
     bool CPFValido() const;
+    static bool isValidShown(const QString &shown);
     static bool isValidCPF(const QString &cpf);
     static int calcularDigito(const QString &str, const std::array<int, 10> &peso);
 

@@ -57,7 +57,17 @@ void InputFieldMaskDate::OnEndEdit()
 
 bool InputFieldMaskDate::isValidDate() const
 {
-    const QString text = shownText();
+    return isValidShown(shownText());
+}
+
+bool InputFieldMaskDate::isValidValue(const QString &value) const
+{
+    return isValidShown(maskedForm(value));
+}
+
+bool InputFieldMaskDate::isValidShown(const QString &shown)
+{
+    const QString text = shown.trimmed();
     if (text.size() != kMaskedLength)
         return false;
     const QStringView view(text);

@@ -17,7 +17,9 @@ public:
     void OnEndEdit() override;
 
     bool isValid() const { return isValidDate(); }
+    bool isValidValue(const QString &value) const override;
 
 private:
     bool isValidDate() const;
+    static bool isValidShown(const QString &shown);
 };

@@ -11,4 +11,8 @@ public:
     using OnValidationFinished = InputFieldMask::OnValidationFinished;
 
     explicit InputFieldMaskPhone(InputField *field, QObject *parent = nullptr);
+
+    // The mask itself never checks; a save takes only a complete number: area code and nine
+    // digits.
+    bool isValidValue(const QString &value) const override;
 };

@@ -104,6 +104,85 @@ TEST_F(AcademyJourney, AnAcademyWalksItsAthletesFindsOneByNameAndSavesHim)
     ASSERT_TRUE(waitShown(A));
 }
 
+// A suite of its own, so its own server: the athlete it creates would change the end of the
+// academy's list that the other journeys walk to.
+class NewAthleteJourney : public AcademyJourney
+{
+};
+
+TEST_F(NewAthleteJourney, StartsCleanAndIsSavedWithNoneOfThePreviousAthletesData)
+{
+    logIn(kAcademy, kAcademyPassword, u"buttonLoginAcademia"_s);
+    const QString A = u"PanelAcademia"_s;
+    const QString L = u"PanelListaAlunosLocalizar"_s;
+    ASSERT_TRUE(waitShown(A));
+    ASSERT_TRUE(pressAndWait(A, u"buttonAlunos"_s));
+    ASSERT_TRUE(waitShown(kRecords));
+    ASSERT_TRUE(waitText(kRecords, u"ifRegZenta"_s, u"ZQ1001"_s));
+    const UserInfo before = *DorvelController::userInfo;
+    ASSERT_FALSE(before.photo.isEmpty());
+    ASSERT_FALSE(before.email.isEmpty());
+
+    ASSERT_TRUE(press(kRecords, u"buttonAdd"_s));
+    const auto expectClean = [&] {
+        EXPECT_EQ(textOf(kRecords, u"ifRegZenta"_s), u"0"_s);
+        EXPECT_EQ(textOf(kRecords, u"ifGrau"_s), u"10 Gub"_s);
+        EXPECT_EQ(textOf(kRecords, u"ifFaixa"_s), u"Branca"_s);
+        EXPECT_EQ(textOf(kRecords, u"ifAcademia"_s), before.academia);
+        for (const QString &name : {u"ifNome"_s, u"ifAnuidade"_s, u"ifCarencia"_s, u"ifEMail"_s,
+                                    u"ifPeso"_s, u"ifSenha"_s, u"ifCpfNumeroTextMask"_s,
+                                    u"ifDTNasctoTextMask"_s, u"ifCelPhoneTextMask"_s})
+            EXPECT_EQ(textOf(kRecords, name), u""_s) << name.toStdString();
+        EXPECT_TRUE(QmlHarness::isUsable(itemIn(kRecords, u"ifSenha"_s)));
+        const UserInfo &now = *DorvelController::userInfo;
+        EXPECT_EQ(now.id, u"0"_s);
+        EXPECT_EQ(now.regZENTA, u"0"_s);
+        EXPECT_TRUE(now.photo.isEmpty());
+        EXPECT_TRUE(now.anuidade.isEmpty() && now.tipoAtleta.isEmpty() && now.senha.isEmpty());
+    };
+    expectClean();
+    // To the search list and back: still the new athlete, not the one shown before.
+    ASSERT_TRUE(press(kRecords, u"buttonListaAtletas"_s));
+    ASSERT_TRUE(waitShown(L));
+    ASSERT_TRUE(press(L, u"buttonBack"_s));
+    ASSERT_TRUE(waitShown(kRecords));
+    expectClean();
+    ui.screenshot(u"academy-new-athlete"_s);
+
+    ASSERT_TRUE(typeIn(kRecords, u"ifCpfNumero"_s, u"39053344705"_s));
+    ASSERT_TRUE(typeIn(kRecords, u"ifDTNascto"_s, u"01021990"_s));
+    ASSERT_TRUE(typeIn(kRecords, u"ifNome"_s, u"Caio Novo Reis"_s));
+    ASSERT_TRUE(typeIn(kRecords, u"ifEMail"_s, u"caio@example.org"_s));
+    ASSERT_TRUE(typeIn(kRecords, u"ifCelPhone"_s, u"11912345678"_s));
+    ASSERT_TRUE(typeIn(kRecords, u"ifPeso"_s, u"40"_s));
+    ASSERT_TRUE(typeIn(kRecords, u"ifSenha"_s, u"primeira1"_s));
+    ASSERT_TRUE(pressAndWait(kRecords, u"buttonSalvarAtleta"_s));
+    EXPECT_EQ(answerDialog(), u"Dados gravados com sucesso no sistema."_s);
+    const QString registration = textOf(kRecords, u"ifRegZenta"_s);
+    EXPECT_TRUE(registration.startsWith(u"ZQ"_s)) << registration.toStdString();
+    EXPECT_NE(registration, before.regZENTA);
+    EXPECT_EQ(DorvelController::userInfo->regZENTA, registration);
+
+    // Read back from the server by his new number: his own data, none of hers.
+    auto *ctrl
+        = scene()->panelController<PanelAtletaAcademiaController>(PanelType::PanelAcademiaAtleta);
+    ASSERT_NE(ctrl, nullptr);
+    ASSERT_TRUE(pressAndWait(kRecords, u"buttonPrimeiroAtleta"_s));
+    ASSERT_TRUE(waitText(kRecords, u"ifRegZenta"_s, u"ZQ1001"_s));
+    ctrl->ifRegZenta()->setText(registration);
+    ASSERT_TRUE(pressAndWait(kRecords, u"buttonLocalizaAtletaRegZenta"_s));
+    ASSERT_TRUE(waitText(kRecords, u"ifNome"_s, u"Caio Novo Reis"_s));
+    const UserInfo &saved = *DorvelController::userInfo;
+    EXPECT_EQ(saved.regZENTA, registration);
+    EXPECT_EQ(saved.email, u"caio@example.org"_s);
+    EXPECT_EQ(textOf(kRecords, u"ifCpfNumeroTextMask"_s), u"390.533.447-05"_s);
+    EXPECT_EQ(textOf(kRecords, u"ifCelPhoneTextMask"_s), u"(11)91234-5678"_s);
+    EXPECT_TRUE(saved.photo.isEmpty());
+    EXPECT_NE(saved.anuidade, before.anuidade);
+    EXPECT_NE(saved.foneNumber, before.foneNumber);
+    EXPECT_NE(saved.numeroCPF, before.numeroCPF);
+}
+
 TEST_F(AcademyJourney, ThePaymentAndSelectionPanelsShowTheAcademyAndLeadOn)
 {
     logIn(kAcademy, kAcademyPassword, u"buttonLoginAcademia"_s);

@@ -239,6 +239,61 @@ TEST_F(AcademySaves, ACorrectedAthleteAndANewOneReachTheServer)
         EXPECT_FALSE(line.contains(u"primeira-senha"_s)) << line.toStdString();
 }
 
+// A suite of its own: it rewrites a demo athlete's birth date.
+class AcademyStoredForms : public AcademyLive
+{
+};
+
+TEST_F(AcademyStoredForms, ADateStoredInAnotherFormGoesBackAsItCameUnlessEdited)
+{
+    openRecords();
+    const UserInfo ana = athlete();
+    // Another client kept her birth date in a form of its own.
+    ProtocalCommand::clearCommand();
+    const QList<std::pair<QString, QString>> pairs {{u"ACTION"_s, u"USER_UPDATE"_s},
+                                                    {u"SESSION_ID"_s, TarnServicesAPI::sessionId},
+                                                    {u"USER_ID"_s, TarnServicesAPI::sessionId},
+                                                    {u"ATLETA_ID"_s, ana.id},
+                                                    {u"CPF_NUMERO"_s, ana.numeroCPF},
+                                                    {u"DT_NASCTO"_s, u"1987-08-08"_s},
+                                                    {u"NOME"_s, ana.nomeCompleto},
+                                                    {u"E_MAIL"_s, ana.email},
+                                                    {u"N_CELULAR"_s, ana.foneNumber},
+                                                    {u"PESO"_s, ana.peso},
+                                                    {u"SEXO"_s, ana.sexo},
+                                                    {u"ACADEMIA_ID"_s, academy().id},
+                                                    {u"SENHA"_s, QString()}};
+    for (const auto &[key, value] : pairs)
+        ProtocalCommand::setCommand(key, value);
+    QString reply;
+    service->transport()->Get(ProtocalCommand::getCommand(true),
+                              [&](const QString &r) { reply = r; });
+    ASSERT_TRUE(AppTestEnv::waitUntil([&] { return !reply.isNull(); }));
+    ASSERT_TRUE(reply.contains(u"SUCCESS"_s)) << reply.toStdString();
+
+    press(records.buttonProximoAtleta());
+    press(records.buttonAnteriorAtleta());
+    ASSERT_EQ(athlete().dtNascto, u"1987-08-08"_s);
+    EXPECT_EQ(maskText(records.ifDTNascto()), u"1987-08-08"_s);
+
+    // A save that leaves the date alone keeps it as it was stored.
+    records.ifPeso()->setText(u"57"_s);
+    press(records.buttonSalvarAtleta());
+    EXPECT_EQ(awaitDialogs(), QStringList {u"Dados gravados com sucesso no sistema."_s});
+    press(records.buttonProximoAtleta());
+    press(records.buttonAnteriorAtleta());
+    EXPECT_EQ(athlete().peso, u"57"_s);
+    EXPECT_EQ(athlete().dtNascto, u"1987-08-08"_s);
+
+    // Typed anew, it is checked and stored in the written form.
+    records.ifDTNascto()->setText(u"08081987"_s);
+    press(records.buttonSalvarAtleta());
+    EXPECT_EQ(awaitDialogs(), QStringList {u"Dados gravados com sucesso no sistema."_s});
+    press(records.buttonProximoAtleta());
+    press(records.buttonAnteriorAtleta());
+    EXPECT_EQ(athlete().dtNascto, u"08/08/1987"_s);
+}
+
 TEST_F(AcademySaves, TheAcademysCorrectionsAreReadBackAtTheNextLogin)
 {
     ASSERT_TRUE(logInAsAcademy());

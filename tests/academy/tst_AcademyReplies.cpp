@@ -144,6 +144,36 @@ TEST_F(AcademyReplies, TheAcademySaveChecksInOrderTrimsAndSendsWhatCameAtLogin)
     EXPECT_EQ(awaitDialogs(), QStringList{kNotSaved + u"."_s});
 }
 
+TEST_F(AcademyReplies, TheAcademySaveRefusesACpfOrCnpjWhoseCheckDigitsFail)
+{
+    const QString refusal
+        = u"O CPF é obrigatório para salvar seu registro e deve ser um CPF ou CNPJ válido.."_s;
+    const AcademiaInfo before = academy();
+    for (const QString &number :
+         {u"12.345.678/0001-96"_s, u"12345678000185"_s, u"123.456.789-10"_s, u"11111111111"_s,
+          u"00.000.000/0000-00"_s, u"1234567890"_s, u"123456789012"_s, u"12.345.678/0001-9x"_s}) {
+        SCOPED_TRACE(number.toStdString());
+        panels.ShowPanel(PanelType::PanelAcademia);
+        academia.ifCpfCnpjNumero()->setText(number);
+        academia.buttonSalvarAcademia()->click();
+        EXPECT_EQ(takeDialogs(), QStringList {refusal});
+        EXPECT_EQ(academy(), before);
+    }
+    EXPECT_EQ(server.requestCount(), 0);
+
+    // Either kind, written or as bare digits, passes.
+    int sent = 0;
+    for (const QString &number : {u"529.982.247-25"_s, u"11222333000181"_s}) {
+        SCOPED_TRACE(number.toStdString());
+        academia.ifCpfCnpjNumero()->setText(number);
+        answer(u"STATUS=SUCCESS"_s);
+        academia.buttonSalvarAcademia()->click();
+        EXPECT_TRUE(
+            waitForRequest(++sent).contains(QByteArray("&CPF_NUMERO=" + number.toUtf8() + "&")));
+        EXPECT_EQ(awaitDialogs(), QStringList {u"Dados gravados com sucesso no sistema."_s});
+    }
+}
+
 TEST_F(AcademyReplies, TheAthletesButtonOpensTheRecordsAtTheFirstOrStaysWithTheReason)
 {
     panels.ShowPanel(PanelType::PanelAcademia);
@@ -300,6 +330,100 @@ TEST_F(AcademyReplies, EachMissingFieldStopsTheAthleteSaveWithItsMessage)
     // The values before the failing check went into the record.
     EXPECT_EQ(athlete().peso, u"65.5"_s);
     EXPECT_EQ(athlete().numeroCPF, u"12345678909"_s);
+}
+
+TEST_F(AcademyReplies, TheAthleteSaveRefusesAWrongCpfDatePhoneOrAddressAndSendsNothing)
+{
+    const QString cpf = u"O CPF é obrigatório para salvar seu registro e deve ser válido.."_s;
+    const QString date = u"O Data Nascimento é obrigatório para salvar seu registro e deve ser uma "
+                         u"data válida (DD/MM/AAAA).."_s;
+    const QString email
+        = u"O E-Mail é obrigatório para salvar seu registro e deve ter a forma nome@dominio.."_s;
+    const QString phone = u"O Número do Celular é obrigatório para salvar seu registro e deve ter "
+                          u"DDD e 9 dígitos.."_s;
+    const struct
+    {
+        InputField *field;
+        QString UserInfo::*member;
+        QString text;
+        QString message;
+    } cases[] = {
+        {records.ifCpfNumero(), &UserInfo::numeroCPF, u"12345678910"_s, cpf},
+        {records.ifCpfNumero(), &UserInfo::numeroCPF, u"22222222222"_s, cpf},
+        {records.ifDTNascto(), &UserInfo::dtNascto, u"080819"_s, date},
+        {records.ifDTNascto(), &UserInfo::dtNascto, u"29022001"_s, date},
+        {records.ifCelPhone(), &UserInfo::foneNumber, u"119800710"_s, phone},
+        {records.ifEMail(), &UserInfo::email, u"bruno"_s, email},
+        {records.ifEMail(), &UserInfo::email, u"bruno@example."_s, email},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        panels.ShowPanel(PanelType::PanelAcademiaAtleta);
+        const QString before = athlete().*c.member;
+        c.field->setText(c.text);
+        records.buttonSalvarAtleta()->click();
+        EXPECT_EQ(takeDialogs(), QStringList {c.message});
+        EXPECT_EQ(athlete().*c.member, before);
+    }
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(AcademyReplies, ANewAthleteStartsFromACleanRecordAlsoAfterAnotherPanel)
+{
+    athlete().carencia = u"90 dias"_s;
+    athlete().tipoAtleta = u"ARBITRO"_s;
+    athlete().ranking = u"3"_s;
+    athlete().setPhotoBytes(jpeg(30, 40));
+    panels.ShowPanel(PanelType::PanelAcademiaAtleta);
+    ASSERT_EQ(records.fotoAtleta()->imageSize(), QSize(30, 40));
+
+    records.buttonAdd()->click();
+    const auto expectClean = [&] {
+        const UserInfo &u = athlete();
+        EXPECT_EQ(u.id, u"0"_s);
+        EXPECT_EQ(u.regZENTA, u"0"_s);
+        EXPECT_EQ(u.grau, u"10"_s);
+        EXPECT_EQ(u.corFaixa, u"Branca"_s);
+        EXPECT_EQ(u.academia, u"Academia Tigre Dourado"_s);
+        for (QString UserInfo::*m :
+             {&UserInfo::numeroCPF, &UserInfo::dtNascto, &UserInfo::anuidade,
+              &UserInfo::nomeCompleto, &UserInfo::carencia, &UserInfo::email, &UserInfo::foneNumber,
+              &UserInfo::peso, &UserInfo::senha, &UserInfo::ranking, &UserInfo::inscricao,
+              &UserInfo::tipoAtleta})
+            EXPECT_EQ(u.*m, u""_s);
+        EXPECT_TRUE(u.photo.isEmpty());
+        EXPECT_EQ(records.ifRegZenta()->text(), u"0"_s);
+        EXPECT_EQ(records.ifGrau()->text(), u"10 Gub"_s);
+        EXPECT_EQ(records.ifFaixa()->text(), u"Branca"_s);
+        EXPECT_EQ(records.ifAcademia()->text(), u"Academia Tigre Dourado"_s);
+        for (InputField *f : {records.ifCpfNumero(), records.ifDTNascto(), records.ifNome(),
+                              records.ifAnuidade(), records.ifCarencia(), records.ifEMail(),
+                              records.ifCelPhone(), records.ifPeso(), records.ifSenha()})
+            EXPECT_EQ(f->text(), u""_s) << f->objectName().toStdString();
+        EXPECT_TRUE(records.ifSenha()->isInteractable());
+        EXPECT_EQ(records.fotoAtleta()->image(), records.defaultPhoto());
+    };
+    expectClean();
+    // To the photo and back, as for his first picture.
+    records.buttonCapturarFoto()->click();
+    ASSERT_EQ(current(), PanelType::PanelCapturePhoto);
+    panels.ShowPanel(PanelType::PanelAcademiaAtleta);
+    expectClean();
+
+    // A success that names no registration number leaves none of the athlete before.
+    records.ifCpfNumero()->setText(u"52998224725"_s);
+    records.ifDTNascto()->setText(u"01021990"_s);
+    records.ifNome()->setText(u"Caio Novo"_s);
+    records.ifEMail()->setText(u"caio@example.org"_s);
+    records.ifCelPhone()->setText(u"11912345678"_s);
+    records.ifPeso()->setText(u"40"_s);
+    answer(u"STATUS=SUCCESS&USER_ID=31"_s);
+    records.buttonSalvarAtleta()->click();
+    waitForRequest();
+    EXPECT_EQ(awaitDialogs(), QStringList {u"Dados gravados com sucesso no sistema."_s});
+    EXPECT_EQ(athlete().id, u"31"_s);
+    EXPECT_EQ(athlete().regZENTA, u"0"_s);
+    EXPECT_EQ(records.ifRegZenta()->text(), u"0"_s);
 }
 
 TEST_F(AcademyReplies, TheSaveSendsTheCommandFormAndTakesTheIdentifiersFromTheReply)

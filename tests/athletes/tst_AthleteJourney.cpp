@@ -132,12 +132,18 @@ TEST_F(Journey, AnAthleteSeesHisRecordAndEachFailingFieldSaysWhy)
 
     auto *ctrl = scene()->panelController<PanelAtletaController>(PanelType::PanelAtleta);
     ASSERT_NE(ctrl, nullptr);
-    // E-mail and phone are not filled from the record: the first save stops at the e-mail.
+    // E-mail and phone are his record's; he corrects them, and a half-typed address is refused.
+    EXPECT_EQ(textOf(P, u"ifEMail"_s), u"atleta7@example.org"_s);
+    EXPECT_EQ(textOf(P, u"ifCelPhoneTextMask"_s), u"(11)98007-1021"_s);
+    ctrl->ifEMail()->setText(QString());
+    ASSERT_TRUE(typeIn(P, u"ifEMail"_s, u"gabi@example"_s));
     ASSERT_TRUE(clickIn(P, u"buttonSalvarAtleta"_s));
-    EXPECT_EQ(answerDialog(), u"O E-Mail é obrigatório para salvar seu registro.."_s);
+    EXPECT_EQ(
+        answerDialog(),
+        u"O E-Mail é obrigatório para salvar seu registro e deve ter a forma nome@dominio.."_s);
+    ctrl->ifEMail()->setText(QString());
     ASSERT_TRUE(typeIn(P, u"ifEMail"_s, u"gabi@example.org"_s));
-    ASSERT_TRUE(clickIn(P, u"buttonSalvarAtleta"_s));
-    EXPECT_EQ(answerDialog(), u"O Número do Celular é obrigatório para salvar seu registro.."_s);
+    ctrl->ifCelPhone()->setText(QString());
     ASSERT_TRUE(typeIn(P, u"ifCelPhone"_s, u"11987654321"_s));
     EXPECT_EQ(textOf(P, u"ifCelPhoneTextMask"_s), u"(11)98765-4321"_s);
 
@@ -176,8 +182,22 @@ TEST_F(Journey, AnAthleteSeesHisRecordAndEachFailingFieldSaysWhy)
     ASSERT_TRUE(runUntil([this] { return DorvelController::userInfo->peso == u"61"_s; }));
     ASSERT_TRUE(waitShown(P));
     EXPECT_EQ(textOf(P, u"ifPeso"_s), u"61"_s);
+    EXPECT_EQ(textOf(P, u"ifEMail"_s), u"gabi@example.org"_s);
+    EXPECT_EQ(textOf(P, u"ifCelPhoneTextMask"_s), u"(11)98765-4321"_s);
     EXPECT_TRUE(itemIn(P, u"tgMasc"_s)->property("checked").toBool());
     EXPECT_TRUE(DebugLog::capturedLines().join(u'\n').contains(u"Response: "_s));
+
+    // Another athlete on this phone sees his own e-mail and phone, never hers.
+    ASSERT_TRUE(clickIn(P, u"buttonBack"_s));
+    ASSERT_TRUE(waitShown(u"PanelLogin"_s));
+    auto *ctrlLogin = scene()->panelController<PanelController>(PanelType::PanelLogin);
+    ASSERT_NE(ctrlLogin, nullptr);
+    ctrlLogin->property("ifLogin").value<InputField *>()->setText(u"ZQ1002"_s);
+    ASSERT_TRUE(clickIn(u"PanelLogin"_s, u"buttonLoginAtleta"_s));
+    ASSERT_TRUE(runUntil([] { return DorvelController::userInfo->regZENTA == u"ZQ1002"_s; }));
+    ASSERT_TRUE(waitShown(P));
+    EXPECT_EQ(textOf(P, u"ifEMail"_s), u"atleta2@example.org"_s);
+    EXPECT_EQ(textOf(P, u"ifCelPhoneTextMask"_s), u"(11)98002-1006"_s);
 }
 
 TEST_F(Journey, ACardHolderSeesBothSidesWithACodeThatReadsBackToHim)

@@ -2,6 +2,7 @@
 #include "InputFieldMask.h"
 #include "PanelAtletaController.h"
 #include "PanelFixture.h"
+#include "PanelLoginController.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -30,6 +31,17 @@ UserInfo sampleAthlete()
     u.senha = u"segredo-do-registro"_s;
     u.tipoAtleta = u"ATLETA"_s;
     return u;
+}
+
+QByteArray jpeg(int w, int h)
+{
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPEG");
+    return bytes;
 }
 
 class PanelAtleta : public PanelFixture
@@ -69,23 +81,23 @@ TEST_F(PanelAtleta, ShowsTheRecordWithMasksGraduationAndSex)
     EXPECT_EQ(ctrl.ifPeso()->text(), u"59"_s);
     EXPECT_FALSE(ctrl.tgMasc()->isOn());
     EXPECT_TRUE(ctrl.tgFem()->isOn());
-    // Not filled from the record: a save needs them typed here.
-    EXPECT_EQ(ctrl.ifEMail()->text(), u""_s);
-    EXPECT_EQ(ctrl.ifCelPhone()->text(), u""_s);
+    EXPECT_EQ(ctrl.ifEMail()->text(), u"gabi@example.org"_s);
+    EXPECT_EQ(maskText(ctrl.ifCelPhone()), u"(11)98007-1021"_s);
     EXPECT_EQ(DorvelController::userInfo->grau, u"22"_s);
 
-    // Shown again for a male record with a short annuity: toggles follow, the annuity stays.
+    // Shown again for a male record with a short annuity: toggles follow, and the three
+    // characters of prefix leave nothing to show.
     DorvelController::userInfo->sexo = u"0"_s;
     DorvelController::userInfo->anuidade = u"ANU"_s;
     panels.ShowPanel(PanelType::PanelLogin);
     panels.ShowPanel(PanelType::PanelAtleta);
     EXPECT_TRUE(ctrl.tgMasc()->isOn());
     EXPECT_FALSE(ctrl.tgFem()->isOn());
-    EXPECT_EQ(ctrl.ifAnuidade()->text(), u"2025"_s);
+    EXPECT_EQ(ctrl.ifAnuidade()->text(), u""_s);
     EXPECT_EQ(ctrl.ifGrau()->text(), u"2 Pon"_s);
 }
 
-TEST_F(PanelAtleta, ShowsAPhotoAndKeepsItWhenTheNextRecordHasNone)
+TEST_F(PanelAtleta, ShowsAPhotoAndNoneForTheNextRecordWithoutOne)
 {
     QImage img(20, 30, QImage::Format_RGB32);
     img.fill(Qt::red);
@@ -100,7 +112,55 @@ TEST_F(PanelAtleta, ShowsAPhotoAndKeepsItWhenTheNextRecordHasNone)
     *DorvelController::userInfo = sampleAthlete();
     DorvelController::userInfo->photo = {1, 2, 3}; // not an image
     panels.ShowPanel(PanelType::PanelAtleta);
-    EXPECT_EQ(ctrl.fotoAtleta()->imageSize(), QSize(20, 30));
+    EXPECT_FALSE(ctrl.fotoAtleta()->hasImage());
+}
+
+TEST_F(PanelAtleta, EveryFieldIsTheAthleteShownNowAndASaveSendsOnlyHisData)
+{
+    PanelLoginController login;
+    install(PanelType::PanelLogin, &login);
+    DorvelController::userInfo->carencia = u"30 dias"_s;
+    DorvelController::userInfo->setPhotoBytes(jpeg(20, 30));
+    panels.ShowPanel(PanelType::PanelAtleta);
+    EXPECT_EQ(ctrl.ifCarencia()->text(), u"30 dias"_s);
+    EXPECT_EQ(ctrl.ifSenha()->text(), u"segredo-do-registro"_s);
+    ASSERT_TRUE(ctrl.fotoAtleta()->hasImage());
+
+    // He corrects his e-mail and phone and saves them.
+    ctrl.ifEMail()->setText(u"nova@example.org"_s);
+    ctrl.ifCelPhone()->setText(u"11911112222"_s);
+    server.enqueue(Reply::ok("STATUS=SUCCESS"));
+    ctrl.buttonSalvarAtleta()->click();
+    const QByteArray saved = waitForRequest();
+    EXPECT_TRUE(saved.contains("&E_MAIL=nova%40example.org&N_CELULAR=11911112222&"))
+        << saved.data();
+    ASSERT_TRUE(waitForDialog());
+    takeDialogs();
+
+    // Back, and another athlete logs in on this phone, his record without e-mail, phone,
+    // annuity, waiting period, password or photo.
+    ctrl.buttonBack()->click();
+    login.ifLogin()->setText(u"ZQ1002"_s);
+    login.ifPassWord()->setText(u"atleta123"_s);
+    server.enqueue(
+        Reply::ok("STATUS=SUCCESS&FILIADO={\"id\":\"2\",\"regZENTA\":\"ZQ1002\",\"numeroCPF\":"
+                  "\"529.982.247-25\",\"dtNascto\":\"01/02/1990\",\"nomeCompleto\":\"Bruno Lima\","
+                  "\"peso\":\"70\",\"sexo\":\"0\"}"));
+    login.onButtonLoginAtletaClicked();
+    ASSERT_TRUE(AppTestEnv::waitUntil([&] { return DorvelController::userInfo->id == u"2"_s; }));
+    ASSERT_EQ(current(), PanelType::PanelAtleta);
+    EXPECT_EQ(ctrl.ifNome()->text(), u"Bruno Lima"_s);
+    for (InputField *f :
+         {ctrl.ifEMail(), ctrl.ifCelPhone(), ctrl.ifAnuidade(), ctrl.ifCarencia(), ctrl.ifSenha()})
+        EXPECT_EQ(f->text(), u""_s) << f->objectName().toStdString();
+    EXPECT_FALSE(ctrl.fotoAtleta()->hasImage());
+
+    // So his save asks for his own e-mail, and nothing of the athlete before goes out.
+    ctrl.buttonSalvarAtleta()->click();
+    EXPECT_EQ(takeDialogs(), QStringList {u"O E-Mail é obrigatório para salvar seu registro.."_s});
+    EXPECT_EQ(server.requestCount(), 2);
+    EXPECT_EQ(DorvelController::userInfo->email, u""_s);
+    EXPECT_EQ(DorvelController::userInfo->foneNumber, u""_s);
 }
 
 TEST_F(PanelAtleta, EachMissingFieldStopsTheSaveWithItsMessage)
@@ -141,6 +201,79 @@ TEST_F(PanelAtleta, EachMissingFieldStopsTheSaveWithItsMessage)
         qDeleteAll(MessageDialogCreator::openDialogs());
     }
     EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(PanelAtleta, ASaveRefusesAWrongCpfDatePhoneOrAddressAndSendsNothing)
+{
+    const QString cpf = u"O CPF é obrigatório para salvar seu registro e deve ser válido."_s;
+    const QString date = u"O Data Nascimento é obrigatório para salvar seu registro e deve ser uma "
+                         u"data válida (DD/MM/AAAA)."_s;
+    const QString email
+        = u"O E-Mail é obrigatório para salvar seu registro e deve ter a forma nome@dominio.."_s;
+    const QString phone = u"O Número do Celular é obrigatório para salvar seu registro e deve ter "
+                          u"DDD e 9 dígitos.."_s;
+    const struct
+    {
+        InputField *(PanelAtletaController::*field)() const;
+        QString UserInfo::*member;
+        QString text;
+        QString message;
+    } cases[] = {
+        {&PanelAtletaController::ifCpfNumero, &UserInfo::numeroCPF, u"12345678910"_s, cpf},
+        {&PanelAtletaController::ifCpfNumero, &UserInfo::numeroCPF, u"11111111111"_s, cpf},
+        {&PanelAtletaController::ifCpfNumero, &UserInfo::numeroCPF, u"1234567890"_s, cpf},
+        {&PanelAtletaController::ifDTNascto, &UserInfo::dtNascto, u"0808198"_s, date},
+        {&PanelAtletaController::ifDTNascto, &UserInfo::dtNascto, u"31042000"_s, date},
+        {&PanelAtletaController::ifCelPhone, &UserInfo::foneNumber, u"1198007102"_s, phone},
+        {&PanelAtletaController::ifCelPhone, &UserInfo::foneNumber, u"119800710211"_s, phone},
+        {&PanelAtletaController::ifEMail, &UserInfo::email, u"gabi.example.org"_s, email},
+        {&PanelAtletaController::ifEMail, &UserInfo::email, u"gabi@"_s, email},
+        {&PanelAtletaController::ifEMail, &UserInfo::email, u"@example.org"_s, email},
+        {&PanelAtletaController::ifEMail, &UserInfo::email, u"gabi@example"_s, email},
+        {&PanelAtletaController::ifEMail, &UserInfo::email, u"ga bi@example.org"_s, email},
+        {&PanelAtletaController::ifEMail, &UserInfo::email, u"gabi@@example.org"_s, email},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        panels.ShowPanel(PanelType::PanelAtleta);
+        const QString before = (*DorvelController::userInfo).*c.member;
+        (ctrl.*c.field)()->setText(c.text);
+        ctrl.buttonSalvarAtleta()->click();
+        EXPECT_EQ(takeDialogs(), QStringList {c.message});
+        EXPECT_EQ((*DorvelController::userInfo).*c.member, before);
+    }
+    EXPECT_EQ(server.requestCount(), 0);
+}
+
+TEST_F(PanelAtleta, AStoredFormTheMaskDoesNotWriteIsShownAndSentBackAsStored)
+{
+    DorvelController::userInfo->dtNascto = u"1987-08-08"_s;
+    DorvelController::userInfo->foneNumber = u"(11) 3333-1001"_s; // a fixed line's form
+    panels.ShowPanel(PanelType::PanelAtleta);
+    EXPECT_EQ(maskText(ctrl.ifDTNascto()), u"1987-08-08"_s);
+    EXPECT_EQ(maskText(ctrl.ifCelPhone()), u"(11) 3333-1001"_s);
+    EXPECT_EQ(maskText(ctrl.ifCpfNumero()), u"123.456.789-09"_s);
+
+    server.enqueue(Reply::ok("STATUS=SUCCESS"));
+    ctrl.buttonSalvarAtleta()->click();
+    const QByteArray untouched = waitForRequest();
+    EXPECT_TRUE(untouched.contains("&CPF_NUMERO=12345678909&DT_NASCTO=1987-08-08&"))
+        << untouched.data();
+    EXPECT_TRUE(untouched.contains("&N_CELULAR=%2811%29%203333-1001&")) << untouched.data();
+    ASSERT_TRUE(waitForDialog());
+    EXPECT_EQ(takeDialogs(), QStringList {u"Dados gravados com sucesso no sistema."_s});
+    EXPECT_EQ(DorvelController::userInfo->dtNascto, u"1987-08-08"_s);
+
+    // Edited, they are masked, checked and sent as typed.
+    ctrl.ifDTNascto()->setText(u"08081987"_s);
+    ctrl.ifCelPhone()->setText(u"11980071021"_s);
+    EXPECT_EQ(maskText(ctrl.ifDTNascto()), u"08/08/1987"_s);
+    server.enqueue(Reply::ok("STATUS=SUCCESS"));
+    ctrl.buttonSalvarAtleta()->click();
+    const QByteArray edited = waitForRequest(2);
+    EXPECT_TRUE(edited.contains("&DT_NASCTO=08081987&")) << edited.data();
+    EXPECT_TRUE(edited.contains("&N_CELULAR=11980071021&")) << edited.data();
+    ASSERT_TRUE(waitForDialog());
 }
 
 TEST_F(PanelAtleta, AFailedCheckLeavesOnlyTheEarlierValuesInTheRecord)

@@ -123,6 +123,44 @@ TEST_F(PanelLogin, ARefusalShowsTheReasonAndChangesNothing)
     EXPECT_FALSE(env.secure.contains(LoginInfo::LOG_DATA_KEY));
 }
 
+TEST_F(PanelLogin, ASuccessWithoutAReadableRecordIsAFailedLogin)
+{
+    LoginInfo::loginInfo = {u"antes"_s, u"senha-antiga"_s, u"TIPO_ATLETA"_s};
+    DorvelController::userInfo->regZENTA = u"ZQ1001"_s;
+    DorvelController::academiaInfo->nomeFantasia = u"Tigre"_s;
+    const UserInfo athleteBefore = *DorvelController::userInfo;
+    const AcademiaInfo academyBefore = *DorvelController::academiaInfo;
+    const struct
+    {
+        Button *button;
+        QByteArray reply;
+    } cases[] = {
+        {ctrl.buttonLoginAtleta(), "STATUS=SUCCESS&FILIADO={\"id\":\"2\",\"regZ"},
+        {ctrl.buttonLoginAtleta(), "STATUS=SUCCESS"},
+        {ctrl.buttonControleJoyStick(), "STATUS=SUCCESS&FILIADO=[1,2]"},
+        {ctrl.buttonLoginAcademia(), "STATUS=SUCCESS&ACADEMIA={\"id\":"},
+        {ctrl.buttonLoginAcademia(), "STATUS=SUCCESS&ACADEMIA="},
+    };
+    ctrl.ifLogin()->setText(u"ZQ1002"_s);
+    ctrl.ifPassWord()->setText(u"atleta123"_s);
+    tick();
+    int sent = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.reply.toStdString());
+        server.enqueue(Reply::ok(c.reply));
+        c.button->click();
+        waitForRequest(++sent);
+        ASSERT_TRUE(waitForDialog());
+        EXPECT_EQ(takeDialogs(), QStringList {u"Não foi possivel Logar no sistema,\n."_s});
+        EXPECT_EQ(current(), PanelType::PanelLogin);
+        EXPECT_FALSE(loading.panelLoading()->isActive());
+        EXPECT_EQ(*DorvelController::userInfo, athleteBefore);
+        EXPECT_EQ(*DorvelController::academiaInfo, academyBefore);
+        EXPECT_EQ(LoginInfo::loginInfo.login, u"antes"_s);
+        EXPECT_FALSE(env.secure.contains(LoginInfo::LOG_DATA_KEY));
+    }
+}
+
 TEST_F(PanelLogin, TheReplyIsLoggedWithoutThePassword)
 {
     DebugLog::clearCaptured();

@@ -299,7 +299,7 @@ TEST_F(PanelClassificacao, WeighInAndClassificationUseTheAthleteUpEnrolmentKeeps
     EXPECT_EQ(openDialogTexts(), QStringList {kTitle + u" | Pesagem registrada: até 59 kg | Ok"_s});
     closeDialogs();
     EXPECT_EQ(ctrl.atleta(), nullptr);
-    EXPECT_EQ(ctrl.nomeUsuario()->text(), u"Gabriela Teixeira"_s) << "the texts stay on screen";
+    EXPECT_EQ(ctrl.nomeUsuario()->text(), u""_s) << "his card goes with him";
     ctrl.buttonClassificacao()->click();
     EXPECT_EQ(openDialogTexts(), QStringList {classify});
     closeDialogs();
@@ -312,6 +312,34 @@ TEST_F(PanelClassificacao, WeighInAndClassificationUseTheAthleteUpEnrolmentKeeps
     press(ctrl.buttonClassificacao(), "STATUS=SUCCESS");
     EXPECT_EQ(ctrl.atleta(), nullptr);
     EXPECT_EQ(server.requestCount(), 9);
+}
+
+TEST_F(PanelClassificacao, AWeighInOrClassificationThatUsesTheAthleteUpClearsHisCard)
+{
+    open("STATUS=SUCCESS&LISTA_EVENTO=3-Seletiva*");
+    auto record = UserInfo::UserInfoFromJSON(kAthlete);
+    ASSERT_TRUE(record);
+    QImage picture(16, 24, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.save(&buffer, "JPEG"));
+    record->setPhotoBytes(bytes);
+
+    for (Button *action : {ctrl.buttonPesoOK(), ctrl.buttonClassificacao()}) {
+        SCOPED_TRACE(action->objectName().toStdString());
+        load(record->ToJSON());
+        ASSERT_EQ(ctrl.nomeUsuario()->text(), u"Gabriela Teixeira"_s);
+        ASSERT_TRUE(ctrl.fotoAtleta()->hasImage());
+        press(action, "STATUS=SUCCESS");
+        EXPECT_EQ(ctrl.atleta(), nullptr);
+        for (TextLabel *label : {ctrl.nomeUsuario(), ctrl.academia(), ctrl.anuidade()})
+            EXPECT_EQ(label->text(), u""_s) << label->objectName().toStdString();
+        EXPECT_EQ(ctrl.dtNascto()->text(), u""_s);
+        EXPECT_FALSE(ctrl.fotoAtleta()->hasImage());
+    }
+    EXPECT_TRUE(openDialogTexts().isEmpty());
 }
 
 TEST_F(PanelClassificacao, WithoutAnEventListAModalityOrAWeightNothingIsSent)

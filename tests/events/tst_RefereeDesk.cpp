@@ -205,6 +205,10 @@ TEST_F(RefereeDesk, ARefereeEnrolsWeighsAndClassifiesAnAthleteWhoSeesItInHisHist
     EXPECT_EQ(dialogsAfter([&] { ctrl.buttonPesoOK()->click(); }),
               QStringList {kTitle + u" | Pesagem registrada: acima 58 kg | Ok"_s});
     EXPECT_EQ(ctrl.atleta(), nullptr);
+    // The desk shows what it holds: his card goes with him.
+    EXPECT_EQ(ctrl.nomeUsuario()->text(), u""_s);
+    EXPECT_EQ(ctrl.academia()->text(), u""_s);
+    EXPECT_FALSE(ctrl.fotoAtleta()->hasImage());
     ctrl.buttonClassificacao()->click();
     EXPECT_EQ(
         openDialogTexts(),

@@ -208,6 +208,47 @@ TEST(MaskDigitsTest, AStoredDisplayFormBecomesTheDigitsTheFieldTakes)
     EXPECT_EQ(InputFieldMask::digitsOf(QString()), QString());
 }
 
+TEST_F(MasksTest, AStoredValueGoesInAsDigitsOnlyWhenItIsTheMasksWrittenForm)
+{
+    const struct
+    {
+        Factory factory;
+        QString stored;
+        QString fieldText;
+        QString shown;
+        bool keptAsStored;
+    } cases[] = {
+        {make<InputFieldMaskDate>(), u"08/08/1987"_s, u"08081987"_s, u"08/08/1987"_s, false},
+        {make<InputFieldMaskDate>(), u"08081987"_s, u"08081987"_s, u"08/08/1987"_s, false},
+        {make<InputFieldMaskDate>(), u" 1987-08-08 "_s, u"1987-08-08"_s, u"1987-08-08"_s, true},
+        {make<InputFieldMaskDate>(), u""_s, u""_s, u""_s, false},
+        {make<InputFieldMaskCPF>(), u"123.456.789-09"_s, u"12345678909"_s, u"123.456.789-09"_s,
+         false},
+        {make<InputFieldMaskCPF>(), u"123456789-09"_s, u"123456789-09"_s, u"123456789-09"_s, true},
+        // The server's phone form has a blank after the area code.
+        {make<InputFieldMaskPhone>(), u"(11) 98001-1003"_s, u"11980011003"_s, u"(11)98001-1003"_s,
+         false},
+        {make<InputFieldMaskPhone>(), u"(11) 3333-1001"_s, u"(11) 3333-1001"_s, u"(11) 3333-1001"_s,
+         true},
+        {make<InputFieldMaskPhoneFix>(), u"(11) 3333-1001"_s, u"1133331001"_s, u"(11)3333-1001"_s,
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        InputField f;
+        InputFieldMask *mask = c.factory(&f);
+        loop.advanceFrames(1);
+        mask->showStored(c.stored);
+        EXPECT_EQ(f.text(), c.fieldText);
+        EXPECT_EQ(mask->textMask()->text(), c.shown);
+        EXPECT_EQ(mask->holdsStoredForm(), c.keptAsStored);
+        // Edited down to digits, the mask writes its own form again and the stored one is gone.
+        f.setText(u"0101"_s);
+        EXPECT_EQ(mask->textMask()->text(), mask->maskedForm(u"0101"_s));
+        EXPECT_FALSE(mask->holdsStoredForm());
+    }
+}
+
 TEST(UtilityTest, StripsTheSeparatorsOfTheMaskedForms)
 {
     EXPECT_EQ(Utility::ClearPhoneNumber(u"(11)98765-4321"_s), u"11987654321"_s);

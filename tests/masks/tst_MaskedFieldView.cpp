@@ -81,6 +81,12 @@ TEST(MaskedFieldViewTest, TheFieldShowsAndReadsTheDisplayFormWhileTheModelKeepsT
     QQuickItem *byName = findByName(view, u"cpfTextMask"_s);
     ASSERT_NE(byName, nullptr);
     EXPECT_EQ(byName->property("text").toString(), u"987.654.321-00"_s);
+
+    // A stored form the mask does not write reaches the view as stored, past the digit filter.
+    mask->showStored(u"123456789-09"_s);
+    EXPECT_EQ(shown(), u"123456789-09"_s);
+    EXPECT_EQ(byName->property("text").toString(), u"123456789-09"_s);
+    EXPECT_TRUE(mask->holdsStoredForm());
     EXPECT_TRUE(host.warningTexts().isEmpty()) << host.warningTexts().join(u'\n').toStdString();
 }
 
