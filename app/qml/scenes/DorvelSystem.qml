@@ -174,10 +174,13 @@ Item {
         }
         return null
     }
+    function shown(ctrl) {
+        return ctrl !== null && ctrl.panel !== null && ctrl.panel.active && ctrl.panel.visible
+    }
     Shortcut {
         sequence: "Esc"
         enabled: OverlayState.dialogs.length === 0
-                 && !(root.scene.controller(PanelType.PanelJoystickFight)?.panel.visible ?? false)
+                 && !root.shown(root.scene.controller(PanelType.PanelJoystickFight))
         onActivated: {
             const back = root.backButton(panels)
             if (back)
