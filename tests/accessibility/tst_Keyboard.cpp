@@ -2,6 +2,9 @@
 // The app with the keyboard alone, as on a desktop: Tab moves through the controls in the order
 // they are drawn, Space or Enter presses, Esc goes back.
 #include "AppJourney.h"
+#include "DorvelScene.h"
+#include "PanelType.h"
+#include "PanelsController.h"
 
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -115,9 +118,13 @@ TEST_F(Keyboard, TheTermsTheLoginAndTheWayBackWithKeysAlone)
     EXPECT_TRUE(names.contains(u"buttonSalvarAtleta"_s)) << names.join(u' ').toStdString();
     EXPECT_TRUE(names.contains(u"buttonBack"_s)) << names.join(u' ').toStdString();
 
-    // Esc is the panel's back button.
+    // Esc is the panel's back button; on the scoreboard, its own Esc key alone answers.
     key(Qt::Key_Escape);
     ASSERT_TRUE(waitShown(u"PanelLogin"_s));
+    scene()->panelsController()->ShowPanel(PanelType::PanelJoystickFight);
+    ASSERT_TRUE(waitShown(u"PanelJoystickFight"_s));
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(waitShown(u"PanelCompeticao"_s));
 }
 
 } // namespace
