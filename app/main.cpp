@@ -3,6 +3,7 @@
 #include "AppScenes.h"
 #include "CoreScenes.h"
 #include "DebugLog.h"
+#include "FileExportService.h"
 #include "FrameLoop.h"
 #include "KeychainSecureStore.h"
 #include "PlatformRecordStorage.h"
@@ -95,6 +96,7 @@ int main(int argc, char *argv[])
     QtReachability reachability;
     QtDeviceServices device;
     QtAudioService audio;
+    QtFileExportService exports;
     // Before the scenes, so that it outlives every camera source they make.
     std::unique_ptr<CameraService> cameras;
     if (parser.isSet(syntheticCameraOption)) {

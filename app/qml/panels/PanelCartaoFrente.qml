@@ -177,7 +177,9 @@ UiPanel {
         anchors.bottom: buttons.top
         anchors.bottomMargin: Theme.margin
         anchors.horizontalCenter: parent.horizontalCenter
-        width: height
+        // Square where the room allows, never wider than the screen: a code cut at its sides
+        // loses the quiet zone a reader needs.
+        width: Math.min(height, parent.width - 2 * Theme.margin)
         color: Theme.white
         radius: Theme.radius
         UiRawImage {
