@@ -98,6 +98,7 @@ FocusScope {
 
     Rectangle {
         id: card
+        objectName: "dialogCard"
         anchors.centerIn: parent
         width: parent.width - 2 * Theme.margin * 2
         height: content.implicitHeight + 2 * Theme.margin

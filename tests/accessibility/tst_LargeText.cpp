@@ -59,7 +59,12 @@ protected:
         QQuickItem *root = ui.item(panel);
         if (!root)
             return {u"no panel "_s + panel};
-        const QRectF window(0, 0, ui.window()->width(), ui.window()->height());
+        // A message's texts stay on its card; a panel's on the window.
+        QRectF window(0, 0, ui.window()->width(), ui.window()->height());
+        for (QQuickItem *i : ui.host().allItems()) {
+            if (i->objectName() == u"dialogCard"_s && root->isAncestorOf(i))
+                window = i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
+        }
         for (QQuickItem *item : ui.host().allItems()) {
             if (!item->inherits("QQuickText") || !item->isVisible() || !root->isAncestorOf(item))
                 continue;
@@ -79,6 +84,8 @@ protected:
 
     void expectWhole(const QString &panel)
     {
+        // Layouts settle over a few frames after a panel or message appears.
+        runUntil([&] { return cutTexts(panel).isEmpty(); }, 3000);
         const QStringList problems = cutTexts(panel);
         if (!problems.isEmpty())
             ui.screenshot(u"large-text-cut-"_s + panel);
@@ -119,6 +126,13 @@ TEST_F(LargeText, EveryPanelShowsItsTextsWholeAtTwiceTheFontSize)
     ASSERT_TRUE(runUntil([this] { return QmlHarness::isUsable(ui.item(u"ButtonEventPlace_0"_s)); }));
     expectWhole(u"PanelMenuActions"_s);
 
+    // A message, its title one long word.
+    MessageDialogCreator::ShowMessageDialog(u"DorvelSystem"_s, u"Este CPF: 123.456.789-10 não me parece ser válido !"_s,
+                                            u"Ok"_s, {});
+    ASSERT_TRUE(runUntil([this] { return QmlHarness::isUsable(ui.item(u"messageDialog0"_s)); }));
+    expectWhole(u"messageDialog0"_s);
+    closeDialogs();
+
     logIn(u"ZQ1007"_s, kAthletePassword, u"buttonLoginAtleta"_s);
     ASSERT_TRUE(waitShown(u"PanelAtleta"_s));
     ui.screenshot(u"large-text-athlete"_s);
@@ -132,8 +146,10 @@ TEST_F(LargeText, EveryPanelShowsItsTextsWholeAtTwiceTheFontSize)
             continue;
         show(type);
         const QString name = QString::fromLatin1(types.key(i));
-        if (type == PanelType::PanelJoystickFight)
+        if (type == PanelType::PanelJoystickFight) {
+            closeDialogs();
             ui.screenshot(u"large-text-scoreboard"_s);
+        }
         // The scoreboard still cuts three texts at this size ("DECISÃO DOS ÁRBITROS" and the
         // two penalty counts); its layout is its own work. Its screenshot is taken above.
         if (type == PanelType::PanelJoystickFight)
