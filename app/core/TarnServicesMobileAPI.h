@@ -22,6 +22,11 @@ public:
     using OnSendSMSConfirmation = std::function<void(bool success, const QString &code)>;
     using OnSendSMSConfirmationCode = std::function<void(bool success)>;
 
+    // Shown when HELLO gets no reply at all.
+    static inline const QString kUnreachableText
+        = QStringLiteral("Não foi possível alcançar o serviço do DorvelSystem.\n"
+                         "Por favor verifique sua conexão e tente novamente.");
+
     static TarnServicesMobileAPI *Instance;
     static QString urlFirstServer;
 

@@ -19,9 +19,18 @@ FocusScope {
 
     anchors.fill: parent
     visible: root.dialog ? !root.dialog.closed : false
-    onVisibleChanged: root.visible ? root.takeFocus() : root.giveFocusBack()
-    Component.onCompleted: if (root.visible) root.takeFocus()
+    // The focus is taken later, not at once: the dialog is made while the overlay's list is
+    // being rebuilt, and taking the focus ends the editing of a field, whose check may open a
+    // dialog of its own; that must not change the list in the middle of its own rebuilding.
+    // The timer dies with the dialog, so a dialog gone meanwhile takes nothing.
+    onVisibleChanged: root.visible ? focusLater.restart() : root.giveFocusBack()
+    Component.onCompleted: if (root.visible) focusLater.restart()
     Component.onDestruction: root.giveFocusBack()
+    Timer {
+        id: focusLater
+        interval: 0
+        onTriggered: if (root.visible) root.takeFocus()
+    }
 
     Accessible.role: Accessible.Dialog
     Accessible.name: root.dialog?.textTitle.text ?? ""

@@ -203,7 +203,7 @@ TEST_F(AccessibleTree, EveryScreenNamesItsControlsAndReadsMaskedFieldsAsShown)
     MessageDialogCreator::ShowMessageDialog(u"DorvelSystem"_s, u"Dados salvos."_s, u"Ok"_s, {});
     ASSERT_TRUE(runUntil([this] { return QmlHarness::isUsable(ui.item(u"messageDialog0"_s)); }));
     QQuickItem *ok = itemIn(u"messageDialog0"_s, u"buttonOk"_s);
-    EXPECT_EQ(ui.window()->activeFocusItem(), ok);
+    EXPECT_TRUE(runUntil([&] { return ui.window()->activeFocusItem() == ok; }));
     QStringList focus = checkScreen(u"MessageDialog"_s);
     EXPECT_TRUE(focus.contains(u"dialog 'DorvelSystem'"_s)) << focus.join(u" > "_s).toStdString();
     EXPECT_EQ(focus.value(focus.size() - 1), u"push button 'Ok'"_s) << focus.join(u" > "_s).toStdString();

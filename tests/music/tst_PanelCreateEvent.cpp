@@ -77,7 +77,8 @@ TEST_F(CreateEvent, EveryCreationReplyBringsTheButtonsBackAndARefusalSaysWhy)
          u"Não foi possivel criar seu evento com esse nome.\nvocê já tem um evento com esse nome.|DorvelSystem"_s},
         {{ScriptedHttpReply::ok("<html>oops</html>")},
          u"Não foi possivel criar seu evento com esse nome.\n.|DorvelSystem"_s},
-        {drops, u"Não foi possivel criar seu evento com esse nome.\n.|DorvelSystem"_s},
+        {drops,
+         u"Não foi possivel criar seu evento com esse nome.\no servidor não pôde ser alcançado.\nPor favor verifique sua conexão.|DorvelSystem"_s},
     };
     ctrl.ifEventName()->setText(u"Festa"_s);
     buttons();

@@ -187,7 +187,8 @@ TEST_F(PhotoPanel, EachRefusalGetsItsDialogAndThePanelAndPhotoStay)
         {"communication", "STATUS=FAIL&ERROR=COMUNICATION_FAIL_01", retry},
         {"other error", "STATUS=FAIL&ERROR=FOTO_INVALIDA", processing + u"FOTO_INVALIDA"_s},
         {"empty reply", "", processing},
-        {"unreachable", QByteArray(), processing},
+        {"unreachable", QByteArray(),
+         processing + u"o servidor não pôde ser alcançado.\nPor favor verifique sua conexão"_s},
     };
     open(1);
     ASSERT_TRUE(capture());

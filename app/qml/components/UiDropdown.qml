@@ -11,10 +11,15 @@ Item {
     // What is chosen ("Evento"), read before the choice: "Evento: Copa Estadual".
     property string label
     readonly property alias comboBox: combo
+    // Long options (event names) wrap in the list too, and in the box with room around them.
+    property bool wrapText: false
 
     visible: root.model?.visible ?? false
     implicitWidth: combo.implicitWidth
-    implicitHeight: combo.implicitHeight
+    // A wrapped option takes the lines it needs.
+    implicitHeight: root.wrapText && combo.contentItem
+                    ? Math.max(combo.implicitHeight, combo.contentItem.implicitHeight)
+                    : combo.implicitHeight
 
     QQC.ComboBox {
         id: combo
@@ -35,5 +40,44 @@ Item {
             wrapMode: Text.Wrap
         }
         onActivated: index => { if (root.model) root.model.index = index }
+    }
+
+    Component {
+        id: wrappedContent
+        Text {
+            leftPadding: 12
+            rightPadding: combo.indicator ? combo.indicator.width : 0
+            topPadding: 6
+            bottomPadding: 6
+            text: combo.displayText
+            font: combo.font
+            color: combo.enabled ? Theme.text : Theme.muted
+            wrapMode: Text.WordWrap
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+    Component {
+        id: wrappedDelegate
+        QQC.ItemDelegate {
+            required property int index
+            required property var modelData
+            width: ListView.view ? ListView.view.width : combo.width
+            text: modelData
+            highlighted: combo.highlightedIndex === index
+            font: combo.font
+            contentItem: Text {
+                text: parent.text
+                font: parent.font
+                color: Theme.text
+                wrapMode: Text.WordWrap
+                verticalAlignment: Text.AlignVCenter
+            }
+        }
+    }
+    Component.onCompleted: {
+        if (root.wrapText) {
+            combo.contentItem = wrappedContent.createObject(combo)
+            combo.delegate = wrappedDelegate
+        }
     }
 }

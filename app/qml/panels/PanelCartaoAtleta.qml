@@ -133,7 +133,15 @@ UiPanel {
             CardField { Layout.fillWidth: true; caption: "Graduação"; label: root.ctrl.ifGrau; labelName: "ifGrau" }
             CardField { Layout.fillWidth: true; caption: "Faixa"; label: root.ctrl.ifFaixa; labelName: "ifFaixa" }
             CardField { Layout.fillWidth: true; caption: "Peso"; label: root.ctrl.ifPeso; labelName: "ifPeso" }
-            CardField { Layout.fillWidth: true; Layout.columnSpan: data.columns; caption: "Anuidade"; label: root.ctrl.ifAnuidade; labelName: "ifAnuidade" }
+            CardField { Layout.fillWidth: true; caption: "Anuidade"; label: root.ctrl.ifAnuidade; labelName: "ifAnuidade" }
+            UiLabel {
+                objectName: "txStatusAnuidade"
+                Layout.fillWidth: true
+                Layout.columnSpan: Math.min(2, data.columns)
+                Layout.alignment: Qt.AlignBottom
+                model: root.ctrl.txStatusAnuidade
+                font.bold: true
+            }
         }
 
         UiRawImage {

@@ -150,6 +150,29 @@ UiPanel {
             }
         }
 
+        // Whether the annuity is paid, on a white tag so it reads on the dark designs too.
+        Rectangle {
+            objectName: "annuityTag"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: Theme.margin
+            anchors.bottomMargin: 6
+            width: annuityStatus.implicitWidth + 2 * Theme.spacing
+            height: annuityStatus.implicitHeight + 4
+            radius: height / 2
+            color: Theme.white
+            visible: root.ctrl.txStatusAnuidade.visible
+            UiLabel {
+                id: annuityStatus
+                objectName: "txStatusAnuidade"
+                anchors.centerIn: parent
+                model: root.ctrl.txStatusAnuidade
+                font.pixelSize: Theme.fontSmall
+                font.bold: true
+                wrapMode: Text.NoWrap
+            }
+        }
+
         // The code on the card, in a white frame so it reads on the dark designs too.
         Rectangle {
             anchors.right: parent.right

@@ -66,7 +66,7 @@ UiPanel {
             spacing: Theme.spacing / 2
 
             Section { text: "Evento" }
-            UiDropdown { objectName: "ddEvento"; label: "Evento"; Layout.fillWidth: true; model: root.ctrl.ddEvento }
+            UiDropdown { objectName: "ddEvento"; label: "Evento"; Layout.fillWidth: true; wrapText: true; model: root.ctrl.ddEvento }
             FieldLabel { text: "Modalidade" }
             UiDropdown { objectName: "ddModalidade"; label: "Modalidade"; Layout.fillWidth: true; model: root.ctrl.ddModalidade }
 
@@ -82,6 +82,12 @@ UiPanel {
                     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhUppercaseOnly
                 }
                 UiButton { objectName: "buttonLocalizar"; model: root.ctrl.buttonLocalizar }
+            }
+            UiButton {
+                objectName: "buttonLerCarteirinha"
+                Layout.fillWidth: true
+                model: root.ctrl.buttonLerCarteirinha
+                Material.background: Theme.blueDark
             }
 
             Card {

@@ -60,6 +60,7 @@ UiPanel {
             Layout.fillWidth: true
             model: root.ctrl.ifLogin
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+            onAccepted: root.ctrl.onSubmit()
         }
         Text { Accessible.role: Accessible.StaticText; Accessible.name: text; text: "Senha"; color: Theme.text; font.pixelSize: Theme.fontSmall }
         UiTextField {
@@ -69,6 +70,7 @@ UiPanel {
             Layout.fillWidth: true
             model: root.ctrl.ifPassWord
             inputMethodHints: Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
+            onAccepted: root.ctrl.onSubmit()
         }
 
         UiButton {

@@ -38,6 +38,25 @@ UiPanel {
             wrapMode: Text.WordWrap
         }
 
+        // Who is logged in on this device, and the way out.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: root.ctrl.buttonSair.visible
+            spacing: Theme.spacing
+            UiLabel {
+                objectName: "txUsuarioLogado"
+                Layout.fillWidth: true
+                model: root.ctrl.txUsuarioLogado
+                font.bold: true
+            }
+            UiButton {
+                objectName: "buttonSair"
+                model: root.ctrl.buttonSair
+                Material.background: Theme.surface
+                Material.foreground: Theme.red
+            }
+        }
+
         UiButton {
             objectName: "buttonAccessPanelLogin"
             Layout.fillWidth: true
