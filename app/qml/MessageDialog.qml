@@ -25,7 +25,10 @@ FocusScope {
     // The timer dies with the dialog, so a dialog gone meanwhile takes nothing.
     onVisibleChanged: root.visible ? focusLater.restart() : root.giveFocusBack()
     Component.onCompleted: if (root.visible) focusLater.restart()
-    Component.onDestruction: root.giveFocusBack()
+    // The overlay rebuilds its views whenever the list of dialogs changes; only a dialog that was
+    // answered gives the focus back (a field given it back would end its editing again, and
+    // its check open one more dialog).
+    Component.onDestruction: if (!root.dialog || root.dialog.closed) root.giveFocusBack()
     Timer {
         id: focusLater
         interval: 0
@@ -40,16 +43,18 @@ FocusScope {
     readonly property var shownButtons: [noButton, yesButton, closeButton, okButton].filter(
         b => b.visible && b.enabled)
 
-    function holds(item) {
+    // Whether the item is in a message (this one or another): the focus goes back to where the
+    // user was, never to a dialog.
+    function inDialog(item) {
         for (let p = item; p; p = p.parent) {
-            if (p === root)
+            if (p === root || p.objectName.startsWith("messageDialog"))
                 return true
         }
         return false
     }
     function takeFocus() {
         const current = Window.window ? Window.window.activeFocusItem : null
-        if (!root.returnFocusTo && current && !root.holds(current))
+        if (!root.returnFocusTo && current && !root.inDialog(current))
             root.returnFocusTo = current
         // The first button takes the focus, so a reader reads the dialog and where Enter goes.
         const first = okButton.visible ? okButton : root.shownButtons[0]
