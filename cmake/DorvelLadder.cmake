@@ -37,9 +37,10 @@ function(dorvel_check_ladder)
       if(usage)
         list(APPEND links ${usage})
       endif()
+      # target_link_libraries(PRIVATE) on a static library also shows up as $<LINK_ONLY:x>.
+      list(TRANSFORM links REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1")
+      list(REMOVE_DUPLICATES links)
       foreach(link IN LISTS links)
-        # target_link_libraries(PRIVATE) on a static library shows up as $<LINK_ONLY:x>.
-        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
         if(DEFINED rung_of_${link} AND rung_of_${link} GREATER rung_of_${target})
           string(APPEND problems "\n  ${target} links ${link}, a higher layer")
         endif()
