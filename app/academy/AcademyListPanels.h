@@ -8,6 +8,7 @@
 #include "PanelType.h"
 #include "TextLabel.h"
 #include "Toggle.h"
+#include <QtQml/qqmlregistration.h>
 
 // The academy's payment and athlete selection panels. They show the academy's data, lead from
 // one to another and open the athlete records; the payment itself is settled with the
@@ -16,6 +17,8 @@
 class PanelAcademiaPagController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
     Q_PROPERTY(Button *buttonInscricao READ buttonInscricao CONSTANT)
     Q_PROPERTY(Button *buttonPagar READ buttonPagar CONSTANT)
@@ -73,6 +76,8 @@ private:
 class PanelAlunosPagController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
     Q_PROPERTY(Button *buttonPagar READ buttonPagar CONSTANT)
     Q_PROPERTY(Dropdown *eventoPagamento READ eventoPagamento CONSTANT)
@@ -104,6 +109,8 @@ private:
 class PanelListaAlunosSelecaoController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
     Q_PROPERTY(Button *buttonCarregar READ buttonCarregar CONSTANT)
     Q_PROPERTY(Button *buttonPagar READ buttonPagar CONSTANT)
@@ -137,6 +144,8 @@ private:
 class PanelListaAlunosSelecaoPagController : public PanelListaAlunosSelecaoController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonAdicionar READ buttonAdicionar CONSTANT)
 public:
     explicit PanelListaAlunosSelecaoPagController(QObject *parent = nullptr);

@@ -4,6 +4,7 @@
 #include "Button.h"
 #include "InputField.h"
 #include "PanelController.h"
+#include <QtQml/qqmlregistration.h>
 
 class InputFieldMaskTelefone;
 
@@ -12,6 +13,8 @@ class InputFieldMaskTelefone;
 class PanelAcademiaController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonSalvarAcademia READ buttonSalvarAcademia CONSTANT)
     Q_PROPERTY(Button *buttonAlunos READ buttonAlunos CONSTANT)
     Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)

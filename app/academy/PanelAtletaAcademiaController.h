@@ -6,6 +6,7 @@
 #include "PanelController.h"
 
 #include <QImage>
+#include <QtQml/qqmlregistration.h>
 
 // The academy's athlete records: one athlete at a time, moved first, previous, next and last by
 // the server's order, found by registration number or name, started anew, and saved with the
@@ -13,6 +14,8 @@
 class PanelAtletaAcademiaController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
     Q_PROPERTY(Button *buttonSalvarAtleta READ buttonSalvarAtleta CONSTANT)
     Q_PROPERTY(Button *buttonCapturarFoto READ buttonCapturarFoto CONSTANT)

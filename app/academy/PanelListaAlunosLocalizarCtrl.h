@@ -5,6 +5,7 @@
 #include "InputField.h"
 #include "ListContainer.h"
 #include "PanelController.h"
+#include <QtQml/qqmlregistration.h>
 
 class ButtonEventPlace;
 
@@ -13,6 +14,8 @@ class ButtonEventPlace;
 class PanelListaAlunosLocalizarCtrl : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
     Q_PROPERTY(Button *buttonCarregar READ buttonCarregar CONSTANT)
     Q_PROPERTY(InputField *ifRegZENTA READ ifRegZENTA CONSTANT)

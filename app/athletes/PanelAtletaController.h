@@ -4,6 +4,7 @@
 #include "AthleteRecordFields.h"
 #include "Button.h"
 #include "PanelController.h"
+#include <QtQml/qqmlregistration.h>
 
 // The logged-in athlete's own panel: his record as it stands, the fields he may correct and
 // save with USER_UPDATE, and the ways to the photo, belt knowledge, payment, details and, for a
@@ -11,6 +12,8 @@
 class PanelAtletaController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
     Q_PROPERTY(Button *buttonSalvarAtleta READ buttonSalvarAtleta CONSTANT)
     Q_PROPERTY(Button *buttonCapturarFoto READ buttonCapturarFoto CONSTANT)

@@ -4,12 +4,15 @@
 #include "Button.h"
 #include "PanelController.h"
 #include "TextLabel.h"
+#include <QtQml/qqmlregistration.h>
 
 // What the federation asks an athlete to know at his current belt. The text is asked for anew
 // each time the panel is shown, so it follows the belt of the record as it then stands.
 class PanelConhecimentoController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
     Q_PROPERTY(Button *buttonCapturarFoto READ buttonCapturarFoto CONSTANT)
     Q_PROPERTY(TextLabel *txFaixa READ txFaixa CONSTANT)

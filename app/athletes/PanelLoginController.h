@@ -6,6 +6,7 @@
 #include "PanelController.h"
 
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 // The login: as an athlete, as an academy or as a card holder, all with USER_LOGIN. On success
 // the record from the reply becomes current, the login is remembered, and the matching panel
@@ -13,6 +14,8 @@
 class PanelLoginController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
     Q_PROPERTY(Button *buttonLoginAtleta READ buttonLoginAtleta CONSTANT)
     Q_PROPERTY(Button *buttonLoginAcademia READ buttonLoginAcademia CONSTANT)

@@ -6,6 +6,7 @@
 #include "PanelController.h"
 #include "RawImage.h"
 #include "TextLabel.h"
+#include <QtQml/qqmlregistration.h>
 
 // The data side of the membership card: the athlete's registration data, photo and QR code.
 // Reads the current athlete record each time it is shown; keeps the screen at full brightness
@@ -13,6 +14,8 @@
 class PanelCartaoAtletaController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
     Q_PROPERTY(Button *buttonAtleta READ buttonAtleta CONSTANT)
     Q_PROPERTY(TextLabel *ifRegZenta READ ifRegZenta CONSTANT)

@@ -11,6 +11,7 @@
 #include <QColor>
 #include <QImage>
 #include <QList>
+#include <QtQml/qqmlregistration.h>
 
 // The front of the membership card: name and registration number on a design chosen by the
 // graduation (a white card with the belt's colour up to the 3rd Dan, a black-belt card from the
@@ -18,6 +19,8 @@
 class PanelCartaoFrenteController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
     Q_PROPERTY(Button *buttonAtleta READ buttonAtleta CONSTANT)
     Q_PROPERTY(GradientEffect *gradienteCorFaixa READ gradienteCorFaixa CONSTANT)

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QVariantList>
+#include <QtQml/qqmlregistration.h>
 
 // The fight set-up: athletes' names, a rules preset, rounds, durations and point values. Checks
 // the numbers and opens the scoreboard; also shows the fight history and exports it. Works
@@ -17,6 +18,8 @@
 class PanelCompeticaoController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *btIniciaLuta READ btIniciaLuta CONSTANT)
     Q_PROPERTY(Button *btVoltar READ btVoltar CONSTANT)
     Q_PROPERTY(InputField *iFNomeAtletaAzul READ iFNomeAtletaAzul CONSTANT)

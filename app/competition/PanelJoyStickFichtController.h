@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 #include <optional>
+#include <QtQml/qqmlregistration.h>
 
 // The fight scoreboard: rounds counted down and intervals counted up on the fixed-rate clock,
 // a button per technique and penalty for each side scoring the set-up's values, pause on the
@@ -29,6 +30,8 @@
 class PanelJoyStickFichtController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *btBack READ btBack CONSTANT)
     Q_PROPERTY(Button *btAzulSoco READ btAzulSoco CONSTANT)
     Q_PROPERTY(Button *btAzulChuteMeio READ btAzulChuteMeio CONSTANT)

@@ -14,12 +14,15 @@
 
 #include <functional>
 #include <optional>
+#include <QtQml/qqmlregistration.h>
 
 // The referee's desk at a competition: pick an event from the server's list, load an athlete by
 // registration number, and record his weigh-in, classification and enrolment for that event.
 class PanelClassificacaoCtrl : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(TextLabel *nomeUsuario READ nomeUsuario CONSTANT)
     Q_PROPERTY(TextLabel *academia READ academia CONSTANT)
     Q_PROPERTY(TextLabel *anuidade READ anuidade CONSTANT)

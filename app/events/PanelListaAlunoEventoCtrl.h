@@ -9,12 +9,15 @@
 #include <QDate>
 
 #include <functional>
+#include <QtQml/qqmlregistration.h>
 
 // The current athlete's history for a year: the events he took part in, or his graduation
 // exams, as the server lists them.
 class PanelListaAlunoEventoCtrl : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonGraduacao READ buttonGraduacao CONSTANT)
     Q_PROPERTY(Button *buttonRanking READ buttonRanking CONSTANT)
     Q_PROPERTY(InputField *ifRegZENTA READ ifRegZENTA CONSTANT)

@@ -12,6 +12,7 @@
 #include <QList>
 
 #include <memory>
+#include <QtQml/qqmlregistration.h>
 
 // Event creation: names and creates a music event (SET_ESTABELECIMENTO_MOBILE), searches the
 // device for MP3 files on a worker thread, and sends the list found (SET_MUSICA_LIST). Four
@@ -20,6 +21,8 @@
 class PanelCreateEventController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
     Q_PROPERTY(Button *buttonSendSong READ buttonSendSong CONSTANT)
     Q_PROPERTY(Button *buttonSearchSong READ buttonSearchSong CONSTANT)

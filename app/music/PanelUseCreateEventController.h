@@ -10,6 +10,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 // Event playback: finds (GET_ESTABELECIMENTO_MOBILE) or deletes (DEL_ESTABELECIMENTO_MOBILE) a
 // music event by name, login and password, and then plays what the server says, song after
@@ -22,6 +23,8 @@
 class PanelUseCreateEventController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
     Q_PROPERTY(Button *buttonPlayOnServer READ buttonPlayOnServer CONSTANT)
     Q_PROPERTY(Button *buttonSearchPlaceServer READ buttonSearchPlaceServer CONSTANT)

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 
 // The live picture of one of the device's cameras in the photo panel's camera frame. It runs
 // while switched on (the photo panel on screen) and the app is in the foreground, switches to the
@@ -16,6 +17,8 @@
 class CameraController : public Behaviour
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(RawImage *photoFrame READ photoFrame CONSTANT)
     Q_PROPERTY(TextLabel *txStatus READ txStatus CONSTANT)
 public:

@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <vector>
+#include <QtQml/qqmlregistration.h>
 
 class CameraController;
 
@@ -16,6 +17,8 @@ class CameraController;
 class PanelCapturePhotoController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonNext READ buttonNext CONSTANT)
     Q_PROPERTY(Button *buttonCapturePhoto READ buttonCapturePhoto CONSTANT)
     Q_PROPERTY(Button *buttonChangeCamera READ buttonChangeCamera CONSTANT)

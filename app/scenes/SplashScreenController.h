@@ -2,12 +2,15 @@
 #pragma once
 
 #include "Behaviour.h"
+#include <QtQml/qqmlregistration.h>
 
 // Start-up: checks the network, builds the service object and loads the main scene two seconds
 // (of scaled time) later.
 class SplashScreenController : public Behaviour
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
 public:
     static constexpr double kMainSceneDelay = 2.0;
 

@@ -52,7 +52,7 @@ PanelController *DorvelScene::panelController(PanelType type) const
     return PanelTypes::isValidPanelType(index) ? m_controllers.at(index).data() : nullptr;
 }
 
-QObject *DorvelScene::controller(int panelType) const
+PanelController *DorvelScene::controller(int panelType) const
 {
     return panelController(PanelType(panelType));
 }
@@ -73,7 +73,7 @@ void DorvelScene::setViewController(const QString &name, PanelController *contro
     delete old;
 }
 
-QObject *DorvelScene::viewController(const QString &name) const
+PanelController *DorvelScene::viewController(const QString &name) const
 {
     return m_views.value(name).data();
 }

@@ -55,13 +55,13 @@ public:
     }
 
     // The panel's controller, for the panel's QML; null for a value outside PanelType.
-    Q_INVOKABLE QObject *controller(int panelType) const;
+    Q_INVOKABLE PanelController *controller(int panelType) const;
 
     // A view (a screen outside PanelType, opened by name, see PanelsController::ShowView) and
     // its controller; takes ownership. For the setup hook, like setPanelController().
     void setViewController(const QString &name, PanelController *controller);
     // Null for a name without a view, so the scene's QML draws only the views that exist.
-    Q_INVOKABLE QObject *viewController(const QString &name) const;
+    Q_INVOKABLE PanelController *viewController(const QString &name) const;
     QStringList viewNames() const { return m_views.keys(); }
 
 private:

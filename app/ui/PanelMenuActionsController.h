@@ -7,12 +7,15 @@
 #include "PanelController.h"
 #include "RotateObject.h"
 #include "TextLabel.h"
+#include <QtQml/qqmlregistration.h>
 
 // The menu: the way to the login and the federation's top-10 events, fetched each time the menu
 // is shown; pressing an event opens its page in the device's browser.
 class PanelMenuActionsController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonAccessPanelLogin READ buttonAccessPanelLogin CONSTANT)
     Q_PROPERTY(ListContainer *scrollViewContent READ scrollViewContent CONSTANT)
     Q_PROPERTY(RotateObject *spinner READ spinner CONSTANT)

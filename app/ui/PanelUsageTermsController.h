@@ -6,12 +6,15 @@
 #include "Toggle.h"
 
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 // The usage terms, passed once: after the toggle has been set the app goes straight on to the
 // menu at every start.
 class PanelUsageTermsController : public PanelController
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Button *buttonNext READ buttonNext CONSTANT)
     Q_PROPERTY(Toggle *tgUsageTerms READ tgUsageTerms CONSTANT)
 public:

@@ -5,12 +5,13 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Academy
 
 // The body of the athletes' payment panels (the academy's receipts, the athlete's payments):
 // the event paid for, its fees and total.
 ColumnLayout {
     id: root
-    required property PanelController ctrl
+    required property PanelAlunosPagController ctrl
     property string title
     property string subtitle
 

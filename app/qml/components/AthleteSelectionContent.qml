@@ -5,13 +5,14 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Academy
 
 // The body of the two athlete selection panels (PanelListaAlunos, PanelListaAlunosPag): the
 // event, the athlete's registration number and name, and the panels' buttons, those the
 // controller has.
 ColumnLayout {
     id: root
-    required property PanelController ctrl
+    required property PanelListaAlunosSelecaoController ctrl
     property string title
     property var buttons: []
 

@@ -5,11 +5,12 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Competition
 
 // The fights kept on the device, newest first, with the export to a spreadsheet file.
 Rectangle {
     id: root
-    required property PanelController ctrl
+    required property PanelCompeticaoController ctrl
 
     objectName: "fightHistory"
     color: Theme.background

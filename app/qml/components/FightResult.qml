@@ -5,12 +5,13 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Competition
 
 // The result of a finished fight over the scoreboard: both athletes, each round's score, the
 // penalties, the winner and how the fight was decided, and when.
 Rectangle {
     id: root
-    required property PanelController ctrl
+    required property PanelJoyStickFichtController ctrl
 
     objectName: "fightResult"
     color: Theme.background

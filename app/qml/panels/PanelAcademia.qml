@@ -5,12 +5,13 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Academy
 
 // The academy's home: its record with the four fields it may correct, and the ways to its
 // athletes, payments and receipts.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelAcademiaController ctrl
 
     objectName: "PanelAcademia"
     model: root.ctrl.panel

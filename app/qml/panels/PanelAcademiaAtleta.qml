@@ -5,12 +5,13 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Academy
 
 // The academy's athletes, one at a time: first, previous, next and last, found by registration
 // number or name, a new athlete, and the save.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelAtletaAcademiaController ctrl
 
     objectName: "PanelAcademiaAtleta"
     model: root.ctrl.panel

@@ -5,12 +5,13 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Athletes
 
 // The athlete's own record: what the federation holds, the fields he may correct, and the ways
 // to the photo, the belt knowledge, payments, details and the event desk.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelAtletaController ctrl
 
     objectName: "PanelAtleta"
     model: root.ctrl.panel

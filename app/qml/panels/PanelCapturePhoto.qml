@@ -4,13 +4,14 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Photo
 
 // The athlete's photo: the camera's live picture with the square that becomes the photo, the
 // capture, the change of camera (which also brings the live picture back after a capture) and
 // the upload.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelCapturePhotoController ctrl
     readonly property QtObject camera: root.ctrl.cameraController
 
     objectName: "PanelCapturePhoto"

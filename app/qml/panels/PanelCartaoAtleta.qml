@@ -5,11 +5,12 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Card
 
 // The data side of the membership card: photo, registration data and the QR code.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelCartaoAtletaController ctrl
 
     objectName: "PanelCartaoAtleta"
     model: root.ctrl.panel

@@ -5,13 +5,14 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Card
 
 // The front of the membership card: the white card with the belt's colour (up to the 3rd Dan)
 // or the black-belt design, name, registration number and the QR code, once on the card and once
 // large below it for scanners.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelCartaoFrenteController ctrl
 
     objectName: "PanelCartaoFrente"
     model: root.ctrl.panel

@@ -5,12 +5,13 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Events
 
 // The referee's desk: the event and modality, the athlete found by registration number with his
 // category, sex and weight, and the three records the referee makes for the event.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelClassificacaoCtrl ctrl
 
     objectName: "PanelClassificacao"
     model: root.ctrl.panel

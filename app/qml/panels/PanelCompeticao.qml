@@ -5,12 +5,13 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Competition
 
 // Fight set-up: the two athletes, a rules preset, rounds and durations, point values; starts the
 // scoreboard and opens the fight history.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelCompeticaoController ctrl
 
     objectName: "PanelCompeticao"
     model: root.ctrl.panel

@@ -5,11 +5,12 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Athletes
 
 // What the athlete must know at his current belt, as the federation publishes it.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelConhecimentoController ctrl
 
     objectName: "PanelConhecimentoGub"
     model: root.ctrl.panel

@@ -5,12 +5,13 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Music
 
 // Music event creation, opened from the menu: name and create the event, search the phone for
 // songs, send the list.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelCreateEventController ctrl
 
     objectName: "PanelCreateEvent"
     model: root.ctrl.panel

@@ -5,6 +5,7 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Competition
 
 // Fight scoreboard for a referee table: blue on the left, red on the right, each side's score
 // filling what its half leaves, the phase, and the clock on the timer button (press to pause;
@@ -14,7 +15,7 @@ import Dorvel.Ui
 // in one layout pass.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelJoyStickFichtController ctrl
 
     readonly property bool landscape: width > height
     readonly property bool compact: Math.min(width, height) < 400

@@ -5,12 +5,13 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Academy
 
 // The academy's athlete search: registration number and name, "%" for any text, one row per
 // athlete found; a row opens his record.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelListaAlunosLocalizarCtrl ctrl
 
     objectName: "PanelListaAlunosLocalizar"
     model: root.ctrl.panel

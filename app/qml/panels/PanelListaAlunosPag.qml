@@ -2,11 +2,12 @@
 import QtQuick
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Academy
 
 // Athletes of the academy for an event: on to the payment variant, or to the athlete records.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelListaAlunosSelecaoPagController ctrl
 
     objectName: "PanelListaAlunosPag"
     model: root.ctrl.panel

@@ -2,11 +2,12 @@
 import QtQuick
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Academy
 
 // The academy's receipts: what its athletes paid for, and the way to their records.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelAlunosPagController ctrl
 
     objectName: "PanelListaAlunosPagaram"
     model: root.ctrl.panel

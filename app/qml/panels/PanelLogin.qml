@@ -5,11 +5,12 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Athletes
 
 // The login: athlete, academy or card holder, and the fight scoreboard, which needs no login.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelLoginController ctrl
 
     objectName: "PanelLogin"
     model: root.ctrl.panel

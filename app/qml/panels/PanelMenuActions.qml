@@ -9,7 +9,7 @@ import Dorvel.Ui
 // The menu: the login, and the federation's top-10 events, each opening its page in the browser.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelMenuActionsController ctrl
 
     objectName: "PanelMenuActions"
     model: root.ctrl.panel

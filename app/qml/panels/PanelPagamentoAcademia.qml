@@ -5,11 +5,12 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Academy
 
 // The academy's payments: its annuity and monthly fees, and the ways to enrolments and athletes.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelAcademiaPagController ctrl
 
     objectName: "PanelPagamentoAcademia"
     model: root.ctrl.panel

@@ -2,11 +2,12 @@
 import QtQuick
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Academy
 
 // The athlete's own payments: the event paid for, its fees and total.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelAlunosPagController ctrl
 
     objectName: "PanelPagamentoAtletas"
     model: root.ctrl.panel

@@ -5,11 +5,12 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Events
 
 // The athlete's details: his events or graduation exams of a year, one row each.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelListaAlunoEventoCtrl ctrl
 
     objectName: "PanelSubMenuAtleta"
     model: root.ctrl.panel

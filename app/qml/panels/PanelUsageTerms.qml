@@ -8,7 +8,7 @@ import Dorvel.Ui
 // The usage terms: read, accept with the toggle, go on with the next button.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelUsageTermsController ctrl
 
     objectName: "PanelUsageTerms"
     model: root.ctrl.panel

@@ -5,11 +5,12 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Music
 
 // Music event playback, opened from the menu: find the event, then play what the server says.
 UiPanel {
     id: root
-    required property PanelController ctrl
+    required property PanelUseCreateEventController ctrl
 
     objectName: "PanelUseCreateEvent"
     model: root.ctrl.panel

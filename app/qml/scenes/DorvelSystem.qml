@@ -3,6 +3,13 @@ import QtQuick
 import QtQuick.Controls.Material
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Academy
+import Dorvel.Athletes
+import Dorvel.Card
+import Dorvel.Competition
+import Dorvel.Events
+import Dorvel.Music
+import Dorvel.Photo
 
 // The main scene: a header with the logo button and every panel of the app, one shown at a time
 // by PanelsController. Each panel file takes its controller as `ctrl`; while a panel still has
@@ -64,15 +71,15 @@ Item {
 
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelUsageTerms)
-            panel: Component { PanelUsageTerms { ctrl: root.scene.controller(PanelType.PanelUsageTerms) } }
+            panel: Component { PanelUsageTerms { ctrl: root.scene.controller(PanelType.PanelUsageTerms) as PanelUsageTermsController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelMenuActions)
-            panel: Component { PanelMenuActions { ctrl: root.scene.controller(PanelType.PanelMenuActions) } }
+            panel: Component { PanelMenuActions { ctrl: root.scene.controller(PanelType.PanelMenuActions) as PanelMenuActionsController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelLogin)
-            panel: Component { PanelLogin { ctrl: root.scene.controller(PanelType.PanelLogin) } }
+            panel: Component { PanelLogin { ctrl: root.scene.controller(PanelType.PanelLogin) as PanelLoginController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelLoading)
@@ -80,83 +87,83 @@ Item {
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelAtleta)
-            panel: Component { PanelAtleta { ctrl: root.scene.controller(PanelType.PanelAtleta) } }
+            panel: Component { PanelAtleta { ctrl: root.scene.controller(PanelType.PanelAtleta) as PanelAtletaController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelCapturePhoto)
-            panel: Component { PanelCapturePhoto { ctrl: root.scene.controller(PanelType.PanelCapturePhoto) } }
+            panel: Component { PanelCapturePhoto { ctrl: root.scene.controller(PanelType.PanelCapturePhoto) as PanelCapturePhotoController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelAcademia)
-            panel: Component { PanelAcademia { ctrl: root.scene.controller(PanelType.PanelAcademia) } }
+            panel: Component { PanelAcademia { ctrl: root.scene.controller(PanelType.PanelAcademia) as PanelAcademiaController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelAcademiaAtleta)
-            panel: Component { PanelAcademiaAtleta { ctrl: root.scene.controller(PanelType.PanelAcademiaAtleta) } }
+            panel: Component { PanelAcademiaAtleta { ctrl: root.scene.controller(PanelType.PanelAcademiaAtleta) as PanelAtletaAcademiaController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelCompeticao)
-            panel: Component { PanelCompeticao { ctrl: root.scene.controller(PanelType.PanelCompeticao) } }
+            panel: Component { PanelCompeticao { ctrl: root.scene.controller(PanelType.PanelCompeticao) as PanelCompeticaoController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelJoystickFight)
-            panel: Component { PanelJoystickFight { ctrl: root.scene.controller(PanelType.PanelJoystickFight) } }
+            panel: Component { PanelJoystickFight { ctrl: root.scene.controller(PanelType.PanelJoystickFight) as PanelJoyStickFichtController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelPagamentoAcademia)
-            panel: Component { PanelPagamentoAcademia { ctrl: root.scene.controller(PanelType.PanelPagamentoAcademia) } }
+            panel: Component { PanelPagamentoAcademia { ctrl: root.scene.controller(PanelType.PanelPagamentoAcademia) as PanelAcademiaPagController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelListaAlunos)
-            panel: Component { PanelListaAlunos { ctrl: root.scene.controller(PanelType.PanelListaAlunos) } }
+            panel: Component { PanelListaAlunos { ctrl: root.scene.controller(PanelType.PanelListaAlunos) as PanelListaAlunosSelecaoController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelListaAlunosPag)
-            panel: Component { PanelListaAlunosPag { ctrl: root.scene.controller(PanelType.PanelListaAlunosPag) } }
+            panel: Component { PanelListaAlunosPag { ctrl: root.scene.controller(PanelType.PanelListaAlunosPag) as PanelListaAlunosSelecaoPagController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelListaAlunosPagaram)
-            panel: Component { PanelListaAlunosPagaram { ctrl: root.scene.controller(PanelType.PanelListaAlunosPagaram) } }
+            panel: Component { PanelListaAlunosPagaram { ctrl: root.scene.controller(PanelType.PanelListaAlunosPagaram) as PanelAlunosPagController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelPagamentoAtletas)
-            panel: Component { PanelPagamentoAtletas { ctrl: root.scene.controller(PanelType.PanelPagamentoAtletas) } }
+            panel: Component { PanelPagamentoAtletas { ctrl: root.scene.controller(PanelType.PanelPagamentoAtletas) as PanelAlunosPagController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelConhecimentoGub)
-            panel: Component { PanelConhecimentoGub { ctrl: root.scene.controller(PanelType.PanelConhecimentoGub) } }
+            panel: Component { PanelConhecimentoGub { ctrl: root.scene.controller(PanelType.PanelConhecimentoGub) as PanelConhecimentoController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelListaAlunosLocalizar)
-            panel: Component { PanelListaAlunosLocalizar { ctrl: root.scene.controller(PanelType.PanelListaAlunosLocalizar) } }
+            panel: Component { PanelListaAlunosLocalizar { ctrl: root.scene.controller(PanelType.PanelListaAlunosLocalizar) as PanelListaAlunosLocalizarCtrl } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelSubMenuAtleta)
-            panel: Component { PanelSubMenuAtleta { ctrl: root.scene.controller(PanelType.PanelSubMenuAtleta) } }
+            panel: Component { PanelSubMenuAtleta { ctrl: root.scene.controller(PanelType.PanelSubMenuAtleta) as PanelListaAlunoEventoCtrl } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelClassificacao)
-            panel: Component { PanelClassificacao { ctrl: root.scene.controller(PanelType.PanelClassificacao) } }
+            panel: Component { PanelClassificacao { ctrl: root.scene.controller(PanelType.PanelClassificacao) as PanelClassificacaoCtrl } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelCartaoAtleta)
-            panel: Component { PanelCartaoAtleta { ctrl: root.scene.controller(PanelType.PanelCartaoAtleta) } }
+            panel: Component { PanelCartaoAtleta { ctrl: root.scene.controller(PanelType.PanelCartaoAtleta) as PanelCartaoAtletaController } }
         }
         PanelSlot {
             ctrl: root.scene.controller(PanelType.PanelCartaoFrente)
-            panel: Component { PanelCartaoFrente { ctrl: root.scene.controller(PanelType.PanelCartaoFrente) } }
+            panel: Component { PanelCartaoFrente { ctrl: root.scene.controller(PanelType.PanelCartaoFrente) as PanelCartaoFrenteController } }
         }
 
         // The music event views, outside the history: the menu opens them in its place.
         Loader {
             anchors.fill: parent
             active: root.scene.viewController("PanelCreateEvent") !== null
-            sourceComponent: Component { PanelCreateEvent { ctrl: root.scene.viewController("PanelCreateEvent") } }
+            sourceComponent: Component { PanelCreateEvent { ctrl: root.scene.viewController("PanelCreateEvent") as PanelCreateEventController } }
         }
         Loader {
             anchors.fill: parent
             active: root.scene.viewController("PanelUseCreateEvent") !== null
-            sourceComponent: Component { PanelUseCreateEvent { ctrl: root.scene.viewController("PanelUseCreateEvent") } }
+            sourceComponent: Component { PanelUseCreateEvent { ctrl: root.scene.viewController("PanelUseCreateEvent") as PanelUseCreateEventController } }
         }
     }
 

@@ -24,6 +24,14 @@ using namespace Qt::StringLiterals;
 // Static QML modules: importing their plugins here pulls them (and their type registrations and
 // resources) into any binary that uses the host.
 Q_IMPORT_QML_PLUGIN(Dorvel_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Dorvel_AthletesPlugin)
+Q_IMPORT_QML_PLUGIN(Dorvel_AcademyPlugin)
+Q_IMPORT_QML_PLUGIN(Dorvel_CardPlugin)
+Q_IMPORT_QML_PLUGIN(Dorvel_CompetitionPlugin)
+Q_IMPORT_QML_PLUGIN(Dorvel_EventsPlugin)
+Q_IMPORT_QML_PLUGIN(Dorvel_PhotoPlugin)
+Q_IMPORT_QML_PLUGIN(Dorvel_MusicPlugin)
+Q_IMPORT_QML_PLUGIN(Dorvel_ScenesPlugin)
 Q_IMPORT_QML_PLUGIN(DorvelPlugin)
 
 void QmlHost::prepareApplication()
