@@ -4,21 +4,14 @@ import Dorvel
 import Dorvel.Ui
 
 // One panel of the main scene: the panel's own QML once its feature controller is in place, a
-// placeholder screen (named after the panel) while the scene still holds the stand-in.
+// placeholder screen (named after the panel) while the scene still holds the stand-in. Both are
+// loaded by URL with `ctrl` as their required property, so neither reaches into this file.
 Loader {
     id: slot
     required property PanelController ctrl
-    required property Component panel
+    required property url panelUrl
 
     anchors.fill: parent
-    sourceComponent: slot.ctrl.placeholder ? placeholder : slot.panel
-
-    Component {
-        id: placeholder
-        UiPanel {
-            model: slot.ctrl.panel
-            objectName: slot.ctrl.panel.objectName
-            PlaceholderContent { text: slot.ctrl.panel.objectName }
-        }
-    }
+    Component.onCompleted: slot.setSource(slot.ctrl.placeholder ? Qt.resolvedUrl("PlaceholderPanel.qml")
+                                                                 : slot.panelUrl, { ctrl: slot.ctrl })
 }

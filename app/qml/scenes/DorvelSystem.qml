@@ -3,13 +3,6 @@ import QtQuick
 import QtQuick.Controls.Material
 import Dorvel
 import Dorvel.Ui
-import Dorvel.Academy
-import Dorvel.Athletes
-import Dorvel.Card
-import Dorvel.Competition
-import Dorvel.Events
-import Dorvel.Music
-import Dorvel.Photo
 
 // The main scene: a header with the logo button and every panel of the app, one shown at a time
 // by PanelsController. Each panel file takes its controller as `ctrl`; while a panel still has
@@ -69,102 +62,65 @@ Item {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
 
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelUsageTerms)
-            panel: Component { PanelUsageTerms { ctrl: root.scene.controller(PanelType.PanelUsageTerms) as PanelUsageTermsController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelMenuActions)
-            panel: Component { PanelMenuActions { ctrl: root.scene.controller(PanelType.PanelMenuActions) as PanelMenuActionsController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelLogin)
-            panel: Component { PanelLogin { ctrl: root.scene.controller(PanelType.PanelLogin) as PanelLoginController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelLoading)
-            panel: Component { PanelLoading { ctrl: root.scene.controller(PanelType.PanelLoading) } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelAtleta)
-            panel: Component { PanelAtleta { ctrl: root.scene.controller(PanelType.PanelAtleta) as PanelAtletaController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelCapturePhoto)
-            panel: Component { PanelCapturePhoto { ctrl: root.scene.controller(PanelType.PanelCapturePhoto) as PanelCapturePhotoController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelAcademia)
-            panel: Component { PanelAcademia { ctrl: root.scene.controller(PanelType.PanelAcademia) as PanelAcademiaController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelAcademiaAtleta)
-            panel: Component { PanelAcademiaAtleta { ctrl: root.scene.controller(PanelType.PanelAcademiaAtleta) as PanelAtletaAcademiaController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelCompeticao)
-            panel: Component { PanelCompeticao { ctrl: root.scene.controller(PanelType.PanelCompeticao) as PanelCompeticaoController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelJoystickFight)
-            panel: Component { PanelJoystickFight { ctrl: root.scene.controller(PanelType.PanelJoystickFight) as PanelJoyStickFichtController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelPagamentoAcademia)
-            panel: Component { PanelPagamentoAcademia { ctrl: root.scene.controller(PanelType.PanelPagamentoAcademia) as PanelAcademiaPagController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelListaAlunos)
-            panel: Component { PanelListaAlunos { ctrl: root.scene.controller(PanelType.PanelListaAlunos) as PanelListaAlunosSelecaoController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelListaAlunosPag)
-            panel: Component { PanelListaAlunosPag { ctrl: root.scene.controller(PanelType.PanelListaAlunosPag) as PanelListaAlunosSelecaoPagController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelListaAlunosPagaram)
-            panel: Component { PanelListaAlunosPagaram { ctrl: root.scene.controller(PanelType.PanelListaAlunosPagaram) as PanelAlunosPagController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelPagamentoAtletas)
-            panel: Component { PanelPagamentoAtletas { ctrl: root.scene.controller(PanelType.PanelPagamentoAtletas) as PanelAlunosPagController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelConhecimentoGub)
-            panel: Component { PanelConhecimentoGub { ctrl: root.scene.controller(PanelType.PanelConhecimentoGub) as PanelConhecimentoController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelListaAlunosLocalizar)
-            panel: Component { PanelListaAlunosLocalizar { ctrl: root.scene.controller(PanelType.PanelListaAlunosLocalizar) as PanelListaAlunosLocalizarCtrl } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelSubMenuAtleta)
-            panel: Component { PanelSubMenuAtleta { ctrl: root.scene.controller(PanelType.PanelSubMenuAtleta) as PanelListaAlunoEventoCtrl } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelClassificacao)
-            panel: Component { PanelClassificacao { ctrl: root.scene.controller(PanelType.PanelClassificacao) as PanelClassificacaoCtrl } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelCartaoAtleta)
-            panel: Component { PanelCartaoAtleta { ctrl: root.scene.controller(PanelType.PanelCartaoAtleta) as PanelCartaoAtletaController } }
-        }
-        PanelSlot {
-            ctrl: root.scene.controller(PanelType.PanelCartaoFrente)
-            panel: Component { PanelCartaoFrente { ctrl: root.scene.controller(PanelType.PanelCartaoFrente) as PanelCartaoFrenteController } }
+        // Every panel of PanelType, in this order (later ones draw over earlier ones).
+        Repeater {
+            model: root.panelSlots([
+            { type: PanelType.PanelUsageTerms, file: "PanelUsageTerms.qml" },
+            { type: PanelType.PanelMenuActions, file: "PanelMenuActions.qml" },
+            { type: PanelType.PanelLogin, file: "PanelLogin.qml" },
+            { type: PanelType.PanelLoading, file: "PanelLoading.qml" },
+            { type: PanelType.PanelAtleta, file: "PanelAtleta.qml" },
+            { type: PanelType.PanelCapturePhoto, file: "PanelCapturePhoto.qml" },
+            { type: PanelType.PanelAcademia, file: "PanelAcademia.qml" },
+            { type: PanelType.PanelAcademiaAtleta, file: "PanelAcademiaAtleta.qml" },
+            { type: PanelType.PanelCompeticao, file: "PanelCompeticao.qml" },
+            { type: PanelType.PanelJoystickFight, file: "PanelJoystickFight.qml" },
+            { type: PanelType.PanelPagamentoAcademia, file: "PanelPagamentoAcademia.qml" },
+            { type: PanelType.PanelListaAlunos, file: "PanelListaAlunos.qml" },
+            { type: PanelType.PanelListaAlunosPag, file: "PanelListaAlunosPag.qml" },
+            { type: PanelType.PanelListaAlunosPagaram, file: "PanelListaAlunosPagaram.qml" },
+            { type: PanelType.PanelPagamentoAtletas, file: "PanelPagamentoAtletas.qml" },
+            { type: PanelType.PanelConhecimentoGub, file: "PanelConhecimentoGub.qml" },
+            { type: PanelType.PanelListaAlunosLocalizar, file: "PanelListaAlunosLocalizar.qml" },
+            { type: PanelType.PanelSubMenuAtleta, file: "PanelSubMenuAtleta.qml" },
+            { type: PanelType.PanelClassificacao, file: "PanelClassificacao.qml" },
+            { type: PanelType.PanelCartaoAtleta, file: "PanelCartaoAtleta.qml" },
+            { type: PanelType.PanelCartaoFrente, file: "PanelCartaoFrente.qml" }
+            ])
+            delegate: PanelSlot {
+                required property var modelData
+                ctrl: modelData.ctrl
+                panelUrl: modelData.url
+            }
         }
 
         // The music event views, outside the history: the menu opens them in its place.
         Loader {
             anchors.fill: parent
-            active: root.scene.viewController("PanelCreateEvent") !== null
-            sourceComponent: Component { PanelCreateEvent { ctrl: root.scene.viewController("PanelCreateEvent") as PanelCreateEventController } }
+            Component.onCompleted: {
+                const ctrl = root.scene.viewController("PanelCreateEvent")
+                if (ctrl !== null)
+                    setSource(Qt.resolvedUrl("../panels/PanelCreateEvent.qml"), { ctrl: ctrl })
+            }
         }
         Loader {
             anchors.fill: parent
-            active: root.scene.viewController("PanelUseCreateEvent") !== null
-            sourceComponent: Component { PanelUseCreateEvent { ctrl: root.scene.viewController("PanelUseCreateEvent") as PanelUseCreateEventController } }
+            Component.onCompleted: {
+                const ctrl = root.scene.viewController("PanelUseCreateEvent")
+                if (ctrl !== null)
+                    setSource(Qt.resolvedUrl("../panels/PanelUseCreateEvent.qml"), { ctrl: ctrl })
+            }
         }
+    }
+
+    // Each panel with its controller and file, for the slots.
+    function panelSlots(panelTypes) {
+        const slots = []
+        for (let i = 0; i < panelTypes.length; ++i) {
+            slots[i] = { ctrl: root.scene.controller(panelTypes[i].type),
+                         url: Qt.resolvedUrl("../panels/" + panelTypes[i].file) }
+        }
+        return slots
     }
 
     // Esc on a desktop goes back as the panel's own back button does. The scoreboard has keys of
