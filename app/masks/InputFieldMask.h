@@ -8,6 +8,7 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include <functional>
 
@@ -19,6 +20,8 @@
 class InputFieldMask : public Behaviour
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its controller")
     Q_PROPERTY(InputField *inputField READ inputField CONSTANT)
     Q_PROPERTY(TextLabel *textDefault READ textDefault CONSTANT)
     Q_PROPERTY(TextLabel *textMask READ textMask NOTIFY textMaskChanged)

@@ -24,6 +24,7 @@ using namespace Qt::StringLiterals;
 // Static QML modules: importing their plugins here pulls them (and their type registrations and
 // resources) into any binary that uses the host.
 Q_IMPORT_QML_PLUGIN(Dorvel_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Dorvel_MasksPlugin)
 Q_IMPORT_QML_PLUGIN(Dorvel_AthletesPlugin)
 Q_IMPORT_QML_PLUGIN(Dorvel_AcademyPlugin)
 Q_IMPORT_QML_PLUGIN(Dorvel_CardPlugin)

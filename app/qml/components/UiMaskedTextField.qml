@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls as QQC
 import Dorvel
 import Dorvel.Ui
+import Dorvel.Masks
 
 // An InputField view with an input mask on it (InputFieldMaskCPF, ...). The model keeps the raw
 // digits; the field itself shows the mask's display form ("123.456.789-09"), so the cursor, a
@@ -12,7 +13,7 @@ import Dorvel.Ui
 UiTextField {
     id: root
     // The InputFieldMask* attached to `model`.
-    required property QtObject mask
+    required property InputFieldMask mask
 
     readonly property bool masked: (root.mask?.textMask ?? null) !== null
     // The display form, as the mask writes it; the raw text until the mask is set up.

@@ -12,7 +12,7 @@ import Dorvel.Photo
 UiPanel {
     id: root
     required property PanelCapturePhotoController ctrl
-    readonly property QtObject camera: root.ctrl.cameraController
+    readonly property CameraController camera: root.ctrl.cameraController
 
     objectName: "PanelCapturePhoto"
     model: root.ctrl.panel

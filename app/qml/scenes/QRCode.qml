@@ -9,7 +9,9 @@ import Dorvel.Ui
 Rectangle {
     id: root
     required property Scene scene
-    readonly property var ctrl: root.scene.controller
+    // A QRCodeScene in the app, a stand-in in the QML tests: both offer `controller`, which Scene
+    // itself does not declare.
+    readonly property var ctrl: root.scene["controller"]
 
     objectName: "QRCode"
     anchors.fill: parent
