@@ -2,13 +2,14 @@
 # SPDX-License-Identifier: MIT
 # Walks the app's accessible tree over the desktop accessibility bus, as a screen reader sees it.
 # The test drives the app and, for each screen, writes one JSON line on stdin:
-#   {"screen": "PanelAtleta", "masked": {"CPF": "123.456.789-09"}}
+#   {"screen": "PanelAtleta", "masked": {"CPF": "123.456.789-09"}, "secrets": ["atleta123"]}
 # and reads back one JSON line: {"screen": ..., "objects": n, "problems": [...], "tree": [...],
 # "focused": [the focused object and its ancestors, outermost first, as "role 'name'"],
-# "spoken": [every name, description and text a reader can announce]}.
+# "spoken": [every name, description and text a reader can announce],
+# "masked_passwords": [the length of each password field's text, read all masked]}.
 # A problem is a focusable or clickable object without a name, an image without a name (a
 # decorative one is left out of the tree by the app), or a masked field whose text is not what
-# the screen shows.
+# the screen shows, or a secret (a password field's real text) readable anywhere on the bus.
 import json
 import sys
 import time
@@ -55,11 +56,12 @@ def actions_of(obj):
     return [action.getName(i) for i in range(action.nActions)]
 
 
-def walk(app, masked):
+def walk(app, masked, secrets):
     problems, tree = [], []
     seen_masked = set()
     focused = []
     spoken = []
+    masked_passwords = []
 
     def visit(obj, depth, path):
         states = obj.getState()
@@ -92,6 +94,15 @@ def walk(app, masked):
             if text != masked[name]:
                 problems.append("masked field %r reads %r, the screen shows %r"
                                 % (name, text, masked[name]))
+        for secret in secrets:
+            for what, value in (("name", name), ("description", obj.description or ""),
+                                ("text", text or "")):
+                if secret in value:
+                    problems.append("%s %r gives a password away in its %s"
+                                    % (obj.getRoleName(), name, what))
+        if role == pyatspi.ROLE_PASSWORD_TEXT and text and not text.strip(text[0]) \
+                and not text[0].isalnum():
+            masked_passwords.append(len(text))
         for i in range(obj.childCount):
             child = obj.getChildAtIndex(i)
             if child is not None:
@@ -101,7 +112,7 @@ def walk(app, masked):
     for name in masked:
         if name not in seen_masked:
             problems.append("no masked field named %r in the tree" % name)
-    return problems, tree, focused[-1] if focused else [], spoken
+    return problems, tree, focused[-1] if focused else [], spoken, masked_passwords
 
 
 def main():
@@ -114,9 +125,11 @@ def main():
         if not line.strip():
             continue
         request = json.loads(line)
-        problems, tree, focused, spoken = walk(app, request.get("masked", {}))
+        problems, tree, focused, spoken, masked_passwords = walk(
+            app, request.get("masked", {}), request.get("secrets", []))
         print(json.dumps({"screen": request["screen"], "objects": len(tree), "problems": problems,
-                          "tree": tree, "focused": focused, "spoken": spoken}), flush=True)
+                          "tree": tree, "focused": focused, "spoken": spoken,
+                          "masked_passwords": masked_passwords}), flush=True)
     return 0
 
 

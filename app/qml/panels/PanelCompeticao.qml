@@ -34,6 +34,8 @@ UiPanel {
                     Layout.topMargin: Theme.margin
                     horizontalAlignment: Text.AlignHCenter
                     text: "Placar de luta"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     color: Theme.text
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
