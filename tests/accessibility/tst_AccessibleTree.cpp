@@ -283,20 +283,49 @@ TEST_F(AccessibleTree, EveryScreenNamesItsControlsAndReadsMaskedFieldsAsShown)
     checkScreen(u"QRCode"_s);
 }
 
-// The fight set-up and the scoreboard, which need no login. Their screens are being reworked
-// with their own names and announcements; this walk is enabled once that work is in (today the
-// set-up's fields have no names).
-TEST_F(AccessibleTree, DISABLED_TheFightScreensNameTheirControls)
+// The fight set-up, the board during a fight, the result over it and the history: none needs
+// a login.
+TEST_F(AccessibleTree, TheFightScreensNameTheirControls)
 {
     startApp();
     ASSERT_TRUE(startWalker());
     ASSERT_TRUE(waitShown(u"PanelUsageTerms"_s));
-    for (const PanelType type : {PanelType::PanelCompeticao, PanelType::PanelJoystickFight}) {
-        scene()->panelsController()->ShowPanel(type);
-        env.loop.advance(0.1);
-        closeDialogs();
-        checkScreen(QString::fromLatin1(QMetaEnum::fromType<PanelType>().valueToKey(int(type))));
-    }
+    scene()->panelsController()->ShowPanel(PanelType::PanelCompeticao);
+    env.loop.advance(0.1);
+    closeDialogs();
+    ASSERT_TRUE(waitShown(u"PanelCompeticao"_s));
+    checkScreen(u"PanelCompeticao"_s);
+
+    // A round long enough that the walk never meets the interval.
+    auto *round = itemIn(u"PanelCompeticao"_s, u"iFDuracaoRound"_s)
+                      ->property("model")
+                      .value<InputField *>();
+    ASSERT_NE(round, nullptr);
+    round->setText(u"600"_s);
+    ASSERT_TRUE(press(u"PanelCompeticao"_s, u"btIniciaLuta"_s));
+    ASSERT_TRUE(waitShown(u"PanelJoystickFight"_s));
+    ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btAzulSoco"_s));
+    ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btVermelhoFalta"_s));
+    // Paused: the walk takes many turns of the app's clock.
+    ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btPausa"_s));
+    closeDialogs();
+    checkScreen(u"PanelJoystickFight"_s);
+    ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btPausa"_s));
+
+    // Three spinning head kicks open a lead that ends the fight; its message, then the result.
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btAzulChuteGiratorioCabeca"_s));
+    ASSERT_TRUE(runUntil([] { return !MessageDialogCreator::openDialogs().isEmpty(); }));
+    closeDialogs();
+    ASSERT_TRUE(runUntil([this] { return QmlHarness::isUsable(ui.item(u"btNovaLuta"_s)); }));
+    checkScreen(u"FightResult"_s);
+
+    ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btVerPlacar"_s));
+    ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btBack"_s));
+    ASSERT_TRUE(waitShown(u"PanelCompeticao"_s));
+    ASSERT_TRUE(press(u"PanelCompeticao"_s, u"btHistorico"_s));
+    ASSERT_TRUE(runUntil([this] { return QmlHarness::isUsable(ui.item(u"btExportarCsv"_s)); }));
+    checkScreen(u"FightHistory"_s);
 }
 
 } // namespace

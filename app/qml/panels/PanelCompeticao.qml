@@ -18,6 +18,8 @@ UiPanel {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+        // Under the history, out of a reader's reach as it is out of sight.
+        visible: !root.ctrl.historicoVisivel
 
         QQC.ScrollView {
             Layout.fillWidth: true

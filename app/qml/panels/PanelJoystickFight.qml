@@ -213,6 +213,8 @@ UiPanel {
         anchors.fill: parent
         anchors.margins: Theme.spacing / 2
         spacing: Theme.spacing / 2
+        // Under the result, out of a reader's reach as it is out of sight.
+        visible: !root.ctrl.resultadoVisivel
 
         RowLayout {
             Layout.fillWidth: true
