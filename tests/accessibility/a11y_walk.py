@@ -6,7 +6,11 @@
 # and reads back one JSON line: {"screen": ..., "objects": n, "problems": [...], "tree": [...],
 # "focused": [the focused object and its ancestors, outermost first, as "role 'name'"],
 # "spoken": [every name, description and text a reader can announce],
-# "masked_passwords": [the length of each password field's text, read all masked]}.
+# "masked_passwords": [the length of each password field's text, read all masked],
+# "alerts": [the name of each alert that became showing since the last request]}.
+# With "alerts_wait": seconds, the walker first waits that long at most for an alert; with
+# "alerts_only": true it answers {"alerts": [...]} alone, without a walk. It listens for
+# alerts from its first "alerts_only" question on.
 # A problem is a focusable or clickable object without a name, an image without a name (a
 # decorative one is left out of the tree by the app), or a masked field whose text is not what
 # the screen shows, or a secret (a password field's real text) readable anywhere on the bus.
@@ -15,6 +19,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 ACTIONABLE_ROLES = {
     pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
@@ -115,21 +120,67 @@ def walk(app, masked, secrets):
     return problems, tree, focused[-1] if focused else [], spoken, masked_passwords
 
 
+ALERTS = []
+NAMES = {}
+
+
+def on_name(event):
+    # The name as it was when it changed: by the time the walker reads the object it may
+    # have changed again.
+    if isinstance(event.any_data, str):
+        NAMES[event.source] = event.any_data
+
+
+def on_showing(event):
+    # What a reader speaks without the focus moving: an alert as it shows.
+    try:
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_ALERT:
+            ALERTS.append(NAMES.get(event.source, event.source.name or ""))
+    except Exception:  # the object may be gone by now
+        pass
+
+
+def take_alerts(wait):
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + wait
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if ALERTS or time.monotonic() >= deadline:
+            break
+        time.sleep(0.01)
+    taken = list(ALERTS)
+    del ALERTS[:]
+    return taken
+
+
 def main():
     app = find_app(sys.argv[1])
     if app is None:
         print(json.dumps({"error": "the app did not appear on the accessibility bus"}), flush=True)
         return 1
     print(json.dumps({"ready": True}), flush=True)
+    listening = False
     for line in sys.stdin:
         if not line.strip():
             continue
         request = json.loads(line)
+        if request.get("alerts_only") and not listening:
+            # Only from the first question about alerts on: events a client listens for are
+            # sent to it all, and a walker that reads them only now and then slows the app.
+            pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+            pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+            listening = True
+        alerts = take_alerts(float(request.get("alerts_wait", 0)))
+        if request.get("alerts_only"):
+            print(json.dumps({"alerts": alerts}), flush=True)
+            continue
         problems, tree, focused, spoken, masked_passwords = walk(
             app, request.get("masked", {}), request.get("secrets", []))
         print(json.dumps({"screen": request["screen"], "objects": len(tree), "problems": problems,
                           "tree": tree, "focused": focused, "spoken": spoken,
-                          "masked_passwords": masked_passwords}), flush=True)
+                          "masked_passwords": masked_passwords, "alerts": alerts}),
+              flush=True)
     return 0
 
 

@@ -124,6 +124,17 @@ protected:
 
     // Walks what is on screen now and fails on each problem the walker names; returns where
     // the reader's focus is, innermost last.
+    // The alerts a reader has spoken since the last look, waiting up to `wait` seconds for one.
+    QStringList alertsSpoken(double wait)
+    {
+        const QJsonObject request {{u"alerts_only"_s, true}, {u"alerts_wait"_s, wait}};
+        m_walker.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+        QStringList alerts;
+        for (const auto &a : readReply(20000).value(u"alerts"_s).toArray())
+            alerts.append(a.toString());
+        return alerts;
+    }
+
     QStringList checkScreen(const QString &screen)
     {
         runUntil([this] { return !busy(); });
@@ -301,7 +312,7 @@ TEST_F(AccessibleTree, TheFightScreensNameTheirControls)
                       ->property("model")
                       .value<InputField *>();
     ASSERT_NE(round, nullptr);
-    round->setText(u"600"_s);
+    round->setText(u"3600"_s);
     ASSERT_TRUE(press(u"PanelCompeticao"_s, u"btIniciaLuta"_s));
     ASSERT_TRUE(waitShown(u"PanelJoystickFight"_s));
     ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btAzulSoco"_s));
@@ -310,10 +321,19 @@ TEST_F(AccessibleTree, TheFightScreensNameTheirControls)
     ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btPausa"_s));
     closeDialogs();
     checkScreen(u"PanelJoystickFight"_s);
+    // A point is spoken with the focus left where it is; the running clock is not.
     ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btPausa"_s));
+    closeDialogs();
+    alertsSpoken(0.5);
+    ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btAzulChuteMeio"_s));
+    EXPECT_EQ(alertsSpoken(5), QStringList {u"Azul 4, Vermelho 0"_s});
+    // The clock runs on for seconds meanwhile (the waits turn the app's clock too).
+    env.loop.advance(3);
+    const QStringList clock = alertsSpoken(0.5);
+    EXPECT_TRUE(clock.isEmpty()) << clock.join(u" | "_s).toStdString();
 
-    // Three spinning head kicks open a lead that ends the fight; its message, then the result.
-    for (int i = 0; i < 3; ++i)
+    // Two spinning head kicks open the lead that ends the fight; its message, then the result.
+    for (int i = 0; i < 2; ++i)
         ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btAzulChuteGiratorioCabeca"_s));
     ASSERT_TRUE(runUntil([] { return !MessageDialogCreator::openDialogs().isEmpty(); }));
     closeDialogs();

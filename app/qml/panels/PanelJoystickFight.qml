@@ -418,16 +418,29 @@ UiPanel {
         }
     }
 
-    // What a screen reader says when the score or the phase changes: a live text whose name
-    // follows the latest announcement (Qt 6.4 has no announcement call of its own).
+    // What a screen reader says when the score or the phase changes, without the focus moving:
+    // an alert that shows again with each announcement. Readers speak an alert as it becomes
+    // showing (Qt 6.4 has no announcement call of its own, and a reader does not speak a name
+    // change away from the focus). Drawn in no colour, so it is on screen for the reader alone;
+    // the clock never comes here, so it is not read out every second.
     Text {
+        id: announcement
         objectName: "screenReaderAnnouncement"
         width: 1
         height: 1
-        opacity: 0
-        text: root.ctrl.anuncio
-        Accessible.role: Accessible.StaticText
-        Accessible.name: root.ctrl.anuncio
+        clip: true
+        color: "transparent"
+        visible: text !== ""
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+        Connections {
+            target: root.ctrl
+            function onAnuncioChanged() {
+                announcement.visible = false
+                announcement.text = root.ctrl.anuncio
+                announcement.visible = announcement.text !== ""
+            }
+        }
     }
 
     // The table's decision: a tied golden-point round, or a tied round when rounds are won
