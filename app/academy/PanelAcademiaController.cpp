@@ -8,11 +8,9 @@
 #include "DebugLog.h"
 #include "DorvelController.h"
 #include "InputFieldMaskTelefone.h"
-#include "PanelLoadingController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
-#include "ServerReply.h"
-#include "TarnServicesAPI.h"
+#include "ServerRequest.h"
 #include "Widgets.h"
 
 using namespace Qt::StringLiterals;
@@ -108,30 +106,26 @@ void PanelAcademiaController::onButtonSalvarAcademiaClicked()
 
 void PanelAcademiaController::salvarAcademia()
 {
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcAcademy) << "no transport: academy not saved";
+    const ServerRequest request(lcAcademy(), "no transport: academy not saved");
+    if (!request)
         return;
-    }
     const AcademiaInfo &a = *DorvelController::academiaInfo;
-    const QString query = ProtocalCommand::fillTemplate(
-        ProtocalCommand::ACADEMIA_UPDATE, {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                           {u"ACADEMIA_ID"_s, a.id},
-                                           {u"CPF_NUMERO"_s, a.cpfCnpjNumero},
-                                           {u"NOME_FANTASIA"_s, a.nomeFantasia},
-                                           {u"E_MAIL"_s, a.eMail},
-                                           {u"N_CELULAR"_s, a.telefone},
-                                           {u"WEB_SITE"_s, a.webSite},
-                                           {u"LATITUDE"_s, a.latitude},
-                                           {u"LONGITUDE"_s, a.longitude}});
-    PanelLoadingController::Show();
-    api->Get(query, [this](const QString &response) { onUpdateReply(response); }, this);
+    const QString query = ServerRequest::query(ProtocalCommand::ACADEMIA_UPDATE,
+                                               {{u"ACADEMIA_ID"_s, a.id},
+                                                {u"CPF_NUMERO"_s, a.cpfCnpjNumero},
+                                                {u"NOME_FANTASIA"_s, a.nomeFantasia},
+                                                {u"E_MAIL"_s, a.eMail},
+                                                {u"N_CELULAR"_s, a.telefone},
+                                                {u"WEB_SITE"_s, a.webSite},
+                                                {u"LATITUDE"_s, a.latitude},
+                                                {u"LONGITUDE"_s, a.longitude}});
+    request.get(
+        query, this, [this](bool saved) { onUpdateReply(saved); }, ServerRequest::Busy::Shown);
 }
 
-void PanelAcademiaController::onUpdateReply(const QString &response)
+void PanelAcademiaController::onUpdateReply(bool saved)
 {
-    PanelLoadingController::Hide();
-    if (ServerReply::read(lcAcademy(), response))
+    if (saved)
         showMessage(u"Dados gravados com sucesso no sistema."_s);
     else
         showMessage(u"Não foi possivel gravar as informações no sistema,\n"_s

@@ -61,7 +61,7 @@ protected:
 
 private:
     void salvarAcademia();
-    void onUpdateReply(const QString &response);
+    void onUpdateReply(bool saved);
 
     Button *m_buttonSalvarAcademia;
     Button *m_buttonAlunos;

@@ -102,7 +102,7 @@ private:
     void movimentaRegistro(const QString &mov);
     void loadRecord(const QString &query);
     void salvarUsuario();
-    void onUpdateReply(const QString &response);
+    void onUpdateReply(bool saved);
 
     Button *m_buttonBack;
     Button *m_buttonSalvarAtleta;

@@ -32,7 +32,7 @@ public:
     Q_INVOKABLE void onButtonCarregarClicked();
 
 private:
-    void onSearchReply(const QString &response);
+    void onSearchReply(bool found);
 
     Button *m_buttonBack;
     Button *m_buttonCarregar;

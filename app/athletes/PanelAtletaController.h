@@ -80,7 +80,7 @@ protected:
 
 private:
     void salavarsuario();
-    void onUpdateReply(const QString &response);
+    void onUpdateReply(bool saved);
 
     Button *m_buttonBack;
     Button *m_buttonSalvarAtleta;

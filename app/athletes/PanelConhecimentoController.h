@@ -30,7 +30,7 @@ protected:
     void onShown() override;
 
 private:
-    void onConhecimentoReply(const QString &response);
+    void onConhecimentoReply(bool found);
 
     Button *m_buttonBack;
     Button *m_buttonCapturarFoto;

@@ -47,7 +47,7 @@ public:
 
 private:
     void onGenericEventClicked(const QString &tipo);
-    void onLoginReply(const QString &tipo, const QString &response);
+    void onLoginReply(const QString &tipo, bool success);
 
     const QString TIPO_ATLETA = QStringLiteral("TIPO_ATLETA");
     const QString TIPO_ACADEMIA = QStringLiteral("TIPO_ACADEMIA");

@@ -7,13 +7,12 @@
 #include "DebugLog.h"
 #include "EventsLog.h"
 #include "MessageDialogCreator.h"
-#include "PanelLoadingController.h"
 #include "PanelsController.h"
 #include "PlatformConfig.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
 #include "ServerReply.h"
-#include "TarnServicesAPI.h"
+#include "ServerRequest.h"
 #include "Widgets.h"
 
 #include <QImage>
@@ -134,27 +133,20 @@ QString PanelClassificacaoCtrl::weightText() const
 void PanelClassificacaoCtrl::getListaEventos()
 {
     m_ddEvento->setOptions({});
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcEvents) << "no transport: the event list is not fetched";
+    const ServerRequest request(lcEvents(), "no transport: the event list is not fetched");
+    if (!request)
         return;
-    }
-    ProtocalCommand::clearCommand();
-    ProtocalCommand::setCommand(u"ACTION"_s, u"GET_LISTA_EVENTOS_DATA"_s);
-    ProtocalCommand::setCommand(u"SESSION_ID"_s, TarnServicesAPI::sessionId);
+    ServerRequest::startCommand(u"GET_LISTA_EVENTOS_DATA"_s);
     m_eventListPending = true;
-    api->Get(
-        ProtocalCommand::getCommand(true),
-        [this](const QString &response) {
-            m_eventListPending = false;
-            onEventListReply(response);
-        },
-        this);
+    request.get(ProtocalCommand::getCommand(true), this, [this](bool listed) {
+        m_eventListPending = false;
+        onEventListReply(listed);
+    });
 }
 
-void PanelClassificacaoCtrl::onEventListReply(const QString &response)
+void PanelClassificacaoCtrl::onEventListReply(bool listed)
 {
-    if (!ServerReply::read(lcEvents(), response)) {
+    if (!listed) {
         showDialog(QueryStringParser::GetString(u"MSG_ERROR"_s));
         return;
     }
@@ -174,26 +166,21 @@ void PanelClassificacaoCtrl::onButtonLocalizarClicked()
 void PanelClassificacaoCtrl::preenchePanelDados(const QString &data)
 {
     const QString athleteId = data.split(u'-').value(1);
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcEvents) << "no transport: the athlete is not loaded";
+    const ServerRequest request(lcEvents(), "no transport: the athlete is not loaded");
+    if (!request)
         return;
-    }
-    const QString query = ProtocalCommand::fillTemplate(ProtocalCommand::ACADEMIA_ATLETA,
-                                                        {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                                         {u"ACADEMIA_ID"_s, u"0"_s},
-                                                         {u"TIPO"_s, u"ATUAL_REG_ZENTA"_s},
-                                                         {u"ATLETA_ID"_s, athleteId},
-                                                         {u"ESTADO"_s, u"0"_s}});
-    PanelLoadingController::Show();
-    api->Get(
-        query, [this](const QString &response) { onAthleteReply(response); }, this);
+    const QString query = ServerRequest::query(ProtocalCommand::ACADEMIA_ATLETA,
+                                               {{u"ACADEMIA_ID"_s, u"0"_s},
+                                                {u"TIPO"_s, u"ATUAL_REG_ZENTA"_s},
+                                                {u"ATLETA_ID"_s, athleteId},
+                                                {u"ESTADO"_s, u"0"_s}});
+    request.get(
+        query, this, [this](bool found) { onAthleteReply(found); }, ServerRequest::Busy::Shown);
 }
 
-void PanelClassificacaoCtrl::onAthleteReply(const QString &response)
+void PanelClassificacaoCtrl::onAthleteReply(bool found)
 {
-    PanelLoadingController::Hide();
-    if (!ServerReply::read(lcEvents(), response)) {
+    if (!found) {
         MessageDialogCreator::ShowMessageDialog(
             AppInfo::appName,
             u"Não foi possivel localizar Atletas nesta academia,\n"_s

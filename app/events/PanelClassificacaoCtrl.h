@@ -115,19 +115,19 @@ private:
     static QStringList preencheListaCategoria();
     static QStringList preencheListaPeso();
     void setUp();
-    void onEventListReply(const QString &response);
+    void onEventListReply(bool listed);
     // What the referee chose survives the trip to the reader, which replaces the main scene.
     void keepChoices() const;
     void restoreChoices();
     void preenchePanelDados(const QString &data);
-    void onAthleteReply(const QString &response);
+    void onAthleteReply(bool found);
     void fillFromRecord(const UserInfo &record);
     // Name, academy, annuity, birth date and photo; the weight and the drop-downs stay.
     void clearCard();
     // The checks every desk action makes before it sends: an athlete, then the drop-downs.
     bool readyFor(DeskAction action, const QString &noAthleteMessage);
     void sendDeskCommand(DeskAction action);
-    void onDeskReply(DeskAction action, const QString &response);
+    void onDeskReply(DeskAction action, bool done);
 
     TextLabel *m_nomeUsuario;
     TextLabel *m_academia;

@@ -49,7 +49,7 @@ protected:
 
 private:
     void onButtonCarregarClicked(const QString &comando);
-    void onListReply(const QString &response);
+    void onListReply(bool found);
 
     Button *m_buttonGraduacao;
     Button *m_buttonRanking;

@@ -69,8 +69,8 @@ private:
     void todosDir();
     void onSearchFinished(const QList<Musica> &songs);
     void sendListMusica();
-    void onCreateReply(const QString &response);
-    void onListReply(const QString &response, const QList<Musica> &sent);
+    void onCreateReply(bool created);
+    void onListReply(bool stored, const QList<Musica> &sent);
     void UpdateTextCurrentFolder(const QString &currentFolder);
     void setFlags(bool on);
 

@@ -10,6 +10,7 @@
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
 #include "ServerReply.h"
+#include "ServerRequest.h"
 #include "SongFolders.h"
 #include "TarnServicesAPI.h"
 
@@ -124,36 +125,29 @@ void PanelUseCreateEventController::OnApplicationFocus(bool focus)
 
 void PanelUseCreateEventController::sendWithEvent(const QString &tmpl, const QString &successText)
 {
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcMusic) << "no transport: the event is not looked up";
+    const ServerRequest request(lcMusic(), "no transport: the event is not looked up");
+    if (!request)
         return;
-    }
     DebugLog::addSecret(m_ifPassword->text());
-    const QString query = ProtocalCommand::fillTemplate(tmpl,
-                                                        {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                                         {u"ENT_NAME"_s, m_ifEventName->text()},
-                                                         {u"ENT_LOGIN"_s, m_ifLogin->text()},
-                                                         {u"ENT_SENHA"_s, m_ifPassword->text()}});
+    const QString query = ServerRequest::query(tmpl,
+                                               {{u"ENT_NAME"_s, m_ifEventName->text()},
+                                                {u"ENT_LOGIN"_s, m_ifLogin->text()},
+                                                {u"ENT_SENHA"_s, m_ifPassword->text()}});
     const bool isFind = tmpl == ProtocalCommand::GET_ESTABELECIMENTO_MOBILE;
-    api->Get(
-        query,
-        [this, successText, isFind](const QString &response) {
-            const bool ok = ServerReply::read(lcMusic(), response);
-            QString message;
-            if (ok) {
-                if (isFind) {
-                    m_txTotalSongs->setText(QueryStringParser::GetString(u"TOTAL_MUSICAS"_s));
-                    m_txTotalSongsHabilitadas->setText(
-                        QueryStringParser::GetString(u"TOTAL_MUSICAS_HABILITADAS"_s));
-                }
-                message = successText;
-            } else {
-                message = u"Evento Não Encontrado.\n"_s + QueryStringParser::GetString(u"ERROR"_s);
+    request.get(query, this, [this, successText, isFind](bool ok) {
+        QString message;
+        if (ok) {
+            if (isFind) {
+                m_txTotalSongs->setText(QueryStringParser::GetString(u"TOTAL_MUSICAS"_s));
+                m_txTotalSongsHabilitadas->setText(
+                    QueryStringParser::GetString(u"TOTAL_MUSICAS_HABILITADAS"_s));
             }
-            MessageDialogCreator::ShowMessageDialog(AppInfo::appName, message, u"Ok"_s);
-        },
-        this);
+            message = successText;
+        } else {
+            message = u"Evento Não Encontrado.\n"_s + QueryStringParser::GetString(u"ERROR"_s);
+        }
+        MessageDialogCreator::ShowMessageDialog(AppInfo::appName, message, u"Ok"_s);
+    });
 }
 
 void PanelUseCreateEventController::onButtonSearchEventClicked()
@@ -196,11 +190,12 @@ void PanelUseCreateEventController::playMusic()
     // late one would restart the song that had just started.
     if (m_asking)
         return;
+    // The transport itself, not ServerRequest: an answer for a player that has moved on is
+    // dropped unread, so it neither shows in the log nor replaces the reply being read.
     TarnServicesAPI *api = TarnServicesAPI::GetAPI();
     if (!api)
         return;
-    const QString query = ProtocalCommand::fillTemplate(
-        ProtocalCommand::GET_WHAT_TO_DO, {{u"USER_ID"_s, TarnServicesAPI::sessionId}});
+    const QString query = ServerRequest::query(ProtocalCommand::GET_WHAT_TO_DO);
     m_asking = true;
     if (const FrameLoop *loop = FrameLoop::instance())
         m_lastAskAt = loop->realTime();
@@ -377,12 +372,8 @@ void PanelUseCreateEventController::tocaMusica()
 
 void PanelUseCreateEventController::setConfirmaExecucao(const QString &param)
 {
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api)
-        return;
-    const QString query = ProtocalCommand::fillTemplate(
-        ProtocalCommand::SET_TO_DO_IT,
-        {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"DO_IT_ID"_s, param}});
-    api->Get(
-        query, [](const QString &response) { ServerReply::read(lcMusic(), response); }, this);
+    // Quiet without a transport, like the player's questions.
+    const ServerRequest request(lcMusic(), nullptr);
+    request.get(ServerRequest::query(ProtocalCommand::SET_TO_DO_IT, {{u"DO_IT_ID"_s, param}}), this,
+                {});
 }

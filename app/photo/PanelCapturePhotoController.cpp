@@ -14,7 +14,7 @@
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
 #include "ServerReply.h"
-#include "TarnServicesAPI.h"
+#include "ServerRequest.h"
 #include "UserInfo.h"
 #include "Widgets.h"
 
@@ -146,26 +146,24 @@ void PanelCapturePhotoController::OnButtonSaveClicked()
     DorvelController::CreateUserAcademia();
     const QByteArray body = DorvelController::userInfo->toJsonUtf8();
     // GSON_USER keeps its placeholder: the record travels in the body.
-    const QString query = ProtocalCommand::fillTemplate(
-        ProtocalCommand::USER_UPDATE_FOTO,
-        {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"SIZE"_s, QString::number(body.size())}});
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcPhoto) << "no transport: photo not sent";
-        onSaveReply(QString(u""_s));
+    const QString query = ServerRequest::query(ProtocalCommand::USER_UPDATE_FOTO,
+                                               {{u"SIZE"_s, QString::number(body.size())}});
+    const ServerRequest request(lcPhoto(), "no transport: photo not sent");
+    if (!request) {
+        // Read as an empty reply, so the athlete is told the photo did not go.
+        PanelLoadingController::Hide();
+        onSaveReply(ServerReply::read(lcPhoto(), QString(u""_s)));
         return;
     }
     DebugLog::addSecret(DorvelController::userInfo->senha);
-    PanelLoadingController::Show();
-    api->Post(
-        query, body, u"application/json"_s,
-        [this](const QString &response) { onSaveReply(response); }, this);
+    request.post(
+        query, body, u"application/json"_s, this, [this](bool sent) { onSaveReply(sent); },
+        ServerRequest::Busy::Shown);
 }
 
-void PanelCapturePhotoController::onSaveReply(const QString &response)
+void PanelCapturePhotoController::onSaveReply(bool sent)
 {
-    PanelLoadingController::Hide();
-    if (ServerReply::read(lcPhoto(), response)) {
+    if (sent) {
         if (auto *panels = PanelsController::GetPanelsController())
             panels->OnButtonCloseClicked();
         // Said over the panel it returns to, so the athlete knows the photo is on the server.

@@ -60,7 +60,7 @@ protected:
 private:
     void UploadResidenseProve();
     void captureStep();
-    void onSaveReply(const QString &response);
+    void onSaveReply(bool sent);
     // The pixel work of RotateImage, on rows counted from the bottom.
     static std::vector<QRgb> RotateSquare(const std::vector<QRgb> &arr, double phi,
                                           const QImage &originTexture);

@@ -10,8 +10,7 @@
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
 #include "RegistrationListEventoManager.h"
-#include "ServerReply.h"
-#include "TarnServicesAPI.h"
+#include "ServerRequest.h"
 #include "UiLog.h"
 
 using namespace Qt::StringLiterals;
@@ -76,22 +75,19 @@ void PanelMenuActionsController::setLoading(bool loading)
 
 void PanelMenuActionsController::requestTop10Events()
 {
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcUi) << "no transport: the top-10 events are not fetched";
+    const ServerRequest request(lcUi(), "no transport: the top-10 events are not fetched");
+    if (!request)
         return;
-    }
-    const QString query = ProtocalCommand::fillTemplate(
-        ProtocalCommand::GET_TOP_10_EVENTS,
-        {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"STATE"_s, kState}});
+    const QString query
+        = ServerRequest::query(ProtocalCommand::GET_TOP_10_EVENTS, {{u"STATE"_s, kState}});
     setLoading(true);
-    api->Get(query, [this](const QString &response) { onTop10Reply(response); }, this);
+    request.get(query, this, [this](bool) { onTop10Reply(); });
 }
 
-void PanelMenuActionsController::onTop10Reply(const QString &response)
+void PanelMenuActionsController::onTop10Reply()
 {
     setLoading(false);
-    ServerReply::read(lcUi(), response);
+    // Only a plain SUCCESS fills the list.
     if (QueryStringParser::GetString(u"STATUS"_s) != u"SUCCESS"_s)
         return;
     m_scrollViewContent->setVisible(true);

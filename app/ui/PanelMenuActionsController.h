@@ -68,7 +68,7 @@ protected:
 
 private:
     void requestTop10Events();
-    void onTop10Reply(const QString &response);
+    void onTop10Reply();
     void setLoading(bool loading);
     void showMusicEntries();
     void showSessionLogin();
