@@ -17,26 +17,25 @@ using namespace Qt::StringLiterals;
 
 PanelAcademiaController::PanelAcademiaController(QObject *parent)
     : PanelController(parent)
-    , m_buttonSalvarAcademia(Widgets::button(this, u"buttonSalvarAcademia"_s, u"Salvar dados"_s))
-    , m_buttonAlunos(Widgets::button(this, u"buttonAlunos"_s, u"Atletas"_s))
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonPayment(Widgets::button(this, u"buttonPayment"_s, u"Pagamentos"_s))
-    , m_buttonReceimentos(Widgets::button(this, u"buttonReceimentos"_s, u"Recebimentos"_s))
-    , m_ifId(Widgets::field(this, u"ifId"_s, false))
-    , m_ifNomeFantasia(Widgets::field(this, u"ifNomeFantasia"_s, true, u"Nome da academia"_s))
-    // CPF or CNPJ: no mask, since the CPF mask takes eleven digits and a CNPJ has fourteen.
-    , m_ifCpfCnpjNumero(Widgets::field(this, u"ifCpfCnpjNumero"_s, true, u"CPF ou CNPJ"_s))
-    , m_ifAnuidade(Widgets::field(this, u"ifAnuidade"_s, false))
-    , m_ifAcademia(Widgets::field(this, u"ifAcademia"_s, false))
-    , m_ifEMail(Widgets::field(this, u"ifEMail"_s, true, u"email@exemplo.com"_s))
-    , m_ifCelPhone(Widgets::field(this, u"ifCelPhone"_s, true, u"DDD e número"_s))
-    , m_ifTipoAcademia(Widgets::field(this, u"ifTipoAcademia"_s, false))
-    // Shown, never read back: the save sends what came at login.
-    , m_ifWebSite(Widgets::field(this, u"ifWebSite"_s, false))
-    , m_ifLatidute(Widgets::field(this, u"ifLatidute"_s, false))
-    , m_ifLongitude(Widgets::field(this, u"ifLongitude"_s, false))
     , m_maskCelPhone(new InputFieldMaskTelefone(m_ifCelPhone))
 {
+    m_buttonSalvarAcademia->setText(u"Salvar dados"_s);
+    m_buttonAlunos->setText(u"Atletas"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonPayment->setText(u"Pagamentos"_s);
+    m_buttonReceimentos->setText(u"Recebimentos"_s);
+    m_ifId->setInteractable(false);
+    m_ifNomeFantasia->setPlaceholder(u"Nome da academia"_s);
+    m_ifCpfCnpjNumero->setPlaceholder(u"CPF ou CNPJ"_s);
+    m_ifAnuidade->setInteractable(false);
+    m_ifAcademia->setInteractable(false);
+    m_ifEMail->setPlaceholder(u"email@exemplo.com"_s);
+    m_ifCelPhone->setPlaceholder(u"DDD e número"_s);
+    m_ifTipoAcademia->setInteractable(false);
+    m_ifWebSite->setInteractable(false);
+    m_ifLatidute->setInteractable(false);
+    m_ifLongitude->setInteractable(false);
+
     using C = PanelAcademiaController;
     connect(m_buttonSalvarAcademia, &Button::clicked, this, &C::onButtonSalvarAcademiaClicked);
     connect(m_buttonAlunos, &Button::clicked, this, &C::onButtonAlunosClicked);

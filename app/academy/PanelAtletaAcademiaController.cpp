@@ -40,22 +40,22 @@ QImage paintDefaultPhoto()
 
 PanelAtletaAcademiaController::PanelAtletaAcademiaController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonSalvarAtleta(Widgets::button(this, u"buttonSalvarAtleta"_s, u"Salvar atleta"_s))
-    , m_buttonCapturarFoto(Widgets::button(this, u"buttonCapturarFoto"_s, u"Foto"_s))
-    , m_buttonProximoAtleta(Widgets::button(this, u"buttonProximoAtleta"_s, u"Próximo"_s))
-    , m_buttonAnteriorAtleta(Widgets::button(this, u"buttonAnteriorAtleta"_s, u"Anterior"_s))
-    , m_buttonUltimoAtleta(Widgets::button(this, u"buttonUltimoAtleta"_s, u"Último"_s))
-    , m_buttonPrimeiroAtleta(Widgets::button(this, u"buttonPrimeiroAtleta"_s, u"Primeiro"_s))
-    , m_buttonLocalizaAtletaNome(Widgets::button(this, u"buttonLocalizaAtletaNome"_s, u"Buscar"_s))
-    , m_buttonLocalizaAtletaRegZenta(
-          Widgets::button(this, u"buttonLocalizaAtletaRegZenta"_s, u"Buscar"_s))
-    , m_buttonListaAtletas(Widgets::button(this, u"buttonListaAtletas"_s, u"Lista de atletas"_s))
-    , m_buttonAdd(Widgets::button(this, u"buttonAdd"_s, u"Novo atleta"_s))
-    , m_buttonDetalhes(Widgets::button(this, u"buttonDetalhes"_s, u"Detalhes"_s))
     , m_record(this)
     , m_defaultPhoto(paintDefaultPhoto())
 {
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonSalvarAtleta->setText(u"Salvar atleta"_s);
+    m_buttonCapturarFoto->setText(u"Foto"_s);
+    m_buttonProximoAtleta->setText(u"Próximo"_s);
+    m_buttonAnteriorAtleta->setText(u"Anterior"_s);
+    m_buttonUltimoAtleta->setText(u"Último"_s);
+    m_buttonPrimeiroAtleta->setText(u"Primeiro"_s);
+    m_buttonLocalizaAtletaNome->setText(u"Buscar"_s);
+    m_buttonLocalizaAtletaRegZenta->setText(u"Buscar"_s);
+    m_buttonListaAtletas->setText(u"Lista de atletas"_s);
+    m_buttonAdd->setText(u"Novo atleta"_s);
+    m_buttonDetalhes->setText(u"Detalhes"_s);
+
     // The registration number is typed here for a search; the name serves one too.
     m_record.ifRegZenta->setInteractable(true);
     m_record.ifRegZenta->setPlaceholder(u"Registro"_s);

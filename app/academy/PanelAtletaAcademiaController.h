@@ -3,6 +3,7 @@
 
 #include "AthleteRecordFields.h"
 #include "Button.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 
 #include <QImage>
@@ -13,18 +14,18 @@
 class PanelAtletaAcademiaController : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
-    Q_PROPERTY(Button *buttonSalvarAtleta READ buttonSalvarAtleta CONSTANT)
-    Q_PROPERTY(Button *buttonCapturarFoto READ buttonCapturarFoto CONSTANT)
-    Q_PROPERTY(Button *buttonProximoAtleta READ buttonProximoAtleta CONSTANT)
-    Q_PROPERTY(Button *buttonAnteriorAtleta READ buttonAnteriorAtleta CONSTANT)
-    Q_PROPERTY(Button *buttonUltimoAtleta READ buttonUltimoAtleta CONSTANT)
-    Q_PROPERTY(Button *buttonPrimeiroAtleta READ buttonPrimeiroAtleta CONSTANT)
-    Q_PROPERTY(Button *buttonLocalizaAtletaNome READ buttonLocalizaAtletaNome CONSTANT)
-    Q_PROPERTY(Button *buttonLocalizaAtletaRegZenta READ buttonLocalizaAtletaRegZenta CONSTANT)
-    Q_PROPERTY(Button *buttonListaAtletas READ buttonListaAtletas CONSTANT)
-    Q_PROPERTY(Button *buttonAdd READ buttonAdd CONSTANT)
-    Q_PROPERTY(Button *buttonDetalhes READ buttonDetalhes CONSTANT)
+    DORVEL_MODEL(Button, buttonBack)
+    DORVEL_MODEL(Button, buttonSalvarAtleta)
+    DORVEL_MODEL(Button, buttonCapturarFoto)
+    DORVEL_MODEL(Button, buttonProximoAtleta)
+    DORVEL_MODEL(Button, buttonAnteriorAtleta)
+    DORVEL_MODEL(Button, buttonUltimoAtleta)
+    DORVEL_MODEL(Button, buttonPrimeiroAtleta)
+    DORVEL_MODEL(Button, buttonLocalizaAtletaNome)
+    DORVEL_MODEL(Button, buttonLocalizaAtletaRegZenta)
+    DORVEL_MODEL(Button, buttonListaAtletas)
+    DORVEL_MODEL(Button, buttonAdd)
+    DORVEL_MODEL(Button, buttonDetalhes)
     Q_PROPERTY(InputField *ifRegZenta READ ifRegZenta CONSTANT)
     Q_PROPERTY(InputField *ifCpfNumero READ ifCpfNumero CONSTANT)
     Q_PROPERTY(InputField *ifDTNascto READ ifDTNascto CONSTANT)
@@ -47,18 +48,6 @@ class PanelAtletaAcademiaController : public PanelController
 public:
     explicit PanelAtletaAcademiaController(QObject *parent = nullptr);
 
-    Button *buttonBack() const { return m_buttonBack; }
-    Button *buttonSalvarAtleta() const { return m_buttonSalvarAtleta; }
-    Button *buttonCapturarFoto() const { return m_buttonCapturarFoto; }
-    Button *buttonProximoAtleta() const { return m_buttonProximoAtleta; }
-    Button *buttonAnteriorAtleta() const { return m_buttonAnteriorAtleta; }
-    Button *buttonUltimoAtleta() const { return m_buttonUltimoAtleta; }
-    Button *buttonPrimeiroAtleta() const { return m_buttonPrimeiroAtleta; }
-    Button *buttonLocalizaAtletaNome() const { return m_buttonLocalizaAtletaNome; }
-    Button *buttonLocalizaAtletaRegZenta() const { return m_buttonLocalizaAtletaRegZenta; }
-    Button *buttonListaAtletas() const { return m_buttonListaAtletas; }
-    Button *buttonAdd() const { return m_buttonAdd; }
-    Button *buttonDetalhes() const { return m_buttonDetalhes; }
     InputField *ifRegZenta() const { return m_record.ifRegZenta; }
     InputField *ifCpfNumero() const { return m_record.ifCpfNumero; }
     InputField *ifDTNascto() const { return m_record.ifDTNascto; }
@@ -104,18 +93,6 @@ private:
     void salvarUsuario();
     void onUpdateReply(bool saved);
 
-    Button *m_buttonBack;
-    Button *m_buttonSalvarAtleta;
-    Button *m_buttonCapturarFoto;
-    Button *m_buttonProximoAtleta;
-    Button *m_buttonAnteriorAtleta;
-    Button *m_buttonUltimoAtleta;
-    Button *m_buttonPrimeiroAtleta;
-    Button *m_buttonLocalizaAtletaNome;
-    Button *m_buttonLocalizaAtletaRegZenta;
-    Button *m_buttonListaAtletas;
-    Button *m_buttonAdd;
-    Button *m_buttonDetalhes;
     AthleteRecordFields m_record;
     QImage m_defaultPhoto;
 };

@@ -17,13 +17,12 @@ using namespace Qt::StringLiterals;
 
 PanelListaAlunosLocalizarCtrl::PanelListaAlunosLocalizarCtrl(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonCarregar(Widgets::button(this, u"buttonCarregar"_s, u"Buscar"_s))
-    , m_ifRegZENTA(Widgets::field(this, u"ifRegZENTA"_s, true, u"Registro (% para qualquer)"_s))
-    , m_ifNomeAtleta(Widgets::field(this, u"ifNomeAtleta"_s, true, u"Nome (% para qualquer)"_s))
-    , m_buttonContainer(new ListContainer(this))
 {
-    m_buttonContainer->setObjectName(u"buttonContainer"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonCarregar->setText(u"Buscar"_s);
+    m_ifRegZENTA->setPlaceholder(u"Registro (% para qualquer)"_s);
+    m_ifNomeAtleta->setPlaceholder(u"Nome (% para qualquer)"_s);
+
     m_buttonContainer->setRowTemplate(
         [this](QObject *container) { return new ButtonEventPlace(this, container); });
     connect(m_buttonBack, &Button::clicked, this,

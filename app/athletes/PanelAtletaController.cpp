@@ -17,15 +17,16 @@ using namespace Qt::StringLiterals;
 
 PanelAtletaController::PanelAtletaController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonSalvarAtleta(Widgets::button(this, u"buttonSalvarAtleta"_s, u"Salvar"_s))
-    , m_buttonCapturarFoto(Widgets::button(this, u"buttonCapturarFoto"_s, u"Foto"_s))
-    , m_buttonConhecimentoFaixa(Widgets::button(this, u"buttonConhecimentoFaixa"_s, u"Faixa"_s))
-    , m_buttonCampeonato(Widgets::button(this, u"buttonCampeonato"_s, u"Campeonatos"_s))
-    , m_buttonPayment(Widgets::button(this, u"buttonPayment"_s, u"Pagamentos"_s))
-    , m_buttonDetalhes(Widgets::button(this, u"buttonDetalhes"_s, u"Detalhes"_s))
     , m_record(this)
 {
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonSalvarAtleta->setText(u"Salvar"_s);
+    m_buttonCapturarFoto->setText(u"Foto"_s);
+    m_buttonConhecimentoFaixa->setText(u"Faixa"_s);
+    m_buttonCampeonato->setText(u"Campeonatos"_s);
+    m_buttonPayment->setText(u"Pagamentos"_s);
+    m_buttonDetalhes->setText(u"Detalhes"_s);
+
     m_record.ifEMail->setPlaceholder(u"seu@email.com"_s);
     // Not read by this panel, but open like the other fields the athlete may correct.
     m_record.ifSenha->setInteractable(true);

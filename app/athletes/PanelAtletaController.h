@@ -3,6 +3,7 @@
 
 #include "AthleteRecordFields.h"
 #include "Button.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 
 // The logged-in athlete's own panel: his record as it stands, the fields he may correct and
@@ -11,13 +12,13 @@
 class PanelAtletaController : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
-    Q_PROPERTY(Button *buttonSalvarAtleta READ buttonSalvarAtleta CONSTANT)
-    Q_PROPERTY(Button *buttonCapturarFoto READ buttonCapturarFoto CONSTANT)
-    Q_PROPERTY(Button *buttonConhecimentoFaixa READ buttonConhecimentoFaixa CONSTANT)
-    Q_PROPERTY(Button *buttonCampeonato READ buttonCampeonato CONSTANT)
-    Q_PROPERTY(Button *buttonPayment READ buttonPayment CONSTANT)
-    Q_PROPERTY(Button *buttonDetalhes READ buttonDetalhes CONSTANT)
+    DORVEL_MODEL(Button, buttonBack)
+    DORVEL_MODEL(Button, buttonSalvarAtleta)
+    DORVEL_MODEL(Button, buttonCapturarFoto)
+    DORVEL_MODEL(Button, buttonConhecimentoFaixa)
+    DORVEL_MODEL(Button, buttonCampeonato)
+    DORVEL_MODEL(Button, buttonPayment)
+    DORVEL_MODEL(Button, buttonDetalhes)
     Q_PROPERTY(InputField *ifRegZenta READ ifRegZenta CONSTANT)
     Q_PROPERTY(InputField *ifCpfNumero READ ifCpfNumero CONSTANT)
     Q_PROPERTY(InputField *ifDTNascto READ ifDTNascto CONSTANT)
@@ -40,13 +41,6 @@ class PanelAtletaController : public PanelController
 public:
     explicit PanelAtletaController(QObject *parent = nullptr);
 
-    Button *buttonBack() const { return m_buttonBack; }
-    Button *buttonSalvarAtleta() const { return m_buttonSalvarAtleta; }
-    Button *buttonCapturarFoto() const { return m_buttonCapturarFoto; }
-    Button *buttonConhecimentoFaixa() const { return m_buttonConhecimentoFaixa; }
-    Button *buttonCampeonato() const { return m_buttonCampeonato; }
-    Button *buttonPayment() const { return m_buttonPayment; }
-    Button *buttonDetalhes() const { return m_buttonDetalhes; }
     InputField *ifRegZenta() const { return m_record.ifRegZenta; }
     InputField *ifCpfNumero() const { return m_record.ifCpfNumero; }
     InputField *ifDTNascto() const { return m_record.ifDTNascto; }
@@ -82,12 +76,5 @@ private:
     void salavarsuario();
     void onUpdateReply(bool saved);
 
-    Button *m_buttonBack;
-    Button *m_buttonSalvarAtleta;
-    Button *m_buttonCapturarFoto;
-    Button *m_buttonConhecimentoFaixa;
-    Button *m_buttonCampeonato;
-    Button *m_buttonPayment;
-    Button *m_buttonDetalhes;
     AthleteRecordFields m_record;
 };

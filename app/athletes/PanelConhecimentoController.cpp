@@ -16,15 +16,10 @@ using namespace Qt::StringLiterals;
 
 PanelConhecimentoController::PanelConhecimentoController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(new Button(u"Voltar"_s, this))
-    , m_buttonCapturarFoto(new Button(u"Foto"_s, this))
-    , m_txFaixa(new TextLabel(this))
-    , m_conhecimento(new TextLabel(u"O que a federação exige na sua faixa aparece aqui."_s, this))
 {
-    m_buttonBack->setObjectName(u"buttonBack"_s);
-    m_buttonCapturarFoto->setObjectName(u"buttonCapturarFoto"_s);
-    m_txFaixa->setObjectName(u"txFaixa"_s);
-    m_conhecimento->setObjectName(u"conhecimento"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonCapturarFoto->setText(u"Foto"_s);
+    m_conhecimento->setText(u"O que a federação exige na sua faixa aparece aqui."_s);
     connect(m_buttonBack, &Button::clicked, this,
             &PanelConhecimentoController::onButtonBackClicked);
     connect(m_buttonCapturarFoto, &Button::clicked, this,

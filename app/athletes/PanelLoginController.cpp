@@ -19,19 +19,14 @@ using namespace Qt::StringLiterals;
 
 PanelLoginController::PanelLoginController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonLoginAtleta(Widgets::button(this, u"buttonLoginAtleta"_s, u"Entrar como atleta"_s))
-    , m_buttonLoginAcademia(
-          Widgets::button(this, u"buttonLoginAcademia"_s, u"Entrar como academia"_s))
-    , m_buttonControleJoyStick(
-          Widgets::button(this, u"buttonControleJoyStick"_s, u"Carteirinha do atleta"_s))
-    , m_buttonPlacarLuta(Widgets::button(this, u"buttonPlacarLuta"_s, u"Placar de luta"_s))
-    , m_ifLogin(new InputField(this))
-    , m_ifPassWord(new InputField(this))
 {
-    m_ifLogin->setObjectName(u"ifLogin"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonLoginAtleta->setText(u"Entrar como atleta"_s);
+    m_buttonLoginAcademia->setText(u"Entrar como academia"_s);
+    m_buttonControleJoyStick->setText(u"Carteirinha do atleta"_s);
+    m_buttonPlacarLuta->setText(u"Placar de luta"_s);
+
     m_ifLogin->setPlaceholder(u"Registro, CPF ou CNPJ"_s);
-    m_ifPassWord->setObjectName(u"ifPassWord"_s);
     m_ifPassWord->setPlaceholder(u"Senha"_s);
     m_ifPassWord->setPassword(true);
 

@@ -39,29 +39,15 @@ void showUserMessage()
 
 PanelClassificacaoCtrl::PanelClassificacaoCtrl(QObject *parent)
     : PanelController(parent)
-    , m_nomeUsuario(Widgets::named(new TextLabel(this), u"nomeUsuario"_s))
-    , m_academia(Widgets::named(new TextLabel(this), u"academia"_s))
-    , m_anuidade(Widgets::named(new TextLabel(this), u"anuidade"_s))
-    , m_fotoAtleta(Widgets::named(new ImageView(this), u"fotoAtleta"_s))
-    , m_dtNascto(Widgets::field(this, u"dtNascto"_s, false))
-    , m_idAtleta(Widgets::field(this, u"idAtleta"_s, true))
-    , m_peso(Widgets::field(this, u"peso"_s, true))
-    , m_ddPeso(Widgets::named(new Dropdown(this), u"ddPeso"_s))
-    , m_ddListaCategoria(Widgets::named(new Dropdown(this), u"ddListaCategoria"_s))
-    , m_ddEvento(Widgets::named(new Dropdown(this), u"ddEvento"_s))
-    , m_ddSexo(Widgets::named(new Dropdown(this), u"ddSexo"_s))
-    , m_ddModalidade(Widgets::named(new Dropdown(this), u"ddModalidade"_s))
-    , m_ddClassificacao(Widgets::named(new Dropdown(this), u"ddClassificacao"_s))
-    , m_buttonLocalizar(Widgets::named(new Button(u"Localizar"_s, this), u"buttonLocalizar"_s))
-    , m_buttonPesoOK(Widgets::named(new Button(u"Registrar pesagem"_s, this), u"buttonPesoOK"_s))
-    , m_buttonClassificacao(
-          Widgets::named(new Button(u"Classificar"_s, this), u"buttonClassificacao"_s))
-    , m_buttonInscreverFiliado(
-          Widgets::named(new Button(u"Inscrever"_s, this), u"buttonInscreverFiliado"_s))
-    , m_buttonBack(Widgets::named(new Button(u"Voltar"_s, this), u"buttonBack"_s))
-    , m_buttonLerCarteirinha(
-          Widgets::named(new Button(u"Ler carteirinha"_s, this), u"buttonLerCarteirinha"_s))
 {
+    m_dtNascto->setInteractable(false);
+    m_buttonLocalizar->setText(u"Localizar"_s);
+    m_buttonPesoOK->setText(u"Registrar pesagem"_s);
+    m_buttonClassificacao->setText(u"Classificar"_s);
+    m_buttonInscreverFiliado->setText(u"Inscrever"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonLerCarteirinha->setText(u"Ler carteirinha"_s);
+
     m_idAtleta->setPlaceholder(u"Registro do filiado (ex.: ZQ1007)"_s);
     m_peso->setPlaceholder(u"kg"_s);
     // The modality identifiers are the federation's; the classification identifier is what the

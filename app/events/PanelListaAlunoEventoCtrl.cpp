@@ -20,17 +20,15 @@ using namespace Qt::StringLiterals;
 PanelListaAlunoEventoCtrl::PanelListaAlunoEventoCtrl(QObject *parent)
     : PanelController(parent)
     , prefTextlist([](QObject *rowParent) -> QObject * { return new PrefData(rowParent); })
-    , m_buttonGraduacao(Widgets::button(this, u"buttonGraduacao"_s, u"Graduações"_s))
-    , m_buttonRanking(Widgets::button(this, u"buttonRanking"_s, u"Eventos"_s))
-    , m_ifRegZENTA(Widgets::field(this, u"ifRegZENTA"_s, false))
-    , m_ifNomeAtleta(Widgets::field(this, u"ifNomeAtleta"_s, false))
-    , m_ifAnoSelecao(Widgets::field(this, u"ifAnoSelecao"_s, true))
-    , m_buttonContainer(new ListContainer(this))
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
 {
+    m_buttonGraduacao->setText(u"Graduações"_s);
+    m_buttonRanking->setText(u"Eventos"_s);
+    m_ifRegZENTA->setInteractable(false);
+    m_ifNomeAtleta->setInteractable(false);
+    m_buttonBack->setText(u"Voltar"_s);
+
     m_ifAnoSelecao->setMaxLength(4);
     m_ifAnoSelecao->setPlaceholder(u"AAAA"_s);
-    m_buttonContainer->setObjectName(u"buttonContainer"_s);
     m_buttonContainer->setRowTemplate(prefTextlist);
     connect(m_buttonRanking, &Button::clicked, this,
             &PanelListaAlunoEventoCtrl::onButtonCarregarEvento);

@@ -19,32 +19,14 @@ using namespace Qt::StringLiterals;
 
 PanelCreateEventController::PanelCreateEventController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(new Button(u"Voltar"_s, this))
-    , m_buttonSendSong(new Button(u"Enviar lista de músicas"_s, this))
-    , m_buttonSearchSong(new Button(u"Procurar músicas"_s, this))
-    , m_buttonCreateEvent(new Button(u"Criar evento"_s, this))
-    , m_txTotalSongs(new TextLabel(u"0"_s, this))
-    , m_txMusicasEnviadas(new TextLabel(this))
-    , m_txTotalMusicasEnviadas(new TextLabel(u"Músicas encontradas"_s, this))
-    , m_txMusicasEncontradas(
-          new TextLabel(u"Procure as músicas do aparelho e envie a lista ao evento."_s, this))
-    , m_ifEventName(new InputField(this))
-    , m_ifPathSongs(new InputField(this))
-    , m_tgInserirPath(new Toggle(this))
-    , m_textCurrentFolder(new TextLabel(this))
 {
-    m_buttonBack->setObjectName(u"buttonBack"_s);
-    m_buttonSendSong->setObjectName(u"buttonSendSong"_s);
-    m_buttonSearchSong->setObjectName(u"buttonSearchSong"_s);
-    m_buttonCreateEvent->setObjectName(u"buttonCreateEvent"_s);
-    m_txTotalSongs->setObjectName(u"txTotalSongs"_s);
-    m_txMusicasEnviadas->setObjectName(u"txMusicasEnviadas"_s);
-    m_txTotalMusicasEnviadas->setObjectName(u"txTotalMusicasEnviadas"_s);
-    m_txMusicasEncontradas->setObjectName(u"txMusicasEncontradas"_s);
-    m_ifEventName->setObjectName(u"ifEventName"_s);
-    m_ifPathSongs->setObjectName(u"ifPathSongs"_s);
-    m_tgInserirPath->setObjectName(u"tgInserirPath"_s);
-    m_textCurrentFolder->setObjectName(u"textCurrentFolder"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonSendSong->setText(u"Enviar lista de músicas"_s);
+    m_buttonSearchSong->setText(u"Procurar músicas"_s);
+    m_buttonCreateEvent->setText(u"Criar evento"_s);
+    m_txTotalSongs->setText(u"0"_s);
+    m_txTotalMusicasEnviadas->setText(u"Músicas encontradas"_s);
+    m_txMusicasEncontradas->setText(u"Procure as músicas do aparelho e envie a lista ao evento."_s);
 
     m_ifEventName->setPlaceholder(u"Nome do evento"_s);
     m_ifEventName->setMaxLength(100);

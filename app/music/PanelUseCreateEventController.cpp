@@ -32,31 +32,15 @@ const QString kError = u"ERROR"_s;
 
 PanelUseCreateEventController::PanelUseCreateEventController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(new Button(u"Voltar"_s, this))
-    , m_buttonPlayOnServer(new Button(u"Tocar"_s, this))
-    , m_buttonSearchPlaceServer(new Button(u"Buscar evento"_s, this))
-    , m_buttonDeleteEvent(new Button(u"Apagar evento"_s, this))
-    , m_txMusicasEnviadas(new TextLabel(u"Nenhuma música tocando"_s, this))
-    , m_txTotalSongs(new TextLabel(u"0"_s, this))
-    , m_txTotalSongsHabilitadas(new TextLabel(u"0"_s, this))
-    , m_txCorrentSong(new TextLabel(u"0"_s, this))
-    , m_ifEventName(new InputField(this))
-    , m_ifLogin(new InputField(this))
-    , m_ifPassword(new InputField(this))
-    , m_slideMusica(new Slider(this))
 {
-    m_buttonBack->setObjectName(u"buttonBack"_s);
-    m_buttonPlayOnServer->setObjectName(u"buttonPlayOnServer"_s);
-    m_buttonSearchPlaceServer->setObjectName(u"buttonSearchPlaceServer"_s);
-    m_buttonDeleteEvent->setObjectName(u"buttonDeleteEvent"_s);
-    m_txMusicasEnviadas->setObjectName(u"txMusicasEnviadas"_s);
-    m_txTotalSongs->setObjectName(u"txTotalSongs"_s);
-    m_txTotalSongsHabilitadas->setObjectName(u"txTotalSongsHabilitadas"_s);
-    m_txCorrentSong->setObjectName(u"txCorrentSong"_s);
-    m_ifEventName->setObjectName(u"ifEventName"_s);
-    m_ifLogin->setObjectName(u"ifLogin"_s);
-    m_ifPassword->setObjectName(u"ifPassword"_s);
-    m_slideMusica->setObjectName(u"slideMusica"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonPlayOnServer->setText(u"Tocar"_s);
+    m_buttonSearchPlaceServer->setText(u"Buscar evento"_s);
+    m_buttonDeleteEvent->setText(u"Apagar evento"_s);
+    m_txMusicasEnviadas->setText(u"Nenhuma música tocando"_s);
+    m_txTotalSongs->setText(u"0"_s);
+    m_txTotalSongsHabilitadas->setText(u"0"_s);
+    m_txCorrentSong->setText(u"0"_s);
 
     m_ifEventName->setPlaceholder(u"Nome do evento"_s);
     m_ifLogin->setPlaceholder(u"Login de quem criou o evento"_s);

@@ -22,12 +22,13 @@ using namespace Qt::StringLiterals;
 
 PanelCapturePhotoController::PanelCapturePhotoController(QObject *parent)
     : PanelController(parent)
-    , m_buttonNext(Widgets::button(this, u"buttonNext"_s, u"Enviar foto"_s))
-    , m_buttonCapturePhoto(Widgets::button(this, u"buttonCapturePhoto"_s, u"Tirar foto"_s))
-    , m_buttonChangeCamera(Widgets::button(this, u"buttonChangeCamera"_s, u"Trocar câmera"_s))
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
     , m_cameraController(new CameraController(this))
 {
+    m_buttonNext->setText(u"Enviar foto"_s);
+    m_buttonCapturePhoto->setText(u"Tirar foto"_s);
+    m_buttonChangeCamera->setText(u"Trocar câmera"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+
     m_cameraController->setObjectName(u"cameraController"_s);
     // Nothing to send until a photo is taken.
     m_buttonNext->setInteractable(false);
