@@ -29,11 +29,10 @@ PanelAcademiaPagController::PanelAcademiaPagController(QObject *parent)
     : PanelController(parent)
     , m_anuidade(new Toggle(this))
     , m_mensalidade(new Toggle(this))
-    , m_mesPagamento(makeDropdown(this, u"mesPagamento"_s,
-                                  {u"Janeiro"_s, u"Fevereiro"_s, u"Março"_s, u"Abril"_s, u"Maio"_s,
-                                   u"Junho"_s, u"Julho"_s, u"Agosto"_s, u"Setembro"_s, u"Outubro"_s,
-                                   u"Novembro"_s, u"Dezembro"_s}))
 {
+    m_mesPagamento->setOptions({u"Janeiro"_s, u"Fevereiro"_s, u"Março"_s, u"Abril"_s, u"Maio"_s,
+                                u"Junho"_s, u"Julho"_s, u"Agosto"_s, u"Setembro"_s, u"Outubro"_s,
+                                u"Novembro"_s, u"Dezembro"_s});
     m_buttonBack->setText(u"Voltar"_s);
     m_buttonInscricao->setText(u"Inscrições"_s);
     m_buttonPagar->setText(u"Atualizar"_s);
@@ -125,10 +124,9 @@ void PanelAlunosPagController::onButtonPagamentoClicked()
 
 PanelListaAlunosSelecaoController::PanelListaAlunosSelecaoController(QObject *parent)
     : PanelController(parent)
-    , m_nomeEvento(
-          makeDropdown(this, u"nomeEvento"_s,
-                       {u"Exame de faixa"_s, u"Campeonato estadual"_s, u"Seminário técnico"_s}))
 {
+    m_nomeEvento->setOptions(
+        {u"Exame de faixa"_s, u"Campeonato estadual"_s, u"Seminário técnico"_s});
     m_buttonBack->setText(u"Voltar"_s);
     m_buttonCarregar->setText(u"Ver atletas"_s);
     m_buttonPagar->setText(u"Pagamento"_s);

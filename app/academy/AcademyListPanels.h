@@ -23,7 +23,7 @@ class PanelAcademiaPagController : public PanelController
     DORVEL_MODEL(Button, buttonAlunos)
     Q_PROPERTY(Toggle *anuidade READ anuidade CONSTANT)
     Q_PROPERTY(Toggle *mensalidade READ mensalidade CONSTANT)
-    Q_PROPERTY(Dropdown *mesPagamento READ mesPagamento CONSTANT)
+    DORVEL_MODEL(Dropdown, mesPagamento)
     DORVEL_MODEL(InputField, ifId)
     DORVEL_MODEL(InputField, ifNomeFantasia)
     DORVEL_MODEL(InputField, ifAnuidade)
@@ -34,7 +34,6 @@ public:
 
     Toggle *anuidade() const { return m_anuidade; }
     Toggle *mensalidade() const { return m_mensalidade; }
-    Dropdown *mesPagamento() const { return m_mesPagamento; }
 
     Q_INVOKABLE void onButtonBackClicked();
     Q_INVOKABLE void onButtonPaymentClicked();
@@ -47,7 +46,6 @@ protected:
 private:
     Toggle *m_anuidade;
     Toggle *m_mensalidade;
-    Dropdown *m_mesPagamento;
 };
 
 // The athletes' payments. The academy's receipts panel and the athlete's own payment panel both
@@ -82,21 +80,16 @@ class PanelListaAlunosSelecaoController : public PanelController
     DORVEL_MODEL(Button, buttonBack)
     DORVEL_MODEL(Button, buttonCarregar)
     DORVEL_MODEL(Button, buttonPagar)
-    Q_PROPERTY(Dropdown *nomeEvento READ nomeEvento CONSTANT)
+    DORVEL_MODEL(Dropdown, nomeEvento)
     DORVEL_MODEL(InputField, ifRegZENTA)
     DORVEL_MODEL(InputField, ifNomeAtleta)
 public:
     explicit PanelListaAlunosSelecaoController(QObject *parent = nullptr);
 
-    Dropdown *nomeEvento() const { return m_nomeEvento; }
-
     Q_INVOKABLE void onButtonBackClicked();
     Q_INVOKABLE void onButtonPaymentClicked();
     Q_INVOKABLE void onButtonAdicionarClicked();
     Q_INVOKABLE void onButtonCarregarClicked();
-
-private:
-    Dropdown *m_nomeEvento;
 };
 
 class PanelListaAlunosSelecaoPagController : public PanelListaAlunosSelecaoController

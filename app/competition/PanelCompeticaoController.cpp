@@ -50,8 +50,6 @@ std::optional<qint32> wholeNumber(const QString &text, bool zeroAllowed)
 
 PanelCompeticaoController::PanelCompeticaoController(QObject *parent)
     : PanelController(parent)
-    , m_iFPontosChuteGiratorioMeioCabeca(
-          Widgets::field(this, u"iFPontosChuteGiratorioMeioCabeca"_s))
 {
     m_btIniciaLuta->setText(u"Iniciar luta"_s);
     m_btVoltar->setText(u"Voltar"_s);

@@ -27,8 +27,7 @@ class PanelCompeticaoController : public PanelController
     DORVEL_MODEL(InputField, iFDuracaoIntervalo)
     DORVEL_MODEL(InputField, iFPontosSoco)
     DORVEL_MODEL(InputField, iFPontosChuteMeio)
-    Q_PROPERTY(
-        InputField *iFPontosChuteGiratorioMeioCabeca READ iFPontosChuteGiratorioMeioCabeca CONSTANT)
+    DORVEL_MODEL(InputField, iFPontosChuteGiratorioMeioCabeca)
     DORVEL_MODEL(InputField, iFPontosChuteGiratorioCabeca)
     DORVEL_MODEL(InputField, iFPontosFalta)
     DORVEL_MODEL(InputField, iFPontosVitoria)
@@ -48,10 +47,6 @@ public:
 
     explicit PanelCompeticaoController(QObject *parent = nullptr);
 
-    InputField *iFPontosChuteGiratorioMeioCabeca() const
-    {
-        return m_iFPontosChuteGiratorioMeioCabeca;
-    }
     bool historicoVisivel() const { return m_historicoVisivel; }
     QVariantList historico() const;
 
@@ -72,6 +67,5 @@ Q_SIGNALS:
 private:
     void init();
 
-    InputField *m_iFPontosChuteGiratorioMeioCabeca;
     bool m_historicoVisivel = false;
 };

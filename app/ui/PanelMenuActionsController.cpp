@@ -17,7 +17,6 @@ using namespace Qt::StringLiterals;
 
 PanelMenuActionsController::PanelMenuActionsController(QObject *parent)
     : PanelController(parent)
-    , m_spinner(new RotateObject(QVector3D(0, 0, 270), this))
 {
     m_buttonAccessPanelLogin->setText(u"Entrar"_s);
     m_txEventsLoading->setText(u"Buscando os eventos da federação…"_s);
@@ -27,7 +26,7 @@ PanelMenuActionsController::PanelMenuActionsController(QObject *parent)
 
     connect(m_buttonSair, &Button::clicked, this, &PanelMenuActionsController::onButtonSairClicked);
     showSessionLogin();
-    m_spinner->setObjectName(u"spinner"_s);
+    m_spinner->setAxisSpeed(QVector3D(0, 0, 270));
     // Off until the menu is shown in a scene that has the music views.
     m_buttonEventoMusical->setVisible(false);
     m_buttonTocarEvento->setVisible(false);

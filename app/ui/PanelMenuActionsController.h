@@ -16,7 +16,7 @@ class PanelMenuActionsController : public PanelController
     Q_OBJECT
     DORVEL_MODEL(Button, buttonAccessPanelLogin)
     DORVEL_MODEL(ListContainer, scrollViewContent)
-    Q_PROPERTY(RotateObject *spinner READ spinner CONSTANT)
+    DORVEL_MODEL(RotateObject, spinner)
     DORVEL_MODEL(TextLabel, txEventsLoading)
     DORVEL_MODEL(Button, buttonEventoMusical)
     DORVEL_MODEL(Button, buttonTocarEvento)
@@ -34,8 +34,6 @@ public:
     static inline const QString kViewUseCreateEvent = QStringLiteral("PanelUseCreateEvent");
 
     explicit PanelMenuActionsController(QObject *parent = nullptr);
-
-    RotateObject *spinner() const { return m_spinner; }
 
     static inline const QString kNoBrowserText = QStringLiteral(
         "Não foi possível abrir a página do evento.\nVerifique se há um navegador instalado neste "
@@ -66,6 +64,4 @@ private:
     void setLoading(bool loading);
     void showMusicEntries();
     void showSessionLogin();
-
-    RotateObject *m_spinner;
 };
