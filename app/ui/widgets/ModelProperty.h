@@ -12,13 +12,12 @@
 //
 // It leaves the class in its private section; put the models at the top of the class, after
 // Q_OBJECT, so they are made before any member that refers to them.
+// clang-format off
 #define DORVEL_MODEL(Type, name)                                                                   \
     Q_PROPERTY(Type *name READ name CONSTANT)                                                      \
 public:                                                                                            \
-    Type *name() const                                                                             \
-    {                                                                                              \
-        return m_##name;                                                                           \
-    }                                                                                              \
+    Type *name() const { return m_##name; }                                                        \
                                                                                                    \
 private:                                                                                           \
     Type *const m_##name = Widgets::make<Type>(this, QStringLiteral(#name));
+// clang-format on
