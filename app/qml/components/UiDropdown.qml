@@ -8,8 +8,10 @@ import Dorvel.Ui
 Item {
     id: root
     required property Dropdown model
+    // What is chosen ("Evento"), read before the choice: "Evento: Copa Estadual".
+    property string label
     readonly property alias comboBox: combo
-    // Long options (event names) wrap, in the box and in the list, instead of being cut off.
+    // Long options (event names) wrap in the list too, and in the box with room around them.
     property bool wrapText: false
 
     visible: root.model?.visible ?? false
@@ -26,6 +28,17 @@ Item {
         currentIndex: root.model?.index ?? -1
         enabled: root.model?.interactable ?? false
         font.pixelSize: Theme.fontBody
+        Accessible.name: root.label !== "" ? root.label + ": " + combo.displayText : combo.displayText
+        // The choice wraps rather than being cut when the platform's text is large.
+        contentItem: Text {
+            leftPadding: combo.mirrored ? 0 : 12
+            rightPadding: combo.mirrored ? 12 : 0
+            text: combo.displayText
+            font: combo.font
+            color: combo.enabled ? Theme.text : Theme.muted
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+        }
         onActivated: index => { if (root.model) root.model.index = index }
     }
 

@@ -15,7 +15,7 @@ UiPanel {
 
     objectName: "PanelCartaoFrente"
     model: root.ctrl.panel
-    color: "#e9edf5"
+    color: Theme.cardBackground
 
     Item {
         id: card
@@ -47,6 +47,8 @@ UiPanel {
                 color: Theme.blue
                 Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom; height: 14; color: Theme.blue }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.margin
                     anchors.verticalCenter: parent.verticalCenter
@@ -118,11 +120,15 @@ UiPanel {
 
             UiImage {
                 objectName: "cartaoResto"
+                // The card's printed design, behind the texts.
+                Accessible.ignored: true
                 anchors.fill: parent
                 model: root.ctrl.cartaoResto
                 smooth: true
             }
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.left: parent.left
                 anchors.top: parent.top
                 anchors.margins: Theme.margin
@@ -179,6 +185,8 @@ UiPanel {
             color: Theme.white
             UiRawImage {
                 objectName: "imageQrCode0"
+                // The same code as the large one below: read once.
+                Accessible.ignored: true
                 anchors.fill: parent
                 anchors.margins: 2
                 model: root.ctrl.imageQrCode0
@@ -199,6 +207,7 @@ UiPanel {
         radius: Theme.radius
         UiRawImage {
             objectName: "imageQrCode1"
+            Accessible.name: "QR Code da carteirinha"
             anchors.fill: parent
             anchors.margins: 6
             model: root.ctrl.imageQrCode1

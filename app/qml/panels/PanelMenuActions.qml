@@ -20,6 +20,8 @@ UiPanel {
         spacing: Theme.spacing
 
         Text {
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: "Bem-vindo"
             color: Theme.blue
@@ -27,6 +29,8 @@ UiPanel {
             font.bold: true
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             text: "Atletas, academias e árbitros: entre com o seu registro."
             color: Theme.muted
@@ -74,6 +78,8 @@ UiPanel {
         }
 
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacing
             text: "Próximos eventos"
@@ -144,8 +150,7 @@ UiPanel {
                             color: Theme.blue
                             font.pixelSize: Theme.fontBody
                             verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                            wrapMode: Text.NoWrap
+                            wrapMode: Text.Wrap
                         }
                     }
                 }

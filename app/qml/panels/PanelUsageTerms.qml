@@ -19,6 +19,8 @@ UiPanel {
         spacing: Theme.spacing
 
         Text {
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: "Termos de uso"
             color: Theme.blue
@@ -53,6 +55,8 @@ UiPanel {
                 // The bar runs down the right edge, beside the text rather than over it.
                 Text {
                     objectName: "termsText"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text.replace(/<[^>]*>/g, " ")
                     width: termsScroll.availableWidth
                     rightPadding: termsBar.width + Theme.spacing / 2
                     wrapMode: Text.WordWrap
