@@ -66,9 +66,8 @@ public:
     Q_INVOKABLE void RequestSMSConfirmation();
 
     // Sends SMS_REQUEST for `phoneNumber` with the session identifier and hands the reply to
-    // `onReply` (dropped if `context` dies first); false when there is no transport. The
-    // transport's library sits above this one, since it opens this library's dialogs, so the
-    // transport fills this slot when it is created.
+    // `onReply` (dropped if `context` dies first); false when there is no transport. The scene
+    // layer fills this slot (SessionDialogs::install), so a test can take the transport away.
     using SmsRequestSender = std::function<bool(
         const QString &phoneNumber, std::function<void(const QString &response)> onReply,
         QObject *context)>;
