@@ -37,6 +37,8 @@ Rectangle {
                     Layout.topMargin: Theme.margin
                     horizontalAlignment: Text.AlignHCenter
                     text: "Resultado da luta"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     color: Theme.text
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
@@ -58,6 +60,8 @@ Rectangle {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignHCenter
                             text: "Vencedor"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             color: Theme.text
                             font.pixelSize: Theme.fontSmall
                         }
@@ -101,6 +105,8 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: "Azul\n" + (root.ctrl.txNomeAtletaAzul?.text ?? "")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         color: Theme.blue
                         font.pixelSize: Theme.fontBody
                         font.bold: true
@@ -111,6 +117,8 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: "Vermelho\n" + (root.ctrl.txNomeAtletaVermelho?.text ?? "")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         color: Theme.red
                         font.pixelSize: Theme.fontBody
                         font.bold: true
@@ -126,6 +134,8 @@ Rectangle {
                         model: root.ctrl.resultadosRounds
                         delegate: Text {
                             required property var modelData
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             width: parent.width
                             wrapMode: Text.WordWrap
                             color: Theme.text
@@ -147,6 +157,7 @@ Rectangle {
                         Layout.preferredWidth: 1
                         horizontalAlignment: Text.AlignHCenter
                         model: root.ctrl.txAzulFaltas
+                        Accessible.name: "Azul, " + text
                         font.pixelSize: Theme.fontSmall
                     }
                     UiLabel {
@@ -154,6 +165,7 @@ Rectangle {
                         Layout.preferredWidth: 1
                         horizontalAlignment: Text.AlignHCenter
                         model: root.ctrl.txVermelhoFaltas
+                        Accessible.name: "Vermelho, " + text
                         font.pixelSize: Theme.fontSmall
                     }
                 }
