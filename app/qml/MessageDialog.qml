@@ -40,8 +40,15 @@ FocusScope {
     Accessible.description: root.dialog?.textMessage.text ?? ""
 
     // The buttons on show, in the order they are drawn.
-    readonly property var shownButtons: [noButton, yesButton, closeButton, okButton].filter(
-        b => b.visible && b.enabled)
+    readonly property var shownButtons: {
+        const all = [noButton, yesButton, closeButton, okButton]
+        const shown = []
+        for (let i = 0; i < all.length; ++i) {
+            if (all[i].visible && all[i].enabled)
+                shown[shown.length] = all[i]
+        }
+        return shown
+    }
 
     // Whether the item is in a message (this one or another): the focus goes back to where the
     // user was, never to a dialog.

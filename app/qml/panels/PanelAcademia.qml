@@ -164,12 +164,15 @@ UiPanel {
                     columnSpacing: Theme.spacing / 2
 
                     Repeater {
-                        model: ["buttonPayment", "buttonReceimentos"]
+                        model: [
+                            { name: "buttonPayment", button: root.ctrl.buttonPayment },
+                            { name: "buttonReceimentos", button: root.ctrl.buttonReceimentos }
+                        ]
                         delegate: UiButton {
-                            required property string modelData
-                            objectName: modelData
+                            required property var modelData
+                            objectName: modelData.name
                             Layout.fillWidth: true
-                            model: root.ctrl[modelData]
+                            model: modelData.button
                             font.pixelSize: Theme.fontSmall
                             Material.background: Theme.blueDark
                             Material.foreground: Theme.white

@@ -234,12 +234,15 @@ UiPanel {
                     columnSpacing: Theme.spacing / 2
 
                     Repeater {
-                        model: ["buttonCapturarFoto", "buttonDetalhes"]
+                        model: [
+                            { name: "buttonCapturarFoto", button: root.ctrl.buttonCapturarFoto },
+                            { name: "buttonDetalhes", button: root.ctrl.buttonDetalhes }
+                        ]
                         delegate: UiButton {
-                            required property string modelData
-                            objectName: modelData
+                            required property var modelData
+                            objectName: modelData.name
                             Layout.fillWidth: true
-                            model: root.ctrl[modelData]
+                            model: modelData.button
                             font.pixelSize: Theme.fontSmall
                             Material.background: Theme.blueDark
                             Material.foreground: Theme.white

@@ -178,13 +178,19 @@ UiPanel {
                 rowSpacing: Theme.spacing / 2
 
                 Repeater {
-                    model: ["buttonCapturarFoto", "buttonConhecimentoFaixa", "buttonCampeonato",
-                            "buttonPayment", "buttonDetalhes", "buttonBack"]
+                    model: [
+                        { name: "buttonCapturarFoto", button: root.ctrl.buttonCapturarFoto },
+                        { name: "buttonConhecimentoFaixa", button: root.ctrl.buttonConhecimentoFaixa },
+                        { name: "buttonCampeonato", button: root.ctrl.buttonCampeonato },
+                        { name: "buttonPayment", button: root.ctrl.buttonPayment },
+                        { name: "buttonDetalhes", button: root.ctrl.buttonDetalhes },
+                        { name: "buttonBack", button: root.ctrl.buttonBack }
+                    ]
                     delegate: UiButton {
-                        required property string modelData
-                        objectName: modelData
+                        required property var modelData
+                        objectName: modelData.name
                         Layout.fillWidth: true
-                        model: root.ctrl[modelData]
+                        model: modelData.button
                         font.pixelSize: Theme.fontSmall
                         // The short captions, said in full to a reader.
                         Accessible.description: ({
@@ -193,9 +199,9 @@ UiPanel {
                             buttonCampeonato: "Mesa do árbitro dos campeonatos",
                             buttonPayment: "Pagamentos do atleta",
                             buttonDetalhes: "Eventos e graduações do atleta"
-                        })[modelData] ?? ""
-                        Material.background: modelData === "buttonBack" ? Theme.surface : Theme.blueDark
-                        Material.foreground: modelData === "buttonBack" ? Theme.blue : Theme.white
+                        })[modelData.name] ?? ""
+                        Material.background: modelData.name === "buttonBack" ? Theme.surface : Theme.blueDark
+                        Material.foreground: modelData.name === "buttonBack" ? Theme.blue : Theme.white
                     }
                 }
             }

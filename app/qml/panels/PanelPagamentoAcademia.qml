@@ -119,12 +119,16 @@ UiPanel {
                     columnSpacing: Theme.spacing / 2
 
                     Repeater {
-                        model: ["buttonAlunos", "buttonInscricao", "buttonPagar"]
+                        model: [
+                            { name: "buttonAlunos", button: root.ctrl.buttonAlunos },
+                            { name: "buttonInscricao", button: root.ctrl.buttonInscricao },
+                            { name: "buttonPagar", button: root.ctrl.buttonPagar }
+                        ]
                         delegate: UiButton {
-                            required property string modelData
-                            objectName: modelData
+                            required property var modelData
+                            objectName: modelData.name
                             Layout.fillWidth: true
-                            model: root.ctrl[modelData]
+                            model: modelData.button
                             font.pixelSize: Theme.fontSmall
                             Material.background: Theme.blueDark
                             Material.foreground: Theme.white

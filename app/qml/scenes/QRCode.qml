@@ -8,10 +8,10 @@ import Dorvel.Ui
 // (the QML tests' stand-in) still loads cleanly.
 Rectangle {
     id: root
-    required property Scene scene
     // A QRCodeScene in the app, a stand-in in the QML tests: both offer `controller`, which Scene
-    // itself does not declare.
-    readonly property var ctrl: root.scene["controller"]
+    // itself does not declare, so the scene is untyped here.
+    required property var scene
+    readonly property var ctrl: root.scene.controller
 
     objectName: "QRCode"
     anchors.fill: parent
