@@ -3,6 +3,7 @@
 
 #include "Behaviour.h"
 #include "Button.h"
+#include "ModelProperty.h"
 #include "Panel.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ class DorvelController : public Behaviour
     QML_ELEMENT
     QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Panel *panelLoading READ panelLoading CONSTANT)
-    Q_PROPERTY(Button *buttonLogo READ buttonLogo CONSTANT)
+    DORVEL_MODEL(Button, buttonLogo)
 public:
     explicit DorvelController(QObject *parent = nullptr);
     ~DorvelController() override;
@@ -74,11 +75,9 @@ public:
 
     // The scene's own busy indicator, used by the SMS request instead of the shared one.
     Panel *panelLoading() const { return m_panelLoading; }
-    Button *buttonLogo() const { return m_buttonLogo; }
 
 private:
     void OnRequestSMSConfirmation(const QString &response);
 
     Panel *m_panelLoading;
-    Button *m_buttonLogo;
 };
