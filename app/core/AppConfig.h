@@ -41,8 +41,5 @@ public:
 
 private:
     struct Unregistered {};
-    explicit AppConfig(Unregistered) : m_registered(false) {}
-
-    AppConfig *m_previous = nullptr;
-    bool m_registered = true;
+    explicit AppConfig(Unregistered) { }
 };

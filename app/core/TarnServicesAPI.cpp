@@ -19,7 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-TarnServicesAPI *TarnServicesAPI::instance = nullptr;
+CurrentInstance<TarnServicesAPI> TarnServicesAPI::instance;
 QString TarnServicesAPI::sessionId;
 
 namespace {
@@ -43,7 +43,7 @@ TarnServicesAPI::TarnServicesAPI(QObject *parent)
     : Behaviour(parent)
     , m_nam(new QNetworkAccessManager(this))
 {
-    instance = this;
+    instance.add(this);
     // Keep-alive connections are reused between requests; redirects are not followed, the
     // servlet never sends one and following it could leave https.
     m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
@@ -58,8 +58,7 @@ TarnServicesAPI::TarnServicesAPI(QObject *parent)
 
 TarnServicesAPI::~TarnServicesAPI()
 {
-    if (instance == this)
-        instance = nullptr;
+    instance.remove(this);
 }
 
 QString TarnServicesAPI::cleanReply(const QByteArray &body)

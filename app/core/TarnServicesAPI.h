@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Behaviour.h"
+#include "CurrentInstance.h"
 
 #include <QNetworkReply>
 #include <QPointer>
@@ -24,7 +25,7 @@ public:
     explicit TarnServicesAPI(QObject *parent = nullptr);
     ~TarnServicesAPI() override;
 
-    static TarnServicesAPI *instance;
+    static CurrentInstance<TarnServicesAPI> instance;
     static TarnServicesAPI *GetAPI() { return instance; }
 
     // Set by the handshake; read by every request builder.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Behaviour.h"
+#include "CurrentInstance.h"
 
 #include <QString>
 
@@ -22,7 +23,7 @@ public:
     using OnSendSMSConfirmation = std::function<void(bool success, const QString &code)>;
     using OnSendSMSConfirmationCode = std::function<void(bool success)>;
 
-    static TarnServicesMobileAPI *Instance;
+    static CurrentInstance<TarnServicesMobileAPI> Instance;
     static QString urlFirstServer;
 
     bool sessionOpened = false;

@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-CameraController *CameraController::Instance = nullptr;
+CurrentInstance<CameraController> CameraController::Instance;
 
 CameraController::CameraController(QObject *parent)
     : Behaviour(parent)
@@ -20,7 +20,7 @@ CameraController::CameraController(QObject *parent)
     m_originalScale = m_photoFrame->scale();
     // Off until the photo panel switches it on: no ticks, no camera.
     setEnabled(false);
-    Instance = this;
+    Instance.add(this);
     // The camera is given up in the background (other apps may want it, and it costs battery);
     // only a component that is switched on takes it back.
     if (auto *device = DeviceServices::instance()) {
@@ -37,8 +37,7 @@ CameraController::CameraController(QObject *parent)
 
 CameraController::~CameraController()
 {
-    if (Instance == this)
-        Instance = nullptr;
+    Instance.remove(this);
     Stop();
 }
 

@@ -4,6 +4,7 @@
 #include "Behaviour.h"
 #include "CameraService.h"
 #include "CameraSource.h"
+#include "CurrentInstance.h"
 #include "RawImage.h"
 #include "TextLabel.h"
 
@@ -27,7 +28,7 @@ public:
     ~CameraController() override;
 
     // The component created last.
-    static CameraController *Instance;
+    static CurrentInstance<CameraController> Instance;
 
     RawImage *photoFrame() const { return m_photoFrame; }
     TextLabel *txStatus() const { return m_txStatus; }
