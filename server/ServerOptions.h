@@ -23,8 +23,8 @@ struct ServerOptions
     std::chrono::milliseconds readTimeout{10'000};
     std::chrono::milliseconds idleTimeout{30'000};
     int maxConnections = 10'000;
-    std::size_t bodyLimit = 8u * 1024 * 1024;
-    std::size_t headerLimit = 64u * 1024;
+    std::size_t bodyLimit = std::size_t{8} * 1024 * 1024;
+    std::size_t headerLimit = std::size_t{64} * 1024;
 
     bool tlsEnabled() const { return !tlsCert.isEmpty(); }
     int effectiveThreads() const;

@@ -15,8 +15,8 @@ using namespace Qt::StringLiterals;
 namespace SmsActions {
 namespace {
 
-constexpr qint64 kLifetimeMs = 10 * 60 * 1000;
-constexpr qint64 kResendAfterMs = 30 * 1000;
+constexpr qint64 kLifetimeMs = qint64{10} * 60 * 1000;
+constexpr qint64 kResendAfterMs = qint64{30} * 1000;
 constexpr int kMaxAttempts = 5;
 
 // Brazilian numbers with or without the country code: 10 to 13 digits.

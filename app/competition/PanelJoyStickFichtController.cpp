@@ -114,9 +114,7 @@ void PanelJoyStickFichtController::fixedUpdate(double dt)
         else
             announce(u"Intervalo"_s);
         Q_EMIT stateChanged();
-    } else if (!m_ehIntervalo) {
-        showClock();
-    } else if (m_tempoCorrido + kEps >= dados.duracaoIntervalo) {
+    } else if (m_ehIntervalo && m_tempoCorrido + kEps >= dados.duracaoIntervalo) {
         m_ehIntervalo = false;
         m_tempoCorrido = dados.duracaoRound + dt;
         announce(u"Lutar"_s);

@@ -152,7 +152,7 @@ void TarnServicesAPI::startGet(const QUrl &url, GetResponse cb, QPointer<QObject
     QNetworkReply *reply = send(url, nullptr, {});
     auto *buffer = new QByteArray;
     watchSize(reply, buffer);
-    connect(reply, &QNetworkReply::finished, this, [=, this] {
+    connect(reply, &QNetworkReply::finished, this, [=, this, cb = std::move(cb), context = std::move(context)] {
         std::unique_ptr<QByteArray> body(buffer);
         reply->deleteLater();
         if (!reply->property("dorvelOverLimit").toBool())
@@ -199,7 +199,7 @@ void TarnServicesAPI::startPost(const QUrl &url, const QByteArray &data, const Q
     QNetworkReply *reply = send(url, &data, contentType);
     auto *buffer = new QByteArray;
     watchSize(reply, buffer);
-    connect(reply, &QNetworkReply::finished, this, [=, this] {
+    connect(reply, &QNetworkReply::finished, this, [=, this, cb = std::move(cb), context = std::move(context)] {
         std::unique_ptr<QByteArray> body(buffer);
         reply->deleteLater();
         if (!reply->property("dorvelOverLimit").toBool())

@@ -5,6 +5,8 @@
 #include "FrameLoop.h"
 #include "PhotoLog.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 CurrentInstance<CameraController> CameraController::Instance;
@@ -67,7 +69,7 @@ void CameraController::StartCamera()
     CameraService *service = CameraService::instance();
     if (m_webcamTexture) {
         m_photoFrame->setLiveSource(nullptr);
-        delete m_webcamTexture.data();
+        delete std::exchange(m_webcamTexture, nullptr).data();
     }
     if (!service || currentCameraIndex < 0 || currentCameraIndex >= m_devices.size()) {
         qCInfo(lcPhoto) << "no camera to show";
