@@ -31,3 +31,15 @@ function(dorvel_add_sanitized_target)
     add_dependencies(dorvel_sanitized_tests ${targets})
   endif()
 endfunction()
+
+# Leak detection for a test in the sanitizer run (scripts/test turns it off for the rest, whose
+# Qt parts, the QML engine and the media stacks, keep caches for the life of the process). Set
+# per test, it replaces the run's ASAN_OPTIONS for that test alone; tests/lsan.supp names the
+# few outside libraries allowed to keep what they took.
+function(dorvel_detect_leaks test)
+  if(CMAKE_CXX_FLAGS MATCHES "sanitize=address")
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+                 "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1"
+                 "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+  endif()
+endfunction()

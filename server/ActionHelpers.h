@@ -44,6 +44,20 @@ inline QByteArray failMessage(const QString &why)
     return ReplyBuilder().add("STATUS", QStringLiteral("FAIL")).add("MSG_ERROR", why).add("ERROR", why).text();
 }
 
+// A request value fit to be named back in a refusal: short and free of control characters.
+// Anything else is left out, so a reply never carries a large or line-breaking text that
+// came from outside.
+inline bool echoable(const QString &value)
+{
+    if (value.size() > 100)
+        return false;
+    for (QChar c : value)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+            || c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
+            return false;
+    return true;
+}
+
 // The request's SIZE against the body it came with.
 inline bool sizeMatches(const ActionContext &ctx)
 {

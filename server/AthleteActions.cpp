@@ -79,7 +79,21 @@ QByteArray userUpdate(ActionContext &ctx)
         return ReplyBuilder::fail(u"Apenas uma academia pode cadastrar atletas"_s);
     }
 
-    a.numeroCpf = RecordForms::cpfOrCnpj(ctx.param(u"CPF_NUMERO"));
+    // The app sends back the record's "senha", which the server always sends empty: an empty
+    // SENHA keeps the password. An academy sets the first password of an athlete it creates;
+    // an existing athlete's password is his own to change.
+    const QString senha = ctx.param(u"SENHA");
+    if (s.principal == Principal::Academy && a.id != 0 && !senha.isEmpty())
+        return ReplyBuilder::fail(
+            u"A academia só pode definir a senha de um atleta que está cadastrando"_s);
+
+    // Empty stays allowed (an academy may register an athlete before it knows his CPF); any
+    // other CPF must be a real one, since it is a login.
+    const QString cpfTyped = ctx.param(u"CPF_NUMERO").trimmed();
+    const QString cpfDigits = RecordForms::identityDigits(cpfTyped);
+    if (!cpfTyped.isEmpty() && !RecordForms::isValidCpf(cpfDigits))
+        return ReplyBuilder::fail(u"O CPF informado não é válido: confira os dígitos"_s);
+    a.numeroCpf = cpfTyped.isEmpty() ? QString() : RecordForms::cpfOrCnpj(cpfDigits);
     a.dtNascto = RecordForms::date(ctx.param(u"DT_NASCTO"));
     a.nomeCompleto = ctx.param(u"NOME");
     a.email = ctx.param(u"E_MAIL");
@@ -88,25 +102,29 @@ QByteArray userUpdate(ActionContext &ctx)
     a.sexo = ctx.param(u"SEXO");
     if (a.nomeCompleto.trimmed().isEmpty())
         return ReplyBuilder::fail(u"O nome do atleta é obrigatório"_s);
+    const auto cpfTaken = [&] {
+        const auto holder = cpfDigits.isEmpty() ? std::nullopt : storage.athleteWithCpf(cpfDigits);
+        return holder && *holder != a.id;
+    };
+    const auto takenReply = [&] {
+        return ReplyBuilder::fail(
+            u"O CPF %1 já está cadastrado para outro atleta"_s.arg(a.numeroCpf));
+    };
+    if (cpfTaken())
+        return takenReply();
 
-    // The app sends back the record's "senha", which the server always sends empty: an empty
-    // SENHA keeps the password.
-    const QString senha = ctx.param(u"SENHA");
     std::optional<QString> hash;
     if (!senha.isEmpty()) {
         hash = PasswordHash::hash(senha);
         if (hash->isEmpty())
             return ReplyBuilder::fail(u"Não foi possível gravar a senha"_s);
     }
-    const bool creating = a.id == 0;
-    const qint64 savedId = storage.saveAthlete(a, hash);
-    if (!savedId)
-        return ReplyBuilder::fail(u"Erro ao gravar no banco de dados"_s);
-    if (creating) {
-        a.id = savedId;
-        a.regZenta = u"ZQ%1"_s.arg(1000 + savedId);
-        if (!storage.saveAthlete(a, std::nullopt))
-            return ReplyBuilder::fail(u"Erro ao gravar no banco de dados"_s);
+    const qint64 savedId
+        = a.id == 0 ? storage.createAthlete(a, hash) : storage.saveAthlete(a, hash);
+    if (!savedId) {
+        // The unique index refused it: another save took the CPF since the check above.
+        return cpfTaken() ? takenReply()
+                          : ReplyBuilder::fail(u"Erro ao gravar no banco de dados"_s);
     }
     return ReplyBuilder()
         .addSafe("STATUS", "SUCCESS")
@@ -127,9 +145,26 @@ QByteArray academiaUpdate(ActionContext &ctx)
     auto a = storage.academy(*id);
     if (!a)
         return ReplyBuilder::fail(u"Academia não encontrada"_s);
-    const QString cpf = RecordForms::cpfOrCnpj(ctx.param(u"CPF_NUMERO"));
-    if (const auto other = storage.academyForLogin(cpf); other && other->row.id != a->id)
-        return ReplyBuilder::fail(u"CPF ou CNPJ já cadastrado para outra academia"_s);
+    // The CPF or CNPJ is the academy's login: never empty, always a real number, its own.
+    const QString typed = ctx.param(u"CPF_NUMERO").trimmed();
+    const QString digits = RecordForms::identityDigits(typed);
+    if (typed.isEmpty())
+        return ReplyBuilder::fail(u"O CPF ou CNPJ da academia é obrigatório"_s);
+    const bool isCpf = digits.size() == 11;
+    if (!(isCpf ? RecordForms::isValidCpf(digits) : RecordForms::isValidCnpj(digits)))
+        return ReplyBuilder::fail(u"O CPF ou CNPJ informado não é válido: confira os dígitos"_s);
+    const QString cpf = RecordForms::cpfOrCnpj(digits);
+    const auto taken = [&] {
+        const auto holder = storage.academyWithCpfCnpj(digits);
+        return holder && *holder != a->id;
+    };
+    const auto takenReply = [&] {
+        return ReplyBuilder::fail((isCpf ? u"O CPF %1 já está cadastrado para outra academia"_s
+                                         : u"O CNPJ %1 já está cadastrado para outra academia"_s)
+                                      .arg(cpf));
+    };
+    if (taken())
+        return takenReply();
     a->nomeFantasia = ctx.param(u"NOME_FANTASIA");
     a->cpfCnpjNumero = cpf;
     a->eMail = ctx.param(u"E_MAIL");
@@ -138,7 +173,7 @@ QByteArray academiaUpdate(ActionContext &ctx)
     a->latitude = ctx.param(u"LATITUDE");
     a->longitude = ctx.param(u"LONGITUDE");
     if (!storage.saveAcademy(*a, std::nullopt))
-        return ReplyBuilder::fail(u"Erro ao gravar no banco de dados"_s);
+        return taken() ? takenReply() : ReplyBuilder::fail(u"Erro ao gravar no banco de dados"_s);
     return ReplyBuilder::success();
 }
 
@@ -149,7 +184,16 @@ QByteArray academiaAtleta(ActionContext &ctx)
     if (tipo == u"ATUAL_REG_ZENTA"_s) {
         if (!ctx.session->referee)
             return ReplyBuilder::fail(u"Apenas árbitros podem consultar atletas de outras academias"_s);
-        const auto a = storage.athleteByRegistration(ctx.param(u"ATLETA_ID"), 0);
+        // A scanned card carries the athlete's identifier, not his registration number, so a
+        // whole number that is nobody's registration is taken as an identifier.
+        const QString wanted = ctx.param(u"ATLETA_ID").trimmed();
+        auto a = storage.athleteByRegistration(wanted, 0);
+        if (!a) {
+            bool isNumber = false;
+            const qint64 id = wanted.toLongLong(&isNumber, 10);
+            if (isNumber && id > 0)
+                a = storage.athlete(id);
+        }
         return a ? athleteReply(*a) : notFound();
     }
     static const QHash<QString, Storage::Movement> movements{

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QDate>
 #include <QImage>
 #include <QPainter>
 
@@ -135,8 +136,11 @@ bool load(Storage &storage, QString *error)
         a.numeroCpf = demoCpf(serial);
         a.dtNascto = u"%1/%2/%3"_s.arg(1 + serial % 28, 2, 10, QLatin1Char('0')).arg(1 + serial % 12, 2, 10, QLatin1Char('0')).arg(1980 + serial);
         // The app shows a dated annuity without its three-letter prefix ("ANU2025" → "2025").
+        // The table's years are as of 2025; they move with the calendar, so the demo always
+        // holds annuities of this year and overdue ones of earlier years.
         const QString anuidade = QString::fromUtf16(d.anuidade);
-        a.anuidade = anuidade == u"Permanente" ? anuidade : u"ANU"_s + anuidade;
+        const int year = QDate::currentDate().year() - (2025 - anuidade.toInt());
+        a.anuidade = anuidade == u"Permanente" ? anuidade : u"ANU"_s + QString::number(year);
         a.nomeCompleto = QString::fromUtf16(d.name);
         a.corFaixa = QString::fromUtf16(d.belt);
         a.grau = QString::fromUtf16(d.grau);

@@ -15,7 +15,10 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/use_awaitable.hpp>
 
+#include <openssl/ssl.h>
+
 #include <condition_variable>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -26,6 +29,9 @@ using namespace std::chrono_literals;
 namespace {
 // How long a graceful stop waits for busy connections before it ends them.
 constexpr auto kStopGrace = 20s;
+constexpr const char *kTls12Suites = "ECDHE-ECDSA-AES128-GCM-SHA256:ECDHE-RSA-AES128-GCM-SHA256:"
+                                     "ECDHE-ECDSA-AES256-GCM-SHA384:ECDHE-RSA-AES256-GCM-SHA384:"
+                                     "ECDHE-ECDSA-CHACHA20-POLY1305:ECDHE-RSA-CHACHA20-POLY1305";
 } // namespace
 
 struct HttpServer::Impl
@@ -97,9 +103,17 @@ bool HttpServer::listen(QString *error)
     try {
         if (d->options.tlsEnabled()) {
             d->tls = std::make_shared<asio::ssl::context>(asio::ssl::context::tls_server);
-            d->tls->set_options(asio::ssl::context::default_workarounds | asio::ssl::context::no_sslv2
-                                | asio::ssl::context::no_sslv3 | asio::ssl::context::no_tlsv1
-                                | asio::ssl::context::no_tlsv1_1);
+            d->tls->set_options(asio::ssl::context::default_workarounds
+                                | asio::ssl::context::no_sslv2 | asio::ssl::context::no_sslv3
+                                | asio::ssl::context::no_tlsv1 | asio::ssl::context::no_tlsv1_1
+                                | asio::ssl::context::no_compression);
+            // TLS 1.2 only with forward secrecy and authenticated encryption; TLS 1.3 keeps
+            // OpenSSL's suites, which are all of that kind. The server's order wins, so a client
+            // offering a weaker suite first still gets a strong one.
+            SSL_CTX *native = d->tls->native_handle();
+            SSL_CTX_set_options(native, SSL_OP_CIPHER_SERVER_PREFERENCE | SSL_OP_NO_RENEGOTIATION);
+            if (SSL_CTX_set_cipher_list(native, kTls12Suites) != 1)
+                throw std::runtime_error("no TLS 1.2 cipher suite available");
             d->tls->use_certificate_chain_file(d->options.tlsCert.toStdString());
             d->tls->use_private_key_file(d->options.tlsKey.toStdString(), asio::ssl::context::pem);
         }

@@ -11,6 +11,8 @@
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
 
+#include <type_traits>
+
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
@@ -73,6 +75,13 @@ Response dispatch(HttpShared &shared, const http::request<http::string_body> &re
     return makeResponse(req.version(), out.status, out.contentType, out.body);
 }
 
+// Over TLS every reply tells the browser-like clients to stay on https for a year.
+template<class Stream> void secure(Response &res)
+{
+    if constexpr (!std::is_same_v<Stream, beast::tcp_stream>)
+        res.set(http::field::strict_transport_security, "max-age=31536000");
+}
+
 template <class Stream>
 asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShared::Connection &conn)
 {
@@ -104,6 +113,7 @@ asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShar
         if (ec == http::error::body_limit) {
             auto res = errorResponse(11, 413, "Requisição grande demais");
             res.keep_alive(false);
+            secure<Stream>(res);
             tcpStream.expires_after(kWriteTimeout);
             auto [wec, wn] = co_await http::async_write(stream, res, kTuple);
             (void)wn;
@@ -128,6 +138,7 @@ asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShar
         if (ec == http::error::header_limit) {
             auto res = errorResponse(11, 431, "Cabeçalho grande demais");
             res.keep_alive(false);
+            secure<Stream>(res);
             tcpStream.expires_after(kWriteTimeout);
             co_await http::async_write(stream, res, kTuple);
             co_return;
@@ -139,15 +150,21 @@ asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShar
         if (ec) {
             auto res = errorResponse(11, 400, "Requisição malformada");
             res.keep_alive(false);
+            secure<Stream>(res);
             tcpStream.expires_after(kWriteTimeout);
             co_await http::async_write(stream, res, kTuple);
             co_return;
         }
 
         const auto &req = parser.get();
-        Response res = dispatch(shared, req);
-        const bool keepAlive = req.keep_alive() && !shared.stopping;
+        // HTTP/1.1 makes Host mandatory; a request without one is no request of a real client.
+        const bool hostless = req.version() >= 11 && req.find(http::field::host) == req.end();
+        Response res = hostless
+            ? errorResponse(req.version(), 400, "Requisição sem o cabeçalho Host")
+            : dispatch(shared, req);
+        const bool keepAlive = req.keep_alive() && !shared.stopping && !hostless;
         res.keep_alive(keepAlive);
+        secure<Stream>(res);
         tcpStream.expires_after(kWriteTimeout);
         auto [wec, wn] = co_await http::async_write(stream, res, kTuple);
         (void)wn;

@@ -43,7 +43,9 @@ QByteArray conhecimentoFaixa(ActionContext &ctx)
         estado = u"1"_s;
     const auto text = ctx.services.storage.beltKnowledge(estado, belt);
     if (!text)
-        return ReplyBuilder::fail(u"a faixa %1 não está cadastrada"_s.arg(belt.trimmed()));
+        return ReplyBuilder::fail(echoable(belt.trimmed())
+                                      ? u"a faixa %1 não está cadastrada"_s.arg(belt.trimmed())
+                                      : u"a faixa informada não está cadastrada"_s);
     return ReplyBuilder().addSafe("STATUS", "SUCCESS").add("TEXTO_FAIXA", *text).text();
 }
 

@@ -17,4 +17,14 @@ QString cpfOrCnpj(const QString &text);
 // 11 digits -> "(11) 98765-4321"; 10 digits -> "(11) 3333-1001".
 QString phone(const QString &text);
 
+// The digits of a CPF or CNPJ typed bare or in its written form (blanks, ".", "-" and "/"
+// between them), or a null string when the text holds anything else. Logins and the uniqueness
+// of identities compare these digits.
+QString identityDigits(const QString &text);
+// The CPF check-digit rule of the app's CPF field: 11 digits, the two check digits right, and not
+// one of the ten numbers whose digits are all the same.
+bool isValidCpf(QStringView digits);
+// The CNPJ rule (14 digits, two modulus-11 check digits), all-equal digits refused as well.
+bool isValidCnpj(QStringView digits);
+
 } // namespace RecordForms

@@ -39,15 +39,21 @@ public:
             return t;
         }();
         member(name);
-        m_out.reserve(m_out.size() + value.size() * 4 + 2);
-        m_out += '[';
+        // Written through a pointer into room made once: QByteArray::append checks and may
+        // move the whole text on every call, which cost more than the numbers themselves.
+        const qsizetype start = m_out.size();
+        m_out.resize(start + value.size() * 4 + 2);
+        char *out = m_out.data() + start;
+        *out++ = '[';
         for (qsizetype i = 0; i < value.size(); ++i) {
             if (i > 0)
-                m_out += ',';
-            const auto &[digits, count] = table[static_cast<unsigned char>(value.at(i))];
-            m_out.append(digits.data(), count);
+                *out++ = ',';
+            const auto &[digits, count] = table[static_cast<unsigned char>(value[i])];
+            for (int k = 0; k < count; ++k)
+                *out++ = digits[size_t(k)];
         }
-        m_out += ']';
+        *out++ = ']';
+        m_out.truncate(out - m_out.constData());
         return *this;
     }
     QByteArray finish()

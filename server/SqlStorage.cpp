@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "SqlStorage.h"
 
+#include "RecordForms.h"
 #include "ServerLog.h"
 
+#include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QThread>
+
+#include <sqlite3.h>
 
 #include <atomic>
 #include <unordered_map>
@@ -39,33 +44,34 @@ const QString kAthleteColumns =
     " a.photo, a.photo_doc, a.senha_hash"
     " FROM atleta a LEFT JOIN academia ac ON ac.id = a.academia_id"_s;
 
-WithHash<Athlete> athleteFrom(const QSqlQuery &q)
+// `Row` is the storage's Statement, named here by deduction.
+template<class Row> WithHash<Athlete> athleteFrom(const Row &q)
 {
     WithHash<Athlete> r;
     Athlete &a = r.row;
     int i = 0;
-    a.id = q.value(i++).toLongLong();
-    a.regZenta = q.value(i++).toString();
-    a.numeroCpf = q.value(i++).toString();
-    a.dtNascto = q.value(i++).toString();
-    a.anuidade = q.value(i++).toString();
-    a.nomeCompleto = q.value(i++).toString();
-    a.corFaixa = q.value(i++).toString();
-    a.grau = q.value(i++).toString();
-    a.carencia = q.value(i++).toString();
-    a.academiaId = q.value(i++).toLongLong();
-    a.academiaNome = q.value(i++).toString();
-    a.email = q.value(i++).toString();
-    a.foneNumber = q.value(i++).toString();
-    a.peso = q.value(i++).toString();
-    a.sexo = q.value(i++).toString();
-    a.estadoId = q.value(i++).toString();
-    a.ranking = q.value(i++).toString();
-    a.inscricao = q.value(i++).toString();
-    a.tipoAtleta = q.value(i++).toString();
-    a.photo = q.value(i++).toByteArray();
-    a.photoDoc = q.value(i++).toByteArray();
-    r.passwordHash = q.value(i++).toString();
+    a.id = q.integer(i++);
+    a.regZenta = q.text(i++);
+    a.numeroCpf = q.text(i++);
+    a.dtNascto = q.text(i++);
+    a.anuidade = q.text(i++);
+    a.nomeCompleto = q.text(i++);
+    a.corFaixa = q.text(i++);
+    a.grau = q.text(i++);
+    a.carencia = q.text(i++);
+    a.academiaId = q.integer(i++);
+    a.academiaNome = q.text(i++);
+    a.email = q.text(i++);
+    a.foneNumber = q.text(i++);
+    a.peso = q.text(i++);
+    a.sexo = q.text(i++);
+    a.estadoId = q.text(i++);
+    a.ranking = q.text(i++);
+    a.inscricao = q.text(i++);
+    a.tipoAtleta = q.text(i++);
+    a.photo = q.blob(i++);
+    a.photoDoc = q.blob(i++);
+    r.passwordHash = q.text(i++);
     return r;
 }
 
@@ -73,24 +79,24 @@ const QString kAcademyColumns =
     u"id, nome_fantasia, telefone, e_mail, academia_vinculada, tipo_academia, ultima_anuidade,"
     " cpf_cnpj, estado_id, web_site, latitude, longitude, senha_hash FROM academia"_s;
 
-WithHash<Academy> academyFrom(const QSqlQuery &q)
+template<class Row> WithHash<Academy> academyFrom(const Row &q)
 {
     WithHash<Academy> r;
     Academy &a = r.row;
     int i = 0;
-    a.id = q.value(i++).toLongLong();
-    a.nomeFantasia = q.value(i++).toString();
-    a.telefone = q.value(i++).toString();
-    a.eMail = q.value(i++).toString();
-    a.academiaVinculada = q.value(i++).toString();
-    a.tipoAcademia = q.value(i++).toString();
-    a.ultimaAnuidade = q.value(i++).toString();
-    a.cpfCnpjNumero = q.value(i++).toString();
-    a.estadoId = q.value(i++).toString();
-    a.webSite = q.value(i++).toString();
-    a.latitude = q.value(i++).toString();
-    a.longitude = q.value(i++).toString();
-    r.passwordHash = q.value(i++).toString();
+    a.id = q.integer(i++);
+    a.nomeFantasia = q.text(i++);
+    a.telefone = q.text(i++);
+    a.eMail = q.text(i++);
+    a.academiaVinculada = q.text(i++);
+    a.tipoAcademia = q.text(i++);
+    a.ultimaAnuidade = q.text(i++);
+    a.cpfCnpjNumero = q.text(i++);
+    a.estadoId = q.text(i++);
+    a.webSite = q.text(i++);
+    a.latitude = q.text(i++);
+    a.longitude = q.text(i++);
+    r.passwordHash = q.text(i++);
     return r;
 }
 
@@ -101,25 +107,46 @@ QVariant nullableId(qint64 id)
 
 } // namespace
 
+struct SqlStorage::PerThread
+{
+    QString name;
+    QSqlDatabase db;
+    sqlite3 *sqlite = nullptr; // the connection's own handle, when it is SQLite
+    QHash<QString, QSqlQuery *> statements;
+    QHash<QString, sqlite3_stmt *> sqliteStatements;
+    ~PerThread()
+    {
+        qDeleteAll(statements);
+        for (sqlite3_stmt *s : std::as_const(sqliteStatements))
+            sqlite3_finalize(s);
+    }
+};
+
 SqlStorage::SqlStorage(Config config) : m_config(std::move(config)), m_instance(g_nextInstance++) {}
 
 SqlStorage::~SqlStorage()
 {
-    std::lock_guard lock(m_namesMutex);
-    // The threads that opened these have ended; removing closes them.
-    for (const QString &name : std::as_const(m_connectionNames))
+    std::lock_guard lock(m_threadsMutex);
+    // The threads that opened these have ended; the statements go before their connections.
+    for (auto &t : m_threads) {
+        const QString name = t->name;
+        t.reset();
         QSqlDatabase::removeDatabase(name);
+    }
 }
 
-QSqlDatabase SqlStorage::connection()
+SqlStorage::PerThread &SqlStorage::perThread()
 {
-    thread_local std::unordered_map<quint64, QString> names;
-    if (auto it = names.find(m_instance); it != names.end())
-        return QSqlDatabase::database(it->second, false);
+    // Looked up without any lock: Qt's own connection registry takes a lock on every lookup,
+    // which all server threads would share.
+    thread_local std::unordered_map<quint64, PerThread *> mine;
+    if (auto it = mine.find(m_instance); it != mine.end())
+        return *it->second;
 
-    const QString name = u"dorvel-%1-%2"_s.arg(m_instance).arg(
-        reinterpret_cast<quintptr>(QThread::currentThreadId()));
-    QSqlDatabase db = QSqlDatabase::addDatabase(isSqlite() ? u"QSQLITE"_s : u"QPSQL"_s, name);
+    auto t = std::make_unique<PerThread>();
+    t->name = u"dorvel-%1-%2"_s.arg(m_instance)
+                  .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+    QSqlDatabase db = QSqlDatabase::addDatabase(isSqlite() ? u"QSQLITE"_s : u"QPSQL"_s, t->name);
     db.setDatabaseName(m_config.database);
     if (!isSqlite()) {
         db.setHostName(m_config.host);
@@ -146,10 +173,187 @@ QSqlDatabase SqlStorage::connection()
             if (!q.exec(QString::fromLatin1(pragma)))
                 qCWarning(lcServer) << pragma << "failed:" << q.lastError().text();
     }
-    names.emplace(m_instance, name);
-    std::lock_guard lock(m_namesMutex);
-    m_connectionNames << name;
-    return db;
+    t->db = db;
+    if (isSqlite() && db.isOpen()) {
+        const QVariant handle = db.driver()->handle();
+        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
+            t->sqlite = *static_cast<sqlite3 *const *>(handle.constData());
+    }
+    PerThread *raw = t.get();
+    {
+        std::lock_guard lock(m_threadsMutex);
+        m_threads.push_back(std::move(t));
+    }
+    mine.emplace(m_instance, raw);
+    return *raw;
+}
+
+QSqlDatabase SqlStorage::connection()
+{
+    return perThread().db;
+}
+
+namespace {
+
+void bindAll(QSqlQuery &q, const QVariantList &binds)
+{
+    for (qsizetype i = 0; i < binds.size(); ++i) {
+        const QVariant &v = binds[i];
+        // The text columns are NOT NULL, and a default-constructed QString binds as NULL.
+        if (v.typeId() == QMetaType::QString && v.toString().isNull())
+            q.bindValue(int(i), QString(u""_s));
+        else
+            q.bindValue(int(i), v);
+    }
+}
+
+} // namespace
+
+namespace {
+
+bool bindSqlite(sqlite3_stmt *s, const QVariantList &binds)
+{
+    for (qsizetype i = 0; i < binds.size(); ++i) {
+        const QVariant &v = binds[i];
+        const int n = int(i) + 1;
+        int rc = SQLITE_OK;
+        switch (v.typeId()) {
+        case QMetaType::QString: {
+            // The text columns are NOT NULL, and a default-constructed QString means empty.
+            const QByteArray utf8 = v.toString().toUtf8();
+            rc = sqlite3_bind_text(s, n, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray bytes = v.toByteArray();
+            rc = sqlite3_bind_blob(s, n, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Bool:
+            rc = v.isNull() ? sqlite3_bind_null(s, n) : sqlite3_bind_int64(s, n, v.toLongLong());
+            break;
+        case QMetaType::Double:
+            rc = sqlite3_bind_double(s, n, v.toDouble());
+            break;
+        default:
+            rc = v.isNull()
+                ? sqlite3_bind_null(s, n)
+                : sqlite3_bind_text(s, n, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SqlStorage::Statement::Statement(sqlite3_stmt *s, sqlite3 *db, int rc)
+    : m_s(s)
+    , m_db(db)
+    , m_ok(rc == SQLITE_ROW || rc == SQLITE_DONE)
+    , m_pendingRow(rc == SQLITE_ROW)
+{
+}
+
+SqlStorage::Statement::~Statement()
+{
+    if (m_q)
+        m_q->finish();
+    if (m_s) {
+        sqlite3_reset(m_s);
+        sqlite3_clear_bindings(m_s);
+    }
+}
+
+bool SqlStorage::Statement::next()
+{
+    if (!m_ok)
+        return false;
+    if (m_q)
+        return m_q->next();
+    if (m_pendingRow) {
+        m_pendingRow = false;
+        return true;
+    }
+    const int rc = sqlite3_step(m_s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        qCWarning(lcServer) << "query failed:" << sqlite3_errmsg(m_db);
+    return rc == SQLITE_ROW;
+}
+
+QString SqlStorage::Statement::text(int column) const
+{
+    if (m_q)
+        return m_q->value(column).toString();
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(m_s, column));
+    return QString::fromUtf8(p, sqlite3_column_bytes(m_s, column));
+}
+
+qint64 SqlStorage::Statement::integer(int column) const
+{
+    return m_q ? m_q->value(column).toLongLong() : sqlite3_column_int64(m_s, column);
+}
+
+QByteArray SqlStorage::Statement::blob(int column) const
+{
+    if (m_q)
+        return m_q->value(column).toByteArray();
+    const auto *p = static_cast<const char *>(sqlite3_column_blob(m_s, column));
+    return QByteArray(p, sqlite3_column_bytes(m_s, column));
+}
+
+int SqlStorage::Statement::rowsAffected() const
+{
+    return m_q ? m_q->numRowsAffected() : sqlite3_changes(m_db);
+}
+
+SqlStorage::Statement SqlStorage::run(const QString &sql, const QVariantList &binds)
+{
+    PerThread &t = perThread();
+    if (t.sqlite) {
+        sqlite3_stmt *&s = t.sqliteStatements[sql];
+        if (!s) {
+            const QByteArray utf8 = sql.toUtf8();
+            if (sqlite3_prepare_v3(t.sqlite, utf8.constData(), int(utf8.size()),
+                                   SQLITE_PREPARE_PERSISTENT, &s, nullptr)
+                != SQLITE_OK) {
+                qCWarning(lcServer) << "prepare failed:" << sqlite3_errmsg(t.sqlite);
+                sqlite3_finalize(s);
+                t.sqliteStatements.remove(sql);
+                return Statement(nullptr, false);
+            }
+        }
+        if (!bindSqlite(s, binds)) {
+            qCWarning(lcServer) << "bind failed:" << sqlite3_errmsg(t.sqlite);
+            return Statement(s, t.sqlite, SQLITE_ERROR);
+        }
+        const int rc = sqlite3_step(s);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+            qCWarning(lcServer) << "query failed:" << sqlite3_errmsg(t.sqlite);
+        return Statement(s, t.sqlite, rc);
+    }
+    QSqlQuery *&q = t.statements[sql];
+    if (!q) {
+        q = new QSqlQuery(t.db);
+        q->setForwardOnly(true);
+        if (!q->prepare(sql)) {
+            qCWarning(lcServer) << "prepare failed:" << q->lastError().text();
+            delete q;
+            t.statements.remove(sql);
+            return Statement(nullptr, false);
+        }
+    }
+    bindAll(*q, binds);
+    if (!q->exec()) {
+        qCWarning(lcServer) << "query failed:" << q->lastError().text();
+        return Statement(q, false);
+    }
+    return Statement(q, true);
 }
 
 bool SqlStorage::exec(QSqlQuery &q, const QString &sql, const QVariantList &binds)
@@ -158,13 +362,7 @@ bool SqlStorage::exec(QSqlQuery &q, const QString &sql, const QVariantList &bind
         qCWarning(lcServer) << "prepare failed:" << q.lastError().text();
         return false;
     }
-    for (const QVariant &v : binds) {
-        // The text columns are NOT NULL, and a default-constructed QString binds as NULL.
-        if (v.typeId() == QMetaType::QString && v.toString().isNull())
-            q.addBindValue(QString(u""_s));
-        else
-            q.addBindValue(v);
-    }
+    bindAll(q, binds);
     if (!q.exec()) {
         qCWarning(lcServer) << "query failed:" << q.lastError().text();
         return false;
@@ -205,6 +403,11 @@ bool SqlStorage::migrate(QString *error)
             *error = db.lastError().text();
             return false;
         }
+        if (const QString dup = duplicatesBefore(q, v); !dup.isEmpty()) {
+            *error = u"migração %1: %2"_s.arg(v).arg(dup);
+            db.rollback();
+            return false;
+        }
         for (const QString &stmt : SqlSchema::migration(v, m_config.dialect)) {
             if (!q.exec(stmt)) {
                 *error = u"migração %1: %2"_s.arg(v).arg(q.lastError().text());
@@ -221,20 +424,51 @@ bool SqlStorage::migrate(QString *error)
     return true;
 }
 
+// The values that several rows share where version `v` wants one row per value, as an
+// operator's report ("CPF 12345678909 nos atletas 3, 7"); empty when there are none.
+QString SqlStorage::duplicatesBefore(QSqlQuery &q, int v)
+{
+    QStringList report;
+    for (const SqlSchema::UniqueColumn &u : SqlSchema::uniqueColumns(v)) {
+        if (!q.exec(SqlSchema::duplicatesQuery(u))) {
+            report << q.lastError().text();
+            continue;
+        }
+        QString value;
+        QStringList ids;
+        auto flush = [&] {
+            if (!ids.isEmpty())
+                report << u"%1 %2 %3 %4"_s.arg(QString::fromUtf8(u.what), value,
+                                               QString::fromLatin1(u.rows), ids.join(u", "_s));
+            ids.clear();
+        };
+        while (q.next()) {
+            if (q.value(0).toString() != value) {
+                flush();
+                value = q.value(0).toString();
+            }
+            ids << q.value(1).toString();
+        }
+        flush();
+    }
+    if (report.isEmpty())
+        return {};
+    return u"registros repetidos, corrija-os antes de atualizar (nenhum foi alterado): "_s
+        + report.join(u"; "_s);
+}
+
 bool SqlStorage::isEmpty()
 {
-    QSqlQuery q(connection());
-    return exec(q, u"SELECT (SELECT COUNT(*) FROM atleta) + (SELECT COUNT(*) FROM academia)"_s)
-           && q.next() && q.value(0).toLongLong() == 0;
+    auto q = run(u"SELECT (SELECT COUNT(*) FROM atleta) + (SELECT COUNT(*) FROM academia)"_s);
+    return q.next() && q.integer(0) == 0;
 }
 
 QList<Top10Event> SqlStorage::top10Events()
 {
     QList<Top10Event> out;
-    QSqlQuery q(connection());
-    if (exec(q, u"SELECT button_label, event_url FROM top10_event ORDER BY pos LIMIT 10"_s))
-        while (q.next())
-            out.append({q.value(0).toString(), q.value(1).toString()});
+    auto q = run(u"SELECT button_label, event_url FROM top10_event ORDER BY pos LIMIT 10"_s);
+    while (q.next())
+        out.append({q.text(0), q.text(1)});
     return out;
 }
 
@@ -254,74 +488,165 @@ bool SqlStorage::replaceTop10Events(const QList<Top10Event> &events)
     return false;
 }
 
+namespace {
+
+// The athlete reads, written out once so each is one reusable statement.
+const QString kAthleteById = u"SELECT "_s + kAthleteColumns + u" WHERE a.id = ?"_s;
+// The partial unique indexes serve only queries that say the value is not empty.
+const QString kAthleteByCpf
+    = u"SELECT "_s + kAthleteColumns + u" WHERE a.cpf_digits = ? AND a.cpf_digits <> ''"_s;
+const QString kAthleteByReg
+    = u"SELECT "_s + kAthleteColumns + u" WHERE a.reg_zenta = ? AND a.reg_zenta <> ''"_s;
+const QString kAthleteByRegInAcademy = u"SELECT "_s + kAthleteColumns
+    + u" WHERE a.reg_zenta = ? AND a.reg_zenta <> '' AND a.academia_id = ?"_s;
+const QString kAcademyFirst
+    = u"SELECT "_s + kAthleteColumns + u" WHERE a.academia_id = ? ORDER BY a.id ASC LIMIT 1"_s;
+const QString kAcademyLast
+    = u"SELECT "_s + kAthleteColumns + u" WHERE a.academia_id = ? ORDER BY a.id DESC LIMIT 1"_s;
+const QString kAcademyNext = u"SELECT "_s + kAthleteColumns
+    + u" WHERE a.academia_id = ? AND a.id > ? ORDER BY a.id ASC LIMIT 1"_s;
+const QString kAcademyPrevious = u"SELECT "_s + kAthleteColumns
+    + u" WHERE a.academia_id = ? AND a.id < ? ORDER BY a.id DESC LIMIT 1"_s;
+const QString kAcademyCurrent
+    = u"SELECT "_s + kAthleteColumns + u" WHERE a.academia_id = ? AND a.id = ?"_s;
+const QString kAcademyByName = u"SELECT "_s + kAthleteColumns
+    + u" WHERE a.academia_id = ? AND a.nome_busca LIKE ? ESCAPE '\\'"
+      " ORDER BY a.nome_completo, a.id LIMIT 1"_s;
+const QString kAcademyById = u"SELECT "_s + kAcademyColumns + u" WHERE id = ?"_s;
+const QString kAcademyByDigits
+    = u"SELECT "_s + kAcademyColumns + u" WHERE cpf_cnpj_digits = ? AND cpf_cnpj_digits <> ''"_s;
+
+} // namespace
+
 std::optional<Athlete> SqlStorage::athlete(qint64 id)
 {
-    QSqlQuery q(connection());
-    if (exec(q, u"SELECT "_s + kAthleteColumns + u" WHERE a.id = ?"_s, {id}) && q.next())
+    if (auto q = run(kAthleteById, {id}); q.next())
         return athleteFrom(q).row;
     return std::nullopt;
 }
 
+// A registration number is matched only against registration numbers, a CPF only against CPFs:
+// a text of digits and the CPF's punctuation is a CPF, anything else (the server's numbers
+// carry letters) a registration number. Both columns are unique, so there is never a choice.
 std::optional<WithHash<Athlete>> SqlStorage::athleteForLogin(const QString &login)
 {
     const QString trimmed = login.trimmed();
-    const QString digits = digitsOf(trimmed);
-    QSqlQuery q(connection());
-    if (exec(q,
-             u"SELECT "_s + kAthleteColumns
-                 + u" WHERE (a.cpf_digits = ? AND a.cpf_digits <> '') OR (a.reg_zenta = ? AND a.reg_zenta <> '')"
-                   " ORDER BY a.id LIMIT 1"_s,
-             {digits, trimmed})
-        && q.next())
+    if (trimmed.isEmpty())
+        return std::nullopt;
+    const QString digits = RecordForms::identityDigits(trimmed);
+    if (!digits.isNull()) {
+        if (auto q = run(kAthleteByCpf, {digits}); q.next())
+            return athleteFrom(q);
+        return std::nullopt;
+    }
+    if (auto q = run(kAthleteByReg, {trimmed}); q.next())
         return athleteFrom(q);
+    return std::nullopt;
+}
+
+std::optional<qint64> SqlStorage::athleteWithCpf(const QString &cpfDigits)
+{
+    if (auto q
+        = run(u"SELECT id FROM atleta WHERE cpf_digits = ? AND cpf_digits <> ''"_s, {cpfDigits});
+        q.next())
+        return q.integer(0);
     return std::nullopt;
 }
 
 qint64 SqlStorage::saveAthlete(const Athlete &a, const std::optional<QString> &passwordHash)
 {
-    static const QStringList columns = {
-        u"reg_zenta"_s,   u"numero_cpf"_s,  u"cpf_digits"_s, u"dt_nascto"_s,  u"anuidade"_s,
-        u"nome_completo"_s, u"nome_busca"_s, u"cor_faixa"_s, u"grau"_s,       u"carencia"_s,
-        u"academia_id"_s, u"e_mail"_s,      u"fone_number"_s, u"peso"_s,      u"sexo"_s,
-        u"estado_id"_s,   u"ranking"_s,     u"inscricao"_s,  u"tipo_atleta"_s, u"photo"_s,
-        u"photo_doc"_s};
-    const QVariantList values = {a.regZenta, a.numeroCpf, digitsOf(a.numeroCpf), a.dtNascto,
-                                 a.anuidade, a.nomeCompleto, searchKey(a.nomeCompleto), a.corFaixa,
-                                 a.grau, a.carencia, nullableId(a.academiaId), a.email,
-                                 a.foneNumber, a.peso, a.sexo, a.estadoId, a.ranking, a.inscricao,
-                                 a.tipoAtleta, a.photo, a.photoDoc};
+    static const QStringList columns
+        = {u"reg_zenta"_s,     u"numero_cpf"_s, u"cpf_digits"_s,  u"dt_nascto"_s,   u"anuidade"_s,
+           u"nome_completo"_s, u"nome_busca"_s, u"cor_faixa"_s,   u"grau"_s,        u"carencia"_s,
+           u"academia_id"_s,   u"e_mail"_s,     u"fone_number"_s, u"peso"_s,        u"sexo"_s,
+           u"estado_id"_s,     u"ranking"_s,    u"inscricao"_s,   u"tipo_atleta"_s, u"photo"_s,
+           u"photo_doc"_s};
+    const QVariantList values = {a.regZenta,
+                                 a.numeroCpf,
+                                 digitsOf(a.numeroCpf),
+                                 a.dtNascto,
+                                 a.anuidade,
+                                 a.nomeCompleto,
+                                 searchKey(a.nomeCompleto),
+                                 a.corFaixa,
+                                 a.grau,
+                                 a.carencia,
+                                 nullableId(a.academiaId),
+                                 a.email,
+                                 a.foneNumber,
+                                 a.peso,
+                                 a.sexo,
+                                 a.estadoId,
+                                 a.ranking,
+                                 a.inscricao,
+                                 a.tipoAtleta,
+                                 a.photo,
+                                 a.photoDoc};
     return saveRow(u"atleta"_s, columns, values, a.id, passwordHash);
 }
 
-std::optional<Athlete> SqlStorage::academyAthlete(qint64 academyId, Movement movement, qint64 currentId)
+// The row and its registration number in one transaction: a crash between the two would leave
+// an athlete no one can find by number and who cannot log in with one.
+qint64 SqlStorage::createAthlete(Athlete &a, const std::optional<QString> &passwordHash)
 {
-    QString where;
-    QVariantList binds{academyId};
-    switch (movement) {
-    case Movement::First: where = u" ORDER BY a.id ASC"_s; break;
-    case Movement::Last: where = u" ORDER BY a.id DESC"_s; break;
-    case Movement::Next: where = u" AND a.id > ? ORDER BY a.id ASC"_s; binds << currentId; break;
-    case Movement::Previous: where = u" AND a.id < ? ORDER BY a.id DESC"_s; binds << currentId; break;
-    case Movement::Current: where = u" AND a.id = ?"_s; binds << currentId; break;
+    QSqlDatabase db = connection();
+    if (!beginWrite(db))
+        return 0;
+    Athlete row = a;
+    row.id = 0;
+    row.regZenta.clear();
+    const qint64 id = saveAthlete(row, passwordHash);
+    bool ok = id > 0;
+    const QString reg = Storage::registrationNumber(id);
+    if (ok) {
+        auto q = run(u"UPDATE atleta SET reg_zenta = ? WHERE id = ?"_s, {reg, id});
+        ok = q && q.rowsAffected() == 1;
     }
-    QSqlQuery q(connection());
-    if (exec(q, u"SELECT "_s + kAthleteColumns + u" WHERE a.academia_id = ?"_s + where + u" LIMIT 1"_s, binds)
-        && q.next())
+    if (ok && commit(db)) {
+        a.id = id;
+        a.regZenta = reg;
+        return id;
+    }
+    rollback(db);
+    return 0;
+}
+
+std::optional<Athlete> SqlStorage::academyAthlete(qint64 academyId, Movement movement,
+                                                  qint64 currentId)
+{
+    const QString *sql = nullptr;
+    switch (movement) {
+    case Movement::First:
+        sql = &kAcademyFirst;
+        break;
+    case Movement::Last:
+        sql = &kAcademyLast;
+        break;
+    case Movement::Next:
+        sql = &kAcademyNext;
+        break;
+    case Movement::Previous:
+        sql = &kAcademyPrevious;
+        break;
+    case Movement::Current:
+        sql = &kAcademyCurrent;
+        break;
+    }
+    const bool fromCurrent = movement != Movement::First && movement != Movement::Last;
+    auto q
+        = run(*sql, fromCurrent ? QVariantList {academyId, currentId} : QVariantList {academyId});
+    if (q.next())
         return athleteFrom(q).row;
     return std::nullopt;
 }
 
 std::optional<Athlete> SqlStorage::athleteByRegistration(const QString &regZenta, qint64 academyId)
 {
-    if (regZenta.trimmed().isEmpty())
+    const QString reg = regZenta.trimmed();
+    if (reg.isEmpty())
         return std::nullopt;
-    QSqlQuery q(connection());
-    const QString sql = u"SELECT "_s + kAthleteColumns + u" WHERE a.reg_zenta = ?"_s
-                        + (academyId ? u" AND a.academia_id = ?"_s : QString()) + u" ORDER BY a.id LIMIT 1"_s;
-    QVariantList binds{regZenta.trimmed()};
-    if (academyId)
-        binds << academyId;
-    if (exec(q, sql, binds) && q.next())
+    auto q = academyId ? run(kAthleteByRegInAcademy, {reg, academyId}) : run(kAthleteByReg, {reg});
+    if (q.next())
         return athleteFrom(q).row;
     return std::nullopt;
 }
@@ -351,64 +676,64 @@ std::optional<Athlete> SqlStorage::academyAthleteByName(qint64 academyId, const 
 {
     if (name.trimmed().isEmpty())
         return std::nullopt;
-    QSqlQuery q(connection());
-    if (exec(q,
-             u"SELECT "_s + kAthleteColumns
-                 + u" WHERE a.academia_id = ? AND a.nome_busca LIKE ? ESCAPE '\\'"
-                   " ORDER BY a.nome_completo, a.id LIMIT 1"_s,
-             {academyId, likePattern(name.trimmed(), true)})
-        && q.next())
+    if (auto q = run(kAcademyByName, {academyId, likePattern(name.trimmed(), true)}); q.next())
         return athleteFrom(q).row;
     return std::nullopt;
 }
 
-QList<QPair<qint64, QString>> SqlStorage::searchAcademyAthletes(qint64 academyId, const QString &regPattern,
-                                                                const QString &namePattern, int limit)
+QList<QPair<qint64, QString>> SqlStorage::searchAcademyAthletes(qint64 academyId,
+                                                                const QString &regPattern,
+                                                                const QString &namePattern,
+                                                                int limit)
 {
     QList<QPair<qint64, QString>> out;
-    QSqlQuery q(connection());
-    if (exec(q,
-             u"SELECT id, nome_completo FROM atleta WHERE academia_id = ?"
-             " AND LOWER(reg_zenta) LIKE ? ESCAPE '\\' AND nome_busca LIKE ? ESCAPE '\\'"
-             " ORDER BY nome_completo, id LIMIT ?"_s,
-             {academyId, likePattern(regPattern.trimmed(), false), likePattern(namePattern.trimmed(), false),
-              limit}))
-        while (q.next())
-            out.append({q.value(0).toLongLong(), q.value(1).toString()});
+    auto q = run(u"SELECT id, nome_completo FROM atleta WHERE academia_id = ?"
+                 " AND LOWER(reg_zenta) LIKE ? ESCAPE '\\' AND nome_busca LIKE ? ESCAPE '\\'"
+                 " ORDER BY nome_completo, id LIMIT ?"_s,
+                 {academyId, likePattern(regPattern.trimmed(), false),
+                  likePattern(namePattern.trimmed(), false), limit});
+    while (q.next())
+        out.append({q.integer(0), q.text(1)});
     return out;
 }
 
 std::optional<Academy> SqlStorage::academy(qint64 id)
 {
-    QSqlQuery q(connection());
-    if (exec(q, u"SELECT "_s + kAcademyColumns + u" WHERE id = ?"_s, {id}) && q.next())
+    if (auto q = run(kAcademyById, {id}); q.next())
         return academyFrom(q).row;
     return std::nullopt;
 }
 
 std::optional<WithHash<Academy>> SqlStorage::academyForLogin(const QString &cpfCnpj)
 {
-    const QString digits = digitsOf(cpfCnpj);
+    const QString digits = RecordForms::identityDigits(cpfCnpj.trimmed());
     if (digits.isEmpty())
         return std::nullopt;
-    QSqlQuery q(connection());
-    if (exec(q, u"SELECT "_s + kAcademyColumns + u" WHERE cpf_cnpj_digits = ? ORDER BY id LIMIT 1"_s,
-             {digits})
-        && q.next())
+    if (auto q = run(kAcademyByDigits, {digits}); q.next())
         return academyFrom(q);
+    return std::nullopt;
+}
+
+std::optional<qint64> SqlStorage::academyWithCpfCnpj(const QString &digits)
+{
+    if (auto q
+        = run(u"SELECT id FROM academia WHERE cpf_cnpj_digits = ? AND cpf_cnpj_digits <> ''"_s,
+              {digits});
+        q.next())
+        return q.integer(0);
     return std::nullopt;
 }
 
 qint64 SqlStorage::saveAcademy(const Academy &a, const std::optional<QString> &passwordHash)
 {
-    static const QStringList columns = {
-        u"nome_fantasia"_s, u"telefone"_s, u"e_mail"_s,    u"academia_vinculada"_s,
-        u"tipo_academia"_s, u"ultima_anuidade"_s, u"cpf_cnpj"_s, u"cpf_cnpj_digits"_s,
-        u"estado_id"_s,     u"web_site"_s, u"latitude"_s,  u"longitude"_s};
-    const QVariantList values = {a.nomeFantasia, a.telefone, a.eMail, a.academiaVinculada,
-                                 a.tipoAcademia, a.ultimaAnuidade, a.cpfCnpjNumero,
-                                 digitsOf(a.cpfCnpjNumero), a.estadoId, a.webSite, a.latitude,
-                                 a.longitude};
+    static const QStringList columns
+        = {u"nome_fantasia"_s, u"telefone"_s,        u"e_mail"_s,   u"academia_vinculada"_s,
+           u"tipo_academia"_s, u"ultima_anuidade"_s, u"cpf_cnpj"_s, u"cpf_cnpj_digits"_s,
+           u"estado_id"_s,     u"web_site"_s,        u"latitude"_s, u"longitude"_s};
+    const QVariantList values
+        = {a.nomeFantasia, a.telefone,       a.eMail,         a.academiaVinculada,
+           a.tipoAcademia, a.ultimaAnuidade, a.cpfCnpjNumero, digitsOf(a.cpfCnpjNumero),
+           a.estadoId,     a.webSite,        a.latitude,      a.longitude};
     return saveRow(u"academia"_s, columns, values, a.id, passwordHash);
 }
 
@@ -419,16 +744,14 @@ qint64 SqlStorage::saveRow(const QString &table, const QStringList &columns,
                            const QVariantList &values, qint64 id,
                            const std::optional<QString> &passwordHash)
 {
-    QSqlQuery q(connection());
     QVariantList binds = values;
     if (id == 0) {
-        const QStringList all = columns + QStringList{u"senha_hash"_s};
+        const QStringList all = columns + QStringList {u"senha_hash"_s};
         binds << passwordHash.value_or(QString());
         const QString sql = u"INSERT INTO "_s + table + u" ("_s + all.join(u", "_s)
-                            + u") VALUES ("_s + QStringList(all.size(), u"?"_s).join(u", "_s)
-                            + u") RETURNING id"_s;
-        if (exec(q, sql, binds) && q.next())
-            return q.value(0).toLongLong();
+            + u") VALUES ("_s + QStringList(all.size(), u"?"_s).join(u", "_s) + u") RETURNING id"_s;
+        if (auto q = run(sql, binds); q.next())
+            return q.integer(0);
         return 0;
     }
     QStringList assignments;
@@ -439,9 +762,9 @@ qint64 SqlStorage::saveRow(const QString &table, const QStringList &columns,
         binds << *passwordHash;
     }
     binds << id;
-    const QString sql =
-        u"UPDATE "_s + table + u" SET "_s + assignments.join(u", "_s) + u" WHERE id = ?"_s;
-    if (exec(q, sql, binds) && q.numRowsAffected() == 1)
+    const QString sql
+        = u"UPDATE "_s + table + u" SET "_s + assignments.join(u", "_s) + u" WHERE id = ?"_s;
+    if (auto q = run(sql, binds); q && q.rowsAffected() == 1)
         return id;
     return 0;
 }

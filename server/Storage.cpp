@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "Storage.h"
 
+#include "ServerLog.h"
 #include "SqlStorage.h"
 
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <sqlite3.h>
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +37,13 @@ std::unique_ptr<Storage> Storage::open(const QString &location, QString *error)
         config.options = opts.join(u';');
     } else {
         config.database = location;
+        // SQLite counts every allocation under one process-wide mutex unless told not to, and
+        // every server thread would queue on it. It can only be told before it starts, so this
+        // comes before the first connection; Qt's driver shares this library.
+        static const bool statisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+        if (!statisticsOff)
+            qCWarning(lcServer)
+                << "SQLite started before its memory statistics could be turned off";
     }
     auto storage = std::make_unique<SqlStorage>(config);
     if (!storage->migrate(error))

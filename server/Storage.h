@@ -28,11 +28,20 @@ public:
     virtual bool replaceTop10Events(const QList<Top10Event> &events) = 0;
 
     virtual std::optional<Athlete> athlete(qint64 id) = 0;
-    // An athlete logs in with his CPF number (digits only compared) or his registration number.
+    // An athlete logs in with his CPF number (digits only compared) or his registration number;
+    // a login text is one or the other, never compared with both.
     virtual std::optional<WithHash<Athlete>> athleteForLogin(const QString &login) = 0;
+    // The athlete whose CPF has these digits (CPFs are unique).
+    virtual std::optional<qint64> athleteWithCpf(const QString &cpfDigits) = 0;
     // Inserts when `a.id` is 0 and returns the new id; updates otherwise (the password hash only
-    // when `passwordHash` is set). Returns 0 on failure.
+    // when `passwordHash` is set). Returns 0 on failure, a taken CPF or registration number
+    // included.
     virtual qint64 saveAthlete(const Athlete &a, const std::optional<QString> &passwordHash) = 0;
+    // Inserts a new athlete with his registration number, both or neither; sets `a.id` and
+    // `a.regZenta` and returns the id, 0 on failure.
+    virtual qint64 createAthlete(Athlete &a, const std::optional<QString> &passwordHash) = 0;
+    // The registration number the federation gives the athlete with this id.
+    static QString registrationNumber(qint64 id) { return QStringLiteral("ZQ%1").arg(1000 + id); }
 
     // Only the photo, so an upload never undoes a concurrent record update.
     virtual bool saveAthletePhoto(qint64 id, const QByteArray &jpeg) = 0;
@@ -56,6 +65,8 @@ public:
     virtual std::optional<Academy> academy(qint64 id) = 0;
     // An academy logs in with its CPF or CNPJ number (digits only compared).
     virtual std::optional<WithHash<Academy>> academyForLogin(const QString &cpfCnpj) = 0;
+    // The academy whose CPF or CNPJ has these digits (they are unique among academies).
+    virtual std::optional<qint64> academyWithCpfCnpj(const QString &digits) = 0;
     virtual qint64 saveAcademy(const Academy &a, const std::optional<QString> &passwordHash) = 0;
 
     // The knowledge text of a belt; `belt` is compared trimmed and in any letter case.

@@ -91,6 +91,18 @@ void PanelLoginController::onButtonPlacarLutaClicked()
     showPanel(PanelType::PanelCompeticao);
 }
 
+void PanelLoginController::onSubmit()
+{
+    const QString last = LoginInfo::loginInfo.tipo;
+    Button *button = last == TIPO_ACADEMIA ? m_buttonLoginAcademia
+        : last == TIPO_CARTAO              ? m_buttonControleJoyStick
+                                           : m_buttonLoginAtleta;
+    // The buttons wake at the next fixed tick; Enter right after typing must not wait for it.
+    fixedUpdate(0);
+    if (button->isInteractable())
+        button->click();
+}
+
 void PanelLoginController::onGenericEventClicked(const QString &tipo)
 {
     // Before the request exists, so neither the transport nor the reply can log it. Not on every
@@ -144,6 +156,8 @@ void PanelLoginController::onLoginReply(const QString &tipo, const QString &resp
         }
         DorvelController::academiaInfo = std::make_shared<AcademiaInfo>(std::move(*record));
         DorvelController::academiaInfo->cpfCnpjNumero = m_ifLogin->text();
+        DorvelController::sessionLogin
+            = {tipo, DorvelController::academiaInfo->nomeFantasia, false};
         showPanel(PanelType::PanelAcademia);
     } else {
         const QString json = QueryStringParser::GetString(u"FILIADO"_s);
@@ -156,6 +170,9 @@ void PanelLoginController::onLoginReply(const QString &tipo, const QString &resp
         }
         DorvelController::userInfo = std::make_shared<UserInfo>(std::move(*record));
         DebugLog::addSecret(DorvelController::userInfo->senha);
+        const UserInfo &user = *DorvelController::userInfo;
+        DorvelController::sessionLogin
+            = {tipo, user.nomeCompleto, user.tipoAtleta.toUpper() == u"ARBITRO"_s};
         showPanel(tipo == TIPO_CARTAO ? PanelType::PanelCartaoAtleta : PanelType::PanelAtleta);
     }
 

@@ -36,6 +36,9 @@ public:
     Q_INVOKABLE void onButtonControleJoyStickClicked();
     Q_INVOKABLE void onButtonBackClicked();
     Q_INVOKABLE void onButtonPlacarLutaClicked();
+    // Enter in a field: the way in used last time on this device (an athlete's when none was),
+    // when its button is usable.
+    Q_INVOKABLE void onSubmit();
 
     // Fills the fields from the last login, once in the panel's life.
     void start() override;

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "CardPanels.h"
 
+#include "AnnuityStatus.h"
+
 #include "CardLog.h"
 #include "DeviceServices.h"
 #include "DorvelController.h"
 #include "ImageModel.h"
 #include "PanelsController.h"
+#include "TextLabel.h"
 #include "UserInfo.h"
+
+#include <QDate>
 
 namespace CardPanels {
 
@@ -38,6 +43,27 @@ void showPhoto(const UserInfo &user, ImageModel *view)
         return;
     }
     view->setImage(photo);
+}
+
+QColor annuityColor(const UserInfo &user)
+{
+    switch (AnnuityStatus::state(user.anuidade, QDate::currentDate().year())) {
+    case AnnuityStatus::State::Current:
+        return kCurrentColor;
+    case AnnuityStatus::State::Overdue:
+        return kOverdueColor;
+    case AnnuityStatus::State::Unknown:
+        break;
+    }
+    return {};
+}
+
+void showAnnuityStatus(const UserInfo &user, TextLabel *label)
+{
+    const auto state = AnnuityStatus::state(user.anuidade, QDate::currentDate().year());
+    label->setText(AnnuityStatus::verdictText(state));
+    label->setColor(annuityColor(user));
+    label->setVisible(state != AnnuityStatus::State::Unknown);
 }
 
 } // namespace CardPanels

@@ -3,7 +3,10 @@
 
 #include "PanelType.h"
 
+#include <QColor>
+
 class ImageModel;
+class TextLabel;
 class UserInfo;
 
 // What both sides of the card share.
@@ -15,4 +18,11 @@ void setFullBrightness(bool on);
 // The record's photo into `view`; a record without one, or one that does not decode, leaves the
 // view as it was.
 void showPhoto(const UserInfo &user, ImageModel *view);
+// Whether the annuity is paid for this year, at a glance: "Anuidade em dia" in green or
+// "Anuidade vencida" in red; hidden when the record names no year.
+void showAnnuityStatus(const UserInfo &user, TextLabel *label);
+// The colour of that verdict; invalid (the theme's text colour) without one.
+QColor annuityColor(const UserInfo &user);
+inline const QColor kCurrentColor {0x1e, 0x7d, 0x32};
+inline const QColor kOverdueColor {0xc8, 0x10, 0x2e};
 } // namespace CardPanels

@@ -18,6 +18,7 @@ PanelCartaoAtletaController::PanelCartaoAtletaController(QObject *parent)
     , m_ifCpfNumero(Widgets::label(this, u"ifCpfNumero"_s))
     , m_ifDTNascto(Widgets::label(this, u"ifDTNascto"_s))
     , m_ifAnuidade(Widgets::label(this, u"ifAnuidade"_s))
+    , m_txStatusAnuidade(Widgets::label(this, u"txStatusAnuidade"_s))
     , m_ifNome(Widgets::label(this, u"ifNome"_s))
     , m_ifGrau(Widgets::label(this, u"ifGrau"_s))
     , m_ifFaixa(Widgets::label(this, u"ifFaixa"_s))
@@ -46,6 +47,8 @@ void PanelCartaoAtletaController::onShown()
     const QString annuity = AthleteRecordFields::annuityText(user.anuidade);
     if (!annuity.isNull())
         m_ifAnuidade->setText(annuity);
+    m_ifAnuidade->setColor(CardPanels::annuityColor(user));
+    CardPanels::showAnnuityStatus(user, m_txStatusAnuidade);
     m_ifNome->setText(user.nomeCompleto);
     m_ifGrau->setText(Graduation::cardText(Graduation::code(user.grau)));
     m_ifFaixa->setText(user.corFaixa);

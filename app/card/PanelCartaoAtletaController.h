@@ -19,6 +19,7 @@ class PanelCartaoAtletaController : public PanelController
     Q_PROPERTY(TextLabel *ifCpfNumero READ ifCpfNumero CONSTANT)
     Q_PROPERTY(TextLabel *ifDTNascto READ ifDTNascto CONSTANT)
     Q_PROPERTY(TextLabel *ifAnuidade READ ifAnuidade CONSTANT)
+    Q_PROPERTY(TextLabel *txStatusAnuidade READ txStatusAnuidade CONSTANT)
     Q_PROPERTY(TextLabel *ifNome READ ifNome CONSTANT)
     Q_PROPERTY(TextLabel *ifGrau READ ifGrau CONSTANT)
     Q_PROPERTY(TextLabel *ifFaixa READ ifFaixa CONSTANT)
@@ -36,6 +37,7 @@ public:
     TextLabel *ifCpfNumero() const { return m_ifCpfNumero; }
     TextLabel *ifDTNascto() const { return m_ifDTNascto; }
     TextLabel *ifAnuidade() const { return m_ifAnuidade; }
+    TextLabel *txStatusAnuidade() const { return m_txStatusAnuidade; }
     TextLabel *ifNome() const { return m_ifNome; }
     TextLabel *ifGrau() const { return m_ifGrau; }
     TextLabel *ifFaixa() const { return m_ifFaixa; }
@@ -59,6 +61,7 @@ private:
     TextLabel *m_ifCpfNumero;
     TextLabel *m_ifDTNascto;
     TextLabel *m_ifAnuidade;
+    TextLabel *m_txStatusAnuidade;
     TextLabel *m_ifNome;
     TextLabel *m_ifGrau;
     TextLabel *m_ifFaixa;

@@ -30,6 +30,7 @@ PanelCartaoFrenteController::PanelCartaoFrenteController(QObject *parent)
     , m_txRegZenta(named(new TextLabel(this), u"txRegZenta"_s))
     , m_txNome(named(new TextLabel(this), u"txNome"_s))
     , m_txtGub(named(new TextLabel(this), u"txtGub"_s))
+    , m_txStatusAnuidade(named(new TextLabel(this), u"txStatusAnuidade"_s))
     , m_cartaoBranca(named(new WidgetModel(this), u"cartaoBranca"_s))
     , m_panel4(named(new WidgetModel(this), u"panel4"_s))
     , m_cartaoResto(named(new ImageView(this), u"cartaoResto"_s))
@@ -77,6 +78,7 @@ void PanelCartaoFrenteController::onShown()
         m_txNome->setText(user.nomeCompleto);
         m_cartaoResto->setImage(cartao.value(backgroundIndex(g)));
     }
+    CardPanels::showAnnuityStatus(user, m_txStatusAnuidade);
     const QImage qr = QRCodeCreator::CreateQRCode(user.id);
     for (RawImage *view : imageQrCode)
         view->setImage(qr);

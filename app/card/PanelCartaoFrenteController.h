@@ -26,6 +26,7 @@ class PanelCartaoFrenteController : public PanelController
     Q_PROPERTY(TextLabel *txRegZenta READ txRegZenta CONSTANT)
     Q_PROPERTY(TextLabel *txNome READ txNome CONSTANT)
     Q_PROPERTY(TextLabel *txtGub READ txtGub CONSTANT)
+    Q_PROPERTY(TextLabel *txStatusAnuidade READ txStatusAnuidade CONSTANT)
     Q_PROPERTY(WidgetModel *cartaoBranca READ cartaoBranca CONSTANT)
     Q_PROPERTY(WidgetModel *panel4 READ panel4 CONSTANT)
     Q_PROPERTY(ImageView *cartaoResto READ cartaoResto CONSTANT)
@@ -48,6 +49,7 @@ public:
     TextLabel *txRegZenta() const { return m_txRegZenta; }
     TextLabel *txNome() const { return m_txNome; }
     TextLabel *txtGub() const { return m_txtGub; }
+    TextLabel *txStatusAnuidade() const { return m_txStatusAnuidade; }
     WidgetModel *cartaoBranca() const { return m_cartaoBranca; }
     WidgetModel *panel4() const { return m_panel4; }
     ImageView *cartaoResto() const { return m_cartaoResto; }
@@ -76,6 +78,7 @@ private:
     TextLabel *m_txRegZenta;
     TextLabel *m_txNome;
     TextLabel *m_txtGub;
+    TextLabel *m_txStatusAnuidade;
     WidgetModel *m_cartaoBranca;
     WidgetModel *m_panel4;
     ImageView *m_cartaoResto;

@@ -7,13 +7,17 @@
 #include <ZXing/BitMatrix.h>
 #include <ZXing/MultiFormatWriter.h>
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 
 namespace {
-// The code is black on white and opaque, so one bit per pixel carries it: a 128 KB picture that
-// is written in a few microseconds, where a colour one is 4 MB. Index 1 is black.
-const QList<QRgb> kColours{qRgb(255, 255, 255), qRgb(0, 0, 0)};
+// Opaque 32-bit pixels: what Qt Quick uploads as it is. Any other format (a one-bit picture is a
+// sixteenth of the size) is converted by the scene graph on every load, which costs several
+// times what drawing the picture does.
+constexpr quint32 kWhite = 0xFFFFFFFFu;
+static_assert(kWhite == ~0u);
+constexpr quint32 kBlack = 0xFF000000u;
 } // namespace
 
 QRCodeCreator::Geometry QRCodeCreator::geometryFor(int modules)
@@ -40,8 +44,9 @@ QRCodeCreator::Modules QRCodeCreator::Encode(const QByteArray &payload)
     Modules modules;
     try {
         // Margin 0 and no requested size: the bare module matrix, which we scale ourselves.
-        const ZXing::BitMatrix matrix =
-            ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode).setMargin(0).encode(text, 0, 0);
+        const ZXing::BitMatrix matrix = ZXing::MultiFormatWriter(ZXing::BarcodeFormat::QRCode)
+                                            .setMargin(0)
+                                            .encode(text, 0, 0);
         modules.size = matrix.width();
         modules.dark.resize(size_t(modules.size) * size_t(modules.size));
         for (int y = 0; y < modules.size; ++y)
@@ -60,34 +65,33 @@ QImage QRCodeCreator::Draw(const Modules &modules)
     if (modules.size <= 0)
         return {};
     const Geometry g = geometryFor(modules.size);
-    QImage image(imageSize, imageSize, QImage::Format_Mono);
-    image.setColorTable(kColours);
+    QImage image(imageSize, imageSize, QImage::Format_RGB32);
+    if (image.isNull())
+        return {};
     uchar *bits = image.bits();
     const qsizetype stride = image.bytesPerLine();
-    auto imageRow = [&](int cellRow) { return bits + stride * imageRowForCellRow(cellRow); };
+    auto imageRow = [&](int cellRow) {
+        return reinterpret_cast<quint32 *>(bits + stride * imageRowForCellRow(cellRow));
+    };
 
-    // Every module row is one pixel row repeated m times; build it once and copy it. Mono rows
-    // hold the leftmost pixel in the highest bit.
-    constexpr int rowBytes = imageSize / 8;
-    uchar rowPixels[rowBytes];
+    // Every module row is one pixel row repeated m times; build it once and copy it.
+    quint32 rowPixels[imageSize];
     const int codeEnd = g.p + g.n * g.m;
     for (int cellRow = 0; cellRow < imageSize; ++cellRow) {
-        uchar *dst = imageRow(cellRow);
+        quint32 *dst = imageRow(cellRow);
         if (cellRow < g.p || cellRow >= codeEnd) {
-            std::memset(dst, 0, rowBytes);
+            std::memset(dst, 0xFF, sizeof rowPixels); // white is all bits set
             continue;
         }
         const int j = (cellRow - g.p) / g.m;
         if ((cellRow - g.p) % g.m == 0) {
-            std::memset(rowPixels, 0, rowBytes);
+            std::fill_n(rowPixels, imageSize, kWhite);
             for (int i = 0; i < g.n; ++i) {
-                if (!modules.at(i, j))
-                    continue;
-                for (int x = g.p + i * g.m; x < g.p + (i + 1) * g.m; ++x)
-                    rowPixels[x >> 3] |= uchar(0x80u >> (x & 7));
+                if (modules.at(i, j))
+                    std::fill_n(rowPixels + g.p + i * g.m, g.m, kBlack);
             }
         }
-        std::memcpy(dst, rowPixels, rowBytes);
+        std::memcpy(dst, rowPixels, sizeof rowPixels);
     }
     return image;
 }

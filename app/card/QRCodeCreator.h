@@ -33,8 +33,8 @@ public:
     };
     static Geometry geometryFor(int modules);
 
-    // The 1024 x 1024 black-and-white picture of data's code (one bit per pixel), or an RGBA one
-    // with logo (if not null) laid over its middle.
+    // The 1024 x 1024 black-and-white picture of data's code, opaque RGB32 (what the scene graph
+    // shows without converting it), or an RGBA one with logo (if not null) laid over its middle.
     // A new image on every call. Empty when the payload does not fit a symbol.
     static QImage CreateQRCode(const QString &data, const QImage &logo = QImage());
 

@@ -2,18 +2,30 @@
 #pragma once
 
 #include "Button.h"
+#include "FightScore.h"
 #include "PanelController.h"
 #include "TextLabel.h"
 
+#include <QDateTime>
 #include <QString>
+#include <QVariantList>
+
+#include <optional>
 
 // The fight scoreboard: rounds counted down and intervals counted up on the fixed-rate clock,
-// ten scoring buttons, pause on the timer button, and the winner after the last round. Each
-// announcement is a message dialog, and a dialog stops the scaled clock, so the next phase only
-// starts counting once the operator has closed it.
+// a button per technique and penalty for each side scoring the set-up's values, pause on the
+// timer button and on its own button, and the winner at the end. Each announcement is a message
+// dialog, and a dialog stops the scaled clock, so the next phase only starts counting once the
+// operator has closed it.
+//
+// A lead of the set-up's gap, or a side reaching the penalty limit, ends the fight at once (the
+// round, when rounds are won one by one). A tie after the last round goes to a golden-point
+// round, first to score wins; with no score there the table decides. Every scoring action can be
+// taken back, side by side, and a decision it caused is taken back with it.
 //
 // After the winner is named the fight is over: the clock stays at 0, no interval or "Lutar"
-// follows, the round label keeps the last round, scoring and pause still work, back leaves.
+// follows, the round label keeps the last round, the result screen shows and the fight is kept
+// in the history. Only a correction reopens it.
 class PanelJoyStickFichtController : public PanelController
 {
     Q_OBJECT
@@ -21,115 +33,242 @@ class PanelJoyStickFichtController : public PanelController
     Q_PROPERTY(Button *btAzulSoco READ btAzulSoco CONSTANT)
     Q_PROPERTY(Button *btAzulChuteMeio READ btAzulChuteMeio CONSTANT)
     Q_PROPERTY(Button *btAzulChuteGiratorioMeio READ btAzulChuteGiratorioMeio CONSTANT)
+    Q_PROPERTY(Button *btAzulChuteCabeca READ btAzulChuteCabeca CONSTANT)
     Q_PROPERTY(Button *btAzulChuteGiratorioCabeca READ btAzulChuteGiratorioCabeca CONSTANT)
     Q_PROPERTY(Button *btAzulFalta READ btAzulFalta CONSTANT)
+    Q_PROPERTY(Button *btAzulDesfazer READ btAzulDesfazer CONSTANT)
     Q_PROPERTY(Button *btVermelhoSoco READ btVermelhoSoco CONSTANT)
     Q_PROPERTY(Button *btVermelhoChuteMeio READ btVermelhoChuteMeio CONSTANT)
     Q_PROPERTY(Button *btVermelhoChuteGiratorioMeio READ btVermelhoChuteGiratorioMeio CONSTANT)
+    Q_PROPERTY(Button *btVermelhoChuteCabeca READ btVermelhoChuteCabeca CONSTANT)
     Q_PROPERTY(Button *btVermelhoChuteGiratorioCabeca READ btVermelhoChuteGiratorioCabeca CONSTANT)
     Q_PROPERTY(Button *btVermelhoFalta READ btVermelhoFalta CONSTANT)
+    Q_PROPERTY(Button *btVermelhoDesfazer READ btVermelhoDesfazer CONSTANT)
+    Q_PROPERTY(Button *btPausa READ btPausa CONSTANT)
+    Q_PROPERTY(Button *btDecisaoAzul READ btDecisaoAzul CONSTANT)
+    Q_PROPERTY(Button *btDecisaoVermelho READ btDecisaoVermelho CONSTANT)
+    Q_PROPERTY(Button *btNovaLuta READ btNovaLuta CONSTANT)
+    Q_PROPERTY(Button *btVerPlacar READ btVerPlacar CONSTANT)
+    Q_PROPERTY(Button *btResultado READ btResultado CONSTANT)
     Q_PROPERTY(TextLabel *txAzulPlacar READ txAzulPlacar CONSTANT)
     Q_PROPERTY(TextLabel *txVermelhoPlacar READ txVermelhoPlacar CONSTANT)
+    Q_PROPERTY(TextLabel *txAzulFaltas READ txAzulFaltas CONSTANT)
+    Q_PROPERTY(TextLabel *txVermelhoFaltas READ txVermelhoFaltas CONSTANT)
+    Q_PROPERTY(TextLabel *txAzulRounds READ txAzulRounds CONSTANT)
+    Q_PROPERTY(TextLabel *txVermelhoRounds READ txVermelhoRounds CONSTANT)
     Q_PROPERTY(TextLabel *txContadorBotao READ txContadorBotao CONSTANT)
     Q_PROPERTY(TextLabel *txRound READ txRound CONSTANT)
+    Q_PROPERTY(TextLabel *txFase READ txFase CONSTANT)
     Q_PROPERTY(TextLabel *txNomeAtletaAzul READ txNomeAtletaAzul CONSTANT)
     Q_PROPERTY(TextLabel *txNomeAtletaVermelho READ txNomeAtletaVermelho CONSTANT)
+    Q_PROPERTY(TextLabel *txResultadoVencedor READ txResultadoVencedor CONSTANT)
+    Q_PROPERTY(TextLabel *txResultadoDecisao READ txResultadoDecisao CONSTANT)
+    Q_PROPERTY(TextLabel *txResultadoDataHora READ txResultadoDataHora CONSTANT)
     Q_PROPERTY(Button *timerCountDown READ timerCountDown CONSTANT)
     Q_PROPERTY(bool ehPausa READ ehPausa NOTIFY stateChanged)
     Q_PROPERTY(bool ehIntervalo READ ehIntervalo NOTIFY stateChanged)
     Q_PROPERTY(bool lutaEncerrada READ lutaEncerrada NOTIFY stateChanged)
+    Q_PROPERTY(QString fase READ fase NOTIFY stateChanged)
+    Q_PROPERTY(bool vitoriaPorRounds READ vitoriaPorRounds NOTIFY stateChanged)
+    Q_PROPERTY(bool resultadoVisivel READ resultadoVisivel NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList resultadosRounds READ resultadosRounds NOTIFY stateChanged)
+    Q_PROPERTY(QString anuncio READ anuncio NOTIFY anuncioChanged)
 public:
+    enum class Fase { Round, Intervalo, PontoDeOuro, Decisao, Encerrada };
+    enum class Tecnica {
+        Soco,
+        ChuteMeio,
+        ChuteGiratorioMeio,
+        ChuteCabeca,
+        ChuteGiratorioCabeca,
+        Falta
+    };
+
     explicit PanelJoyStickFichtController(QObject *parent = nullptr);
 
     Button *btBack() const { return m_btBack; }
-    Button *btAzulSoco() const { return m_btAzulSoco; }
-    Button *btAzulChuteMeio() const { return m_btAzulChuteMeio; }
-    Button *btAzulChuteGiratorioMeio() const { return m_btAzulChuteGiratorioMeio; }
-    Button *btAzulChuteGiratorioCabeca() const { return m_btAzulChuteGiratorioCabeca; }
-    Button *btAzulFalta() const { return m_btAzulFalta; }
-    Button *btVermelhoSoco() const { return m_btVermelhoSoco; }
-    Button *btVermelhoChuteMeio() const { return m_btVermelhoChuteMeio; }
-    Button *btVermelhoChuteGiratorioMeio() const { return m_btVermelhoChuteGiratorioMeio; }
-    Button *btVermelhoChuteGiratorioCabeca() const { return m_btVermelhoChuteGiratorioCabeca; }
-    Button *btVermelhoFalta() const { return m_btVermelhoFalta; }
-    TextLabel *txAzulPlacar() const { return m_txAzulPlacar; }
-    TextLabel *txVermelhoPlacar() const { return m_txVermelhoPlacar; }
+    Button *btAzulSoco() const { return m_bt[0][0]; }
+    Button *btAzulChuteMeio() const { return m_bt[0][1]; }
+    Button *btAzulChuteGiratorioMeio() const { return m_bt[0][2]; }
+    Button *btAzulChuteCabeca() const { return m_bt[0][3]; }
+    Button *btAzulChuteGiratorioCabeca() const { return m_bt[0][4]; }
+    Button *btAzulFalta() const { return m_bt[0][5]; }
+    Button *btAzulDesfazer() const { return m_btDesfazer[0]; }
+    Button *btVermelhoSoco() const { return m_bt[1][0]; }
+    Button *btVermelhoChuteMeio() const { return m_bt[1][1]; }
+    Button *btVermelhoChuteGiratorioMeio() const { return m_bt[1][2]; }
+    Button *btVermelhoChuteCabeca() const { return m_bt[1][3]; }
+    Button *btVermelhoChuteGiratorioCabeca() const { return m_bt[1][4]; }
+    Button *btVermelhoFalta() const { return m_bt[1][5]; }
+    Button *btVermelhoDesfazer() const { return m_btDesfazer[1]; }
+    Button *btPausa() const { return m_btPausa; }
+    Button *btDecisaoAzul() const { return m_btDecisao[0]; }
+    Button *btDecisaoVermelho() const { return m_btDecisao[1]; }
+    Button *btNovaLuta() const { return m_btNovaLuta; }
+    Button *btVerPlacar() const { return m_btVerPlacar; }
+    Button *btResultado() const { return m_btResultado; }
+    TextLabel *txAzulPlacar() const { return m_txPlacar[0]; }
+    TextLabel *txVermelhoPlacar() const { return m_txPlacar[1]; }
+    TextLabel *txAzulFaltas() const { return m_txFaltas[0]; }
+    TextLabel *txVermelhoFaltas() const { return m_txFaltas[1]; }
+    TextLabel *txAzulRounds() const { return m_txRounds[0]; }
+    TextLabel *txVermelhoRounds() const { return m_txRounds[1]; }
     TextLabel *txContadorBotao() const { return m_txContadorBotao; }
     TextLabel *txRound() const { return m_txRound; }
-    TextLabel *txNomeAtletaAzul() const { return m_txNomeAtletaAzul; }
-    TextLabel *txNomeAtletaVermelho() const { return m_txNomeAtletaVermelho; }
+    TextLabel *txFase() const { return m_txFase; }
+    TextLabel *txNomeAtletaAzul() const { return m_txNome[0]; }
+    TextLabel *txNomeAtletaVermelho() const { return m_txNome[1]; }
+    TextLabel *txResultadoVencedor() const { return m_txResultadoVencedor; }
+    TextLabel *txResultadoDecisao() const { return m_txResultadoDecisao; }
+    TextLabel *txResultadoDataHora() const { return m_txResultadoDataHora; }
     Button *timerCountDown() const { return m_timerCountDown; }
 
     bool ehPausa() const { return m_ehPausa; }
-    bool ehIntervalo() const { return m_ehIntervalo; }
-    bool lutaEncerrada() const { return m_lutaEncerrada; }
+    bool ehIntervalo() const { return m_fase == Fase::Intervalo; }
+    bool lutaEncerrada() const { return m_fase == Fase::Encerrada; }
+    Fase faseAtual() const { return m_fase; }
+    QString fase() const;
+    bool vitoriaPorRounds() const;
+    bool resultadoVisivel() const { return m_resultadoVisivel; }
+    QVariantList resultadosRounds() const;
+    QString anuncio() const { return m_anuncio; }
     QString vencedor() const { return m_vencedor; }
+    QString decisao() const { return m_decisao; }
     qint32 roundAtual() const { return m_roundAtual; }
     qint32 pontosAzul() const { return m_pontosAzul; }
     qint32 pontosVermelho() const { return m_pontosVermelho; }
     double tempoCorrido() const { return m_tempoCorrido; }
+    const FightScore &placar() const { return m_placar; }
 
     Q_INVOKABLE void OnbuttonParadaClicked();
     Q_INVOKABLE void onButtonBackClicked();
-    Q_INVOKABLE void onButtonAzulSocoClicked() { eventoPreenchePlacar(kAzul, 1); }
-    Q_INVOKABLE void onButtonAzulChuteMeioClicked() { eventoPreenchePlacar(kAzul, 2); }
-    Q_INVOKABLE void onButtonAzulChuteGiratorioMeioClicked() { eventoPreenchePlacar(kAzul, 3); }
-    Q_INVOKABLE void onButtonAzulChuteGiratorioCabecaClicked() { eventoPreenchePlacar(kAzul, 4); }
-    // A penalty never takes points away: it gives one to the other side.
-    Q_INVOKABLE void onButtonAzulFaltaClicked() { eventoPreenchePlacar(kVermelho, 1); }
-    Q_INVOKABLE void onButtonVermelhoSocoClicked() { eventoPreenchePlacar(kVermelho, 1); }
-    Q_INVOKABLE void onButtonVermelhoChuteMeioClicked() { eventoPreenchePlacar(kVermelho, 2); }
-    Q_INVOKABLE void onButtonVermelhoChuteGiratorioMeioClicked() { eventoPreenchePlacar(kVermelho, 3); }
-    Q_INVOKABLE void onButtonVermelhoChuteGiratorioCabecaClicked() { eventoPreenchePlacar(kVermelho, 4); }
-    Q_INVOKABLE void onButtonVermelhoFaltaClicked() { eventoPreenchePlacar(kAzul, 1); }
+    Q_INVOKABLE void onButtonAzulSocoClicked() { pontuar(Lado::Azul, Tecnica::Soco); }
+    Q_INVOKABLE void onButtonAzulChuteMeioClicked() { pontuar(Lado::Azul, Tecnica::ChuteMeio); }
+    Q_INVOKABLE void onButtonAzulChuteGiratorioMeioClicked()
+    {
+        pontuar(Lado::Azul, Tecnica::ChuteGiratorioMeio);
+    }
+    Q_INVOKABLE void onButtonAzulChuteCabecaClicked() { pontuar(Lado::Azul, Tecnica::ChuteCabeca); }
+    Q_INVOKABLE void onButtonAzulChuteGiratorioCabecaClicked()
+    {
+        pontuar(Lado::Azul, Tecnica::ChuteGiratorioCabeca);
+    }
+    // A penalty never takes points away: it gives the set-up's penalty value to the other side.
+    Q_INVOKABLE void onButtonAzulFaltaClicked() { pontuar(Lado::Azul, Tecnica::Falta); }
+    Q_INVOKABLE void onButtonVermelhoSocoClicked() { pontuar(Lado::Vermelho, Tecnica::Soco); }
+    Q_INVOKABLE void onButtonVermelhoChuteMeioClicked()
+    {
+        pontuar(Lado::Vermelho, Tecnica::ChuteMeio);
+    }
+    Q_INVOKABLE void onButtonVermelhoChuteGiratorioMeioClicked()
+    {
+        pontuar(Lado::Vermelho, Tecnica::ChuteGiratorioMeio);
+    }
+    Q_INVOKABLE void onButtonVermelhoChuteCabecaClicked()
+    {
+        pontuar(Lado::Vermelho, Tecnica::ChuteCabeca);
+    }
+    Q_INVOKABLE void onButtonVermelhoChuteGiratorioCabecaClicked()
+    {
+        pontuar(Lado::Vermelho, Tecnica::ChuteGiratorioCabeca);
+    }
+    Q_INVOKABLE void onButtonVermelhoFaltaClicked() { pontuar(Lado::Vermelho, Tecnica::Falta); }
+    Q_INVOKABLE void desfazer(Lado lado);
+    Q_INVOKABLE void decisaoDosArbitros(Lado lado);
+    Q_INVOKABLE void onButtonNovaLutaClicked();
+    Q_INVOKABLE void setResultadoVisivel(bool visivel);
 
     void start() override { init(); }
     void fixedUpdate(double dt) override;
 
 Q_SIGNALS:
     void stateChanged();
+    void anuncioChanged();
 
 protected:
     void onShown() override { init(); }
 
 private:
-    static inline const QString kAzul = QStringLiteral("AZUL");
-    static inline const QString kVermelho = QStringLiteral("VERMELHO");
+    // What ended a period on a scoring action, kept so that taking that action back can put
+    // the fight back where it stood.
+    struct FechoPorPontos
+    {
+        Fase fase;
+        double tempo;
+        qint32 roundAtual;
+        int periodo;
+    };
+    struct Decisao
+    {
+        Lado vencedor;
+        QString texto;
+    };
 
     void init();
-    void eventoPreenchePlacar(const QString &cor, qint32 valor);
+    void pontuar(Lado lado, Tecnica tecnica);
+    qint32 valor(Tecnica tecnica) const;
+    bool podePontuar() const;
+    // The decision the points of the open period (the fight, in cumulative scoring) call for.
+    std::optional<Decisao> decisaoPorPontos(int periodo) const;
+    void verificarPontos();
+    void fimDoTempo();
+    void fecharPorPontos(const Decisao &d);
+    void roundVencido(Lado lado, const QString &decisao, const QString &previo);
+    void pontoDeOuro(const QString &previo);
+    void encerrar(Lado lado, const QString &decisao, const QString &texto);
+    void reabrir();
+    void iniciarPeriodo(bool ouro);
+    void guardarNoHistorico();
+    qint32 roundsVencidos(Lado lado) const;
+    QString nome(Lado lado) const;
+    QString textoRound(int periodo, Lado lado, const QString &decisao) const;
+
+    void refresh();
     void showClock();
     void showRound();
     void announce(const QString &text);
+    void falar(const QString &text);
+    void tocar(const QByteArray &cue);
 
     Button *m_btBack;
-    Button *m_btAzulSoco;
-    Button *m_btAzulChuteMeio;
-    Button *m_btAzulChuteGiratorioMeio;
-    Button *m_btAzulChuteGiratorioCabeca;
-    Button *m_btAzulFalta;
-    Button *m_btVermelhoSoco;
-    Button *m_btVermelhoChuteMeio;
-    Button *m_btVermelhoChuteGiratorioMeio;
-    Button *m_btVermelhoChuteGiratorioCabeca;
-    Button *m_btVermelhoFalta;
-    TextLabel *m_txAzulPlacar;
-    TextLabel *m_txVermelhoPlacar;
+    Button *m_bt[2][6];
+    Button *m_btDesfazer[2];
+    Button *m_btPausa;
+    Button *m_btDecisao[2];
+    Button *m_btNovaLuta;
+    Button *m_btVerPlacar;
+    Button *m_btResultado;
+    TextLabel *m_txPlacar[2];
+    TextLabel *m_txFaltas[2];
+    TextLabel *m_txRounds[2];
     TextLabel *m_txContadorBotao;
     TextLabel *m_txRound;
-    TextLabel *m_txNomeAtletaAzul;
-    TextLabel *m_txNomeAtletaVermelho;
+    TextLabel *m_txFase;
+    TextLabel *m_txNome[2];
+    TextLabel *m_txResultadoVencedor;
+    TextLabel *m_txResultadoDecisao;
+    TextLabel *m_txResultadoDataHora;
     Button *m_timerCountDown;
 
     bool m_ehPausa = false;
-    bool m_ehIntervalo = false;
-    bool m_ehFinal = false;
-    bool m_lutaEncerrada = false;
+    Fase m_fase = Fase::Round;
+    bool m_decisaoDoRound = false; // the table decides a tied round, not the fight
+    bool m_resultadoVisivel = false;
     QString m_vencedor;
+    Lado m_ladoVencedor = Lado::Nenhum;
+    QString m_decisao;
+    QString m_anuncio;
+    QString m_idLuta;
+    QDateTime m_fim;
     qint32 m_roundAtual = 0;
     qint32 m_pontosAzul = 0;
     qint32 m_pontosVermelho = 0;
     // Seconds: left in the round, or elapsed in the interval. A double, so that thousands of
     // 0.02 s steps still end a phase on the tick the arithmetic says.
     double m_tempoCorrido = 0.0;
+    FightScore m_placar;
+    // Corrections reach actions from this index on: the open period's in round-wins scoring,
+    // the whole fight's in cumulative scoring.
+    qsizetype m_desfazerDesde = 0;
+    std::optional<FechoPorPontos> m_fecho;
 };

@@ -66,7 +66,10 @@ void ARSceneController::onDecoded(const QRScanResult &result)
     switch (result.kind) {
     case QRScanResult::Kind::Card:
         m_lastIdentifier = result.text;
-        m_textResult->setText(kCardText.arg(result.text));
+        if (cardHandler && cardHandler(result.text))
+            m_textResult->setText(kToDeskText.arg(result.text));
+        else
+            m_textResult->setText(kCardText.arg(result.text) + u'\n' + kRefereeHintText);
         break;
     case QRScanResult::Kind::BadCard:
         m_textResult->setText(kBadCardText);
@@ -83,6 +86,10 @@ void ARSceneController::onDecoded(const QRScanResult &result)
 
 void ARSceneController::OnButtonBackClicked()
 {
+    if (backHandler) {
+        backHandler();
+        return;
+    }
     if (auto *scenes = SceneManager::instance())
         scenes->loadScene(AppInfo::mainSceneName);
 }

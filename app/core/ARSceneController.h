@@ -9,7 +9,9 @@
 #include "TextLabel.h"
 
 #include <QPointer>
+
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 // The QR-reading scene: the first camera's live picture, the code it shows read back (a card's
 // code to the athlete identifier it carries, any other code as its text), and the way back to
@@ -28,6 +30,10 @@ public:
     static inline const QString kHintText
         = QStringLiteral("Aponte a câmera para o QR Code do cartão.");
     static inline const QString kCardText = QStringLiteral("Identificador do atleta: %1");
+    static inline const QString kRefereeHintText
+        = QStringLiteral("Entre como árbitro para ver os dados do atleta.");
+    static inline const QString kToDeskText
+        = QStringLiteral("Abrindo o atleta %1 na mesa do árbitro…");
     static inline const QString kBadCardText = QStringLiteral("QR Code de cartão inválido.");
 
     explicit ARSceneController(QObject *parent = nullptr);
@@ -45,6 +51,13 @@ public:
     void start() override;
 
     Q_INVOKABLE void OnButtonBackClicked();
+
+    // What the app makes of a card read, set by whoever builds the scene: true when it took the
+    // card (a referee's desk loads the athlete; the scene is left), false to only show the
+    // identifier. Unset: only shown.
+    std::function<bool(const QString &athleteId)> cardHandler;
+    // Where "Voltar" leads; unset: the main scene.
+    std::function<void()> backHandler;
 
 Q_SIGNALS:
     // A code different from the one read before it.

@@ -8,14 +8,16 @@
 #include "DorvelController.h"
 #include "Handshake.h"
 #include "MessageDialogCreator.h"
+#include "OneShotBody.h"
 #include "SceneManager.h"
+#include "ServerReply.h"
 #include "SmsRequests.h"
 #include "TarnServicesMobileAPI.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkRequest>
 
-#include <memory>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +32,36 @@ QString nonNull(QString s)
     if (s.isNull())
         return QString(u""_s);
     return s;
+}
+
+// Every occurrence of `tag` removed in one pass, like QString::remove; `bytes` itself when there is
+// none. A search for the tag's rare first byte is far quicker than a general matcher over a reply
+// that is mostly a photo's digits.
+QByteArray withoutTag(const QByteArray &bytes, QByteArrayView tag)
+{
+    const char *const begin = bytes.constData();
+    const char *const end = begin + bytes.size();
+    const char *copied = begin;
+    QByteArray out;
+    const char *at = begin;
+    while (at < end) {
+        at = static_cast<const char *>(std::memchr(at, tag.front(), size_t(end - at)));
+        if (!at)
+            break;
+        if (end - at < tag.size() || std::memcmp(at, tag.data(), size_t(tag.size())) != 0) {
+            ++at;
+            continue;
+        }
+        if (out.isNull())
+            out.reserve(bytes.size());
+        out.append(copied, at - copied);
+        at += tag.size();
+        copied = at;
+    }
+    if (out.isNull())
+        return bytes;
+    out.append(copied, end - copied);
+    return out;
 }
 
 bool callerGone(const QPointer<QObject> &context, bool hasContext)
@@ -47,13 +79,13 @@ TarnServicesAPI::TarnServicesAPI(QObject *parent)
     // Keep-alive connections are reused between requests; redirects are not followed, the
     // servlet never sends one and following it could leave https.
     m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    DorvelController::smsRequestSender = [](const QString &phoneNumber, GetResponse onReply,
-                                            QObject *context) {
-        if (!instance)
-            return false;
-        instance->Get(SmsRequests::requestQuery(phoneNumber), std::move(onReply), context);
-        return true;
-    };
+    DorvelController::smsRequestSender
+        = [](const QString &phoneNumber, GetResponse onReply, QObject *context) {
+              if (!instance)
+                  return false;
+              instance->Get(SmsRequests::requestQuery(phoneNumber), std::move(onReply), context);
+              return true;
+          };
 }
 
 TarnServicesAPI::~TarnServicesAPI()
@@ -63,10 +95,9 @@ TarnServicesAPI::~TarnServicesAPI()
 
 QString TarnServicesAPI::cleanReply(const QByteArray &body)
 {
-    QString text = QString::fromUtf8(body);
-    text.remove(u"<html>"_s);
-    text.remove(u"</html>"_s);
-    return nonNull(text.trimmed());
+    // The tags are removed from the bytes, before decoding: in UTF-8 they can only stand for
+    // themselves, and a reply with a photo is decoded and copied once instead of three times.
+    return nonNull(QString::fromUtf8(withoutTag(withoutTag(body, "<html>"), "</html>")).trimmed());
 }
 
 QUrl TarnServicesAPI::buildUrl(const QString &endpoint, const QString &query)
@@ -78,10 +109,26 @@ QUrl TarnServicesAPI::buildUrl(const QString &endpoint, const QString &query)
     return QUrl::fromEncoded(full.toUtf8(), QUrl::StrictMode);
 }
 
-bool TarnServicesAPI::failedToConnect(QNetworkReply *reply)
+// Everything one attempt owns, a child of its reply: destroying the transport (and with it the
+// network manager and every reply in flight) frees it too.
+class TarnServicesAPI::RequestState : public QObject
 {
-    // The request never reached a server: nothing was done there, so trying again is safe.
-    // Time-outs and drops after the request went out are not retried.
+public:
+    using QObject::QObject;
+    OneShotBody *body = nullptr;
+    QByteArray buffer;
+    bool overLimit = false;
+    bool sent = false; // the whole request was written (Qt knows this for a non-empty body)
+    bool coldStart = false; // no connection to the server could be open when it started
+    bool encrypted = false; // a TLS handshake completed for it
+};
+
+bool TarnServicesAPI::neverReachedServer(QNetworkReply *reply, const RequestState &state, bool tls)
+{
+    // Only a request that certainly did not reach a server may go out again: the server may
+    // already have acted on one that did (an enrolment, a payment), whatever became of the reply.
+    if (state.sent || state.body->resendRefused() || !state.buffer.isEmpty())
+        return false;
     if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
         return false;
     switch (reply->error()) {
@@ -92,45 +139,138 @@ bool TarnServicesAPI::failedToConnect(QNetworkReply *reply)
     case QNetworkReply::NetworkSessionFailedError:
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::UnknownNetworkError: // network unreachable, no route
         return true;
+    case QNetworkReply::OperationCanceledError: // the transfer time-out
+    case QNetworkReply::TimeoutError:
+        // A time-out while connecting. Qt does not show when a GET went out, but over TLS a
+        // new connection reports its handshake to the request it carries first, and the
+        // request follows it at once; with no connection open when the request started, no
+        // handshake means it never went out. Over plain HTTP (loopback only) nothing shows it,
+        // so such a time-out is never taken for one.
+        return tls && state.coldStart && !state.encrypted;
     default:
         return false;
     }
 }
 
-QNetworkReply *TarnServicesAPI::send(const QUrl &url, const QByteArray *postData,
-                                     const QString &contentType)
-{
-    QNetworkRequest request(url);
-    request.setTransferTimeout(AppConfig::current().transferTimeoutMs);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    Q_EMIT attemptStarted(url, postData != nullptr);
-    qCDebug(lcCore).noquote() << (postData ? "POST" : "GET")
-                              << DebugLog::redact(url.toString(QUrl::FullyEncoded));
-    if (postData) {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-        return m_nam->post(request, *postData);
-    }
-    return m_nam->get(request);
-}
-
-void TarnServicesAPI::watchSize(QNetworkReply *reply, QByteArray *buffer)
+void TarnServicesAPI::watchSize(QNetworkReply *reply, RequestState *state)
 {
     // Read as the data arrives so the limit bounds memory, not just the final size.
     const qint64 limit = AppConfig::current().replyLimitBytes;
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, buffer, limit] {
-        buffer->append(reply->readAll());
-        if (buffer->size() > limit) {
+    connect(reply, &QNetworkReply::readyRead, state, [reply, state, limit] {
+        state->buffer.append(reply->readAll());
+        if (state->buffer.size() > limit) {
             qCWarning(lcCore) << "reply larger than" << limit << "bytes, aborted";
-            buffer->clear();
-            buffer->squeeze();
-            reply->setProperty("dorvelOverLimit", true);
+            state->buffer = QByteArray();
+            state->overLimit = true;
             reply->abort();
         }
     });
 }
 
-void TarnServicesAPI::Get(const QString &querystring, GetResponse callbackResponse, QObject *context)
+void TarnServicesAPI::start(const Attempt &attempt)
+{
+    QNetworkRequest request(attempt.url);
+    request.setTransferTimeout(AppConfig::current().transferTimeoutMs);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    // The body is handed to Qt as it is, never copied into a buffer Qt could rewind.
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+    // Idle connections are dropped before the server's own idle limit (30 s) closes them, so a
+    // request seldom meets a connection the server is closing at that moment.
+    request.setAttribute(QNetworkRequest::ConnectionCacheExpiryTimeoutSecondsAttribute,
+                         kIdleConnectionSeconds);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, attempt.data.size());
+    if (attempt.post)
+        request.setHeader(QNetworkRequest::ContentTypeHeader, attempt.contentType);
+
+    Q_EMIT attemptStarted(attempt.url, attempt.post);
+    qCDebug(lcCore).noquote() << (attempt.post ? "POST" : "GET")
+                              << DebugLog::redact(attempt.url.toString(QUrl::FullyEncoded));
+    auto *body = new OneShotBody(attempt.data);
+    // A custom verb even for GET: Qt resends idempotent methods on its own after an early close.
+    QNetworkReply *reply = m_nam->sendCustomRequest(request, attempt.post ? "POST" : "GET", body);
+    auto *state = new RequestState(reply);
+    body->setParent(state);
+    state->body = body;
+    connect(reply, &QNetworkReply::requestSent, state, [state] { state->sent = true; });
+    state->coldStart = !m_connectionUsed.isValid()
+        || m_connectionUsed.hasExpired(qint64(kIdleConnectionSeconds) * 1000);
+    connect(reply, &QNetworkReply::encrypted, state, [this, state] {
+        state->encrypted = true;
+        m_connectionUsed.start();
+    });
+    watchSize(reply, state);
+    connect(reply, &QNetworkReply::finished, this,
+            [this, reply, state, attempt] { finish(reply, state, attempt); });
+}
+
+void TarnServicesAPI::finish(QNetworkReply *reply, RequestState *state, const Attempt &attempt)
+{
+    reply->deleteLater();
+    // An aborted reply (time-out, over the limit) is closed and has nothing left to read.
+    if (!state->overLimit && reply->isOpen())
+        state->buffer.append(reply->readAll());
+    const bool tls = attempt.url.scheme() == u"https"_s;
+    if (!attempt.post && neverReachedServer(reply, *state, tls)) {
+        qCInfo(lcCore) << "could not connect:" << reply->error();
+        --retryCount;
+        if (retryCount >= 1) {
+            start(attempt);
+            return;
+        }
+        deliver(attempt, QString());
+        return;
+    }
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+        // No reply at all: dropped, timed out, refused to a POST, or sent again by Qt's HTTP
+        // layer and stopped. Null, so the handlers can say that the server was not reached.
+        qCInfo(lcCore) << "no reply:" << reply->error();
+        deliver(attempt, QString());
+        return;
+    }
+    m_connectionUsed.start();
+    const QString text = cleanReply(state->buffer);
+    state->buffer = QByteArray();
+    if (text.contains(u"USER_NOT_AUTHENTICATE"_s)
+        || (attempt.post && text.contains(u"USER_ID_NOT_FOUND"_s))) {
+        runSessionExpired();
+        return;
+    }
+    deliver(attempt, text);
+}
+
+void TarnServicesAPI::deliver(const Attempt &attempt, const QString &text)
+{
+    if (!attempt.cb || callerGone(attempt.context, attempt.hasContext))
+        return;
+    // The reply's line in the log names its action.
+    const QString query = attempt.url.query(QUrl::FullyDecoded);
+    const qsizetype at = query.indexOf(u"ACTION="_s);
+    const QString action = at < 0 ? QString() : query.mid(at + 7).section(u'&', 0, 0);
+    ServerReply::ActionScope scope(action);
+    attempt.cb(text);
+}
+
+void TarnServicesAPI::deliverLater(GetResponse cb, QString text, QObject *context)
+{
+    // Callers may still be setting up after Get() returns (showing the busy sign, say), so a
+    // callback never runs inside the call.
+    if (!cb)
+        return;
+    QPointer<QObject> guard(context);
+    const bool hasContext = context != nullptr;
+    QMetaObject::invokeMethod(
+        this,
+        [cb = std::move(cb), text = std::move(text), guard, hasContext] {
+            if (!callerGone(guard, hasContext))
+                cb(text);
+        },
+        Qt::QueuedConnection);
+}
+
+void TarnServicesAPI::Get(const QString &querystring, GetResponse callbackResponse,
+                          QObject *context)
 {
     retryCount = kAttempts;
     QString query = querystring;
@@ -138,44 +278,15 @@ void TarnServicesAPI::Get(const QString &querystring, GetResponse callbackRespon
     const QString error = AppConfig::checkEndpoint(TarnServicesMobileAPI::urlFirstServer);
     if (!error.isEmpty()) {
         qCWarning(lcCore).noquote() << error;
-        if (callbackResponse)
-            callbackResponse(QString());
+        deliverLater(std::move(callbackResponse), QString(), context);
         return;
     }
-    startGet(buildUrl(TarnServicesMobileAPI::urlFirstServer, query), std::move(callbackResponse),
-             QPointer<QObject>(context), context != nullptr);
-}
-
-void TarnServicesAPI::startGet(const QUrl &url, GetResponse cb, QPointer<QObject> context,
-                               bool hasContext)
-{
-    QNetworkReply *reply = send(url, nullptr, {});
-    auto *buffer = new QByteArray;
-    watchSize(reply, buffer);
-    connect(reply, &QNetworkReply::finished, this, [=, this, cb = std::move(cb), context = std::move(context)] {
-        std::unique_ptr<QByteArray> body(buffer);
-        reply->deleteLater();
-        if (!reply->property("dorvelOverLimit").toBool())
-            body->append(reply->readAll());
-        if (failedToConnect(reply)) {
-            qCInfo(lcCore) << "could not connect:" << reply->error();
-            --retryCount;
-            if (retryCount >= 1) {
-                startGet(url, cb, context, hasContext);
-                return;
-            }
-            if (cb && !callerGone(context, hasContext))
-                cb(QString());
-            return;
-        }
-        const QString text = cleanReply(*body);
-        if (text.contains(u"USER_NOT_AUTHENTICATE"_s)) {
-            runSessionExpired();
-            return;
-        }
-        if (cb && !callerGone(context, hasContext))
-            cb(text);
-    });
+    Attempt attempt;
+    attempt.url = buildUrl(TarnServicesMobileAPI::urlFirstServer, query);
+    attempt.cb = std::move(callbackResponse);
+    attempt.context = context;
+    attempt.hasContext = context != nullptr;
+    start(attempt);
 }
 
 void TarnServicesAPI::Post(const QString &queryString, const QByteArray &data,
@@ -185,34 +296,18 @@ void TarnServicesAPI::Post(const QString &queryString, const QByteArray &data,
     const QString error = AppConfig::checkEndpoint(TarnServicesMobileAPI::urlFirstServer);
     if (!error.isEmpty()) {
         qCWarning(lcCore).noquote() << error;
-        if (callbackResponse)
-            callbackResponse(QString(u""_s));
+        deliverLater(std::move(callbackResponse), QString(), context);
         return;
     }
-    startPost(buildUrl(TarnServicesMobileAPI::urlFirstServer, queryString), data, contentType,
-              std::move(callbackResponse), QPointer<QObject>(context), context != nullptr);
-}
-
-void TarnServicesAPI::startPost(const QUrl &url, const QByteArray &data, const QString &contentType,
-                                GetResponse cb, QPointer<QObject> context, bool hasContext)
-{
-    QNetworkReply *reply = send(url, &data, contentType);
-    auto *buffer = new QByteArray;
-    watchSize(reply, buffer);
-    connect(reply, &QNetworkReply::finished, this, [=, this, cb = std::move(cb), context = std::move(context)] {
-        std::unique_ptr<QByteArray> body(buffer);
-        reply->deleteLater();
-        if (!reply->property("dorvelOverLimit").toBool())
-            body->append(reply->readAll());
-        // A POST that never reached the server reports "", like any empty reply.
-        const QString text = cleanReply(*body);
-        if (text.contains(u"USER_ID_NOT_FOUND"_s) || text.contains(u"USER_NOT_AUTHENTICATE"_s)) {
-            runSessionExpired();
-            return;
-        }
-        if (cb && !callerGone(context, hasContext))
-            cb(text);
-    });
+    Attempt attempt;
+    attempt.url = buildUrl(TarnServicesMobileAPI::urlFirstServer, queryString);
+    attempt.post = true;
+    attempt.data = data;
+    attempt.contentType = contentType;
+    attempt.cb = std::move(callbackResponse);
+    attempt.context = context;
+    attempt.hasContext = context != nullptr;
+    start(attempt);
 }
 
 void TarnServicesAPI::runSessionExpired()

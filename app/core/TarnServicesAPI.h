@@ -4,6 +4,7 @@
 #include "Behaviour.h"
 #include "CurrentInstance.h"
 
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QString>
@@ -19,7 +20,8 @@ class TarnServicesAPI : public Behaviour
 {
     Q_OBJECT
 public:
-    // Receives the cleaned reply; a null QString when a GET never connected.
+    // Receives the cleaned reply; a null QString when no reply came at all (a GET that never
+    // connected after every attempt, or any request the server dropped or never answered).
     using GetResponse = std::function<void(const QString &response)>;
 
     explicit TarnServicesAPI(QObject *parent = nullptr);
@@ -34,6 +36,8 @@ public:
     // One budget for the whole transport, reset by every Get().
     int retryCount = 5;
     static constexpr int kAttempts = 5;
+    // Below the server's idle limit: see start().
+    static constexpr int kIdleConnectionSeconds = 20;
 
     // `context`, when given, ties the callback to an object: if it dies first the reply is dropped,
     // so a reply can never reach a controller of a scene that is gone.
@@ -58,14 +62,28 @@ Q_SIGNALS:
     void sessionExpired();
 
 private:
-    struct Pending;
-    void startGet(const QUrl &url, GetResponse cb, QPointer<QObject> context, bool hasContext);
-    void startPost(const QUrl &url, const QByteArray &data, const QString &contentType,
-                   GetResponse cb, QPointer<QObject> context, bool hasContext);
-    QNetworkReply *send(const QUrl &url, const QByteArray *postData, const QString &contentType);
-    void watchSize(QNetworkReply *reply, QByteArray *buffer);
+    // What a request needs to be sent again after a failure to connect.
+    struct Attempt
+    {
+        QUrl url;
+        bool post = false;
+        QByteArray data;
+        QString contentType;
+        GetResponse cb;
+        QPointer<QObject> context;
+        bool hasContext = false;
+    };
+    class RequestState;
+
+    void start(const Attempt &attempt);
+    void finish(QNetworkReply *reply, RequestState *state, const Attempt &attempt);
+    void deliver(const Attempt &attempt, const QString &text);
+    void deliverLater(GetResponse cb, QString text, QObject *context);
+    void watchSize(QNetworkReply *reply, RequestState *state);
     void runSessionExpired();
-    static bool failedToConnect(QNetworkReply *reply);
+    static bool neverReachedServer(QNetworkReply *reply, const RequestState &state, bool tls);
 
     QNetworkAccessManager *m_nam = nullptr;
+    // Last sign of an open connection to the server (a reply, a TLS handshake).
+    QElapsedTimer m_connectionUsed;
 };

@@ -8,6 +8,7 @@
 #include "MessageDialogCreator.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
+#include "SceneManager.h"
 #include "SmsRequests.h"
 #include "TarnServicesAPI.h"
 
@@ -42,15 +43,29 @@ void TarnServicesMobileAPI::OpenSessionOpenSession()
 
 void TarnServicesMobileAPI::SendHello()
 {
-    const QString query =
-        ProtocalCommand::fillTemplate(ProtocalCommand::HELLO, {{u"GAME_ID"_s, AppInfo::appNameID}});
+    const QString query = ProtocalCommand::fillTemplate(ProtocalCommand::HELLO,
+                                                        {{u"GAME_ID"_s, AppInfo::appNameID}});
     if (auto *api = TarnServicesAPI::GetAPI())
-        api->Get(query, [this](const QString &r) { OnSendHello(r); }, this);
+        api->Get(
+            query, [this](const QString &r) { OnSendHello(r); }, this);
 }
 
 void TarnServicesMobileAPI::OnSendHello(const QString &response)
 {
-    QueryStringParser::Init(response.isNull() ? QString(u""_s) : response.trimmed());
+    if (response.isNull()) {
+        // Without a session nothing works, and the menu would only stay empty: say why and
+        // offer to start over.
+        qCInfo(lcCore) << "HELLO got no reply; the service is unreachable";
+        MessageDialogCreator::ShowMessageDialog(
+            AppInfo::appName, kUnreachableText, u"Tentar novamente"_s, u"Fechar"_s,
+            [] {
+                if (auto *scenes = SceneManager::instance())
+                    scenes->loadScene(u"SplashScreen"_s);
+            },
+            {}, false);
+        return;
+    }
+    QueryStringParser::Init(response.trimmed());
     if (QueryStringParser::GetString(u"STATUS"_s) != u"SUCCESS")
         return;
     const QString message = QueryStringParser::GetString(u"MESSAGE"_s);
@@ -66,7 +81,8 @@ void TarnServicesMobileAPI::Challenge(const QString &challenger)
     const QString query = ProtocalCommand::fillTemplate(ProtocalCommand::CHALLENGER,
                                                         {{u"CHALLENGER"_s, challenger}});
     if (auto *api = TarnServicesAPI::GetAPI())
-        api->Get(query, [this](const QString &r) { OnChallenge(r); }, this);
+        api->Get(
+            query, [this](const QString &r) { OnChallenge(r); }, this);
 }
 
 void TarnServicesMobileAPI::OnChallenge(const QString &response)
@@ -80,11 +96,10 @@ void TarnServicesMobileAPI::OnChallenge(const QString &response)
         Q_EMIT sessionOpenedChanged(true);
         return;
     }
-    MessageDialogCreator::ShowMessageDialog(
-        AppInfo::appName,
-        u"Não foi possivel Conectar ao Servidor.\n"_s + QueryStringParser::GetString(u"ERROR"_s)
-            + u'.',
-        u"Ok"_s, nullptr);
+    MessageDialogCreator::ShowMessageDialog(AppInfo::appName,
+                                            u"Não foi possivel Conectar ao Servidor.\n"_s
+                                                + QueryStringParser::GetString(u"ERROR"_s) + u'.',
+                                            u"Ok"_s, nullptr);
 }
 
 void TarnServicesMobileAPI::SendSMSConfirmation(const QString &phoneNumber,
@@ -97,12 +112,15 @@ void TarnServicesMobileAPI::SendSMSConfirmation(const QString &phoneNumber,
         qCWarning(lcCore) << "no transport: SMS not requested";
         return;
     }
-    api->Get(query, [this](const QString &response) {
-        const SmsRequests::RequestReply reply = SmsRequests::readRequestReply(response);
-        // A copy: the callback may send the next request, which replaces the member.
-        if (const OnSendSMSConfirmation latest = onSendSMSConfirmation)
-            latest(reply.success, reply.success ? reply.code : reply.error);
-    }, this);
+    api->Get(
+        query,
+        [this](const QString &response) {
+            const SmsRequests::RequestReply reply = SmsRequests::readRequestReply(response);
+            // A copy: the callback may send the next request, which replaces the member.
+            if (const OnSendSMSConfirmation latest = onSendSMSConfirmation)
+                latest(reply.success, reply.success ? reply.code : reply.error);
+        },
+        this);
 }
 
 void TarnServicesMobileAPI::SendSMSConfirmationCode(const QString &phoneNumber,
@@ -116,9 +134,12 @@ void TarnServicesMobileAPI::SendSMSConfirmationCode(const QString &phoneNumber,
         qCWarning(lcCore) << "no transport: SMS code not sent";
         return;
     }
-    api->Get(query, [this](const QString &response) {
-        const bool success = SmsRequests::readConfirmationReply(response);
-        if (const OnSendSMSConfirmationCode latest = onSendSMSConfirmationCode)
-            latest(success);
-    }, this);
+    api->Get(
+        query,
+        [this](const QString &response) {
+            const bool success = SmsRequests::readConfirmationReply(response);
+            if (const OnSendSMSConfirmationCode latest = onSendSMSConfirmationCode)
+                latest(success);
+        },
+        this);
 }

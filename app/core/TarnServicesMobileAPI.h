@@ -23,6 +23,11 @@ public:
     using OnSendSMSConfirmation = std::function<void(bool success, const QString &code)>;
     using OnSendSMSConfirmationCode = std::function<void(bool success)>;
 
+    // Shown when HELLO gets no reply at all.
+    static inline const QString kUnreachableText
+        = QStringLiteral("Não foi possível alcançar o serviço do DorvelSystem.\n"
+                         "Por favor verifique sua conexão e tente novamente.");
+
     static CurrentInstance<TarnServicesMobileAPI> Instance;
     static QString urlFirstServer;
 

@@ -2,6 +2,7 @@
 #include "PanelClassificacaoCtrl.h"
 
 #include "AgeCategory.h"
+#include "AnnuityStatus.h"
 #include "AppInfo.h"
 #include "DebugLog.h"
 #include "EventsLog.h"
@@ -59,6 +60,8 @@ PanelClassificacaoCtrl::PanelClassificacaoCtrl(QObject *parent)
     , m_buttonInscreverFiliado(
           Widgets::named(new Button(u"Inscrever"_s, this), u"buttonInscreverFiliado"_s))
     , m_buttonBack(Widgets::named(new Button(u"Voltar"_s, this), u"buttonBack"_s))
+    , m_buttonLerCarteirinha(
+          Widgets::named(new Button(u"Ler carteirinha"_s, this), u"buttonLerCarteirinha"_s))
 {
     m_idAtleta->setPlaceholder(u"Registro do filiado (ex.: ZQ1007)"_s);
     m_peso->setPlaceholder(u"kg"_s);
@@ -78,6 +81,8 @@ PanelClassificacaoCtrl::PanelClassificacaoCtrl(QObject *parent)
     connect(m_buttonInscreverFiliado, &Button::clicked, this,
             &PanelClassificacaoCtrl::onButtonInscreverFiliadoClicked);
     connect(m_buttonBack, &Button::clicked, this, &PanelClassificacaoCtrl::OnButtonBackClicked);
+    connect(m_buttonLerCarteirinha, &Button::clicked, this,
+            &PanelClassificacaoCtrl::onButtonLerCarteirinhaClicked);
 }
 
 QStringList PanelClassificacaoCtrl::preencheListaCategoria()
@@ -111,6 +116,7 @@ void PanelClassificacaoCtrl::setUp()
     m_ddListaCategoria->setOptions(preencheListaCategoria());
     m_ddPeso->setOptions({});
     m_ddPeso->setOptions(preencheListaPeso());
+    restoreChoices();
     getListaEventos();
 }
 
@@ -157,6 +163,7 @@ void PanelClassificacaoCtrl::onEventListReply(const QString &response)
     // Every piece, the empty one after the last "*" too: the list is the server's, as it came.
     m_ddEvento->setOptions(
         ProtocalCommand::getListGeneric(u"*"_s, QueryStringParser::GetString(u"LISTA_EVENTO"_s)));
+    restoreChoices();
 }
 
 void PanelClassificacaoCtrl::onButtonLocalizarClicked()
@@ -195,7 +202,8 @@ void PanelClassificacaoCtrl::onAthleteReply(const QString &response)
         return;
     }
     const QString filiado = QueryStringParser::GetString(u"FILIADO"_s);
-    qCInfo(lcEvents).noquote() << u"FILIADO: "_s + DebugLog::redact(filiado);
+    qCDebug(lcEvents).noquote() << u"FILIADO: "_s
+            + ServerReply::forDebugLog(u"FILIADO="_s + filiado);
     QString error;
     auto record = UserInfo::UserInfoFromJSON(filiado, &error);
     if (!record) {
@@ -214,7 +222,8 @@ void PanelClassificacaoCtrl::fillFromRecord(const UserInfo &record)
 {
     m_nomeUsuario->setText(record.nomeCompleto);
     m_academia->setText(record.academia);
-    m_anuidade->setText(record.anuidade);
+    // "2025 (em dia)" rather than the record's code "ANU2025".
+    m_anuidade->setText(AnnuityStatus::readableText(record.anuidade, today().year()));
     m_dtNascto->setText(record.dtNascto);
     if (const auto category = AgeCategory::indexForBirthDate(record.dtNascto, today()))
         m_ddListaCategoria->setIndex(*category);

@@ -38,6 +38,7 @@ class PanelClassificacaoCtrl : public PanelController
     Q_PROPERTY(Button *buttonClassificacao READ buttonClassificacao CONSTANT)
     Q_PROPERTY(Button *buttonInscreverFiliado READ buttonInscreverFiliado CONSTANT)
     Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
+    Q_PROPERTY(Button *buttonLerCarteirinha READ buttonLerCarteirinha CONSTANT)
 public:
     explicit PanelClassificacaoCtrl(QObject *parent = nullptr);
 
@@ -59,6 +60,7 @@ public:
     Button *buttonClassificacao() const { return m_buttonClassificacao; }
     Button *buttonInscreverFiliado() const { return m_buttonInscreverFiliado; }
     Button *buttonBack() const { return m_buttonBack; }
+    Button *buttonLerCarteirinha() const { return m_buttonLerCarteirinha; }
 
     // The loaded athlete; null when none is loaded.
     const UserInfo *atleta() const { return m_atleta ? &*m_atleta : nullptr; }
@@ -69,6 +71,17 @@ public:
     Q_INVOKABLE void onButtonClassificacaoClicked();
     Q_INVOKABLE void onButtonInscreverFiliadoClicked();
     Q_INVOKABLE void OnButtonBackClicked();
+    // Leaves for the QR-reading scene; a card read there comes back to this desk.
+    Q_INVOKABLE void onButtonLerCarteirinhaClicked();
+
+    // The reader's way back to the desk, which lives in the main scene: the next main scene
+    // opens on the desk, with the event and modality chosen before, and loads the athlete
+    // whose card was read (nobody when `athleteId` is empty, the reader left without a card).
+    static void returnFromReader(const QString &athleteId);
+    // Loads the athlete as the desk's own search does, from the identifier a card carries.
+    void loadScannedCard(const QString &athleteId);
+    // Forgets a trip to the reader; a fresh app run starts without one.
+    static void resetReaderTrip();
 
     // The identifier of an option "identifier-label": the text before the first "-", the whole
     // text when there is none.
@@ -91,6 +104,8 @@ public:
     // The day the age category is worked out on; the device's date unless a test sets one.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
 
+    void start() override;
+
 protected:
     void onShown() override;
 
@@ -101,6 +116,9 @@ private:
     static QStringList preencheListaPeso();
     void setUp();
     void onEventListReply(const QString &response);
+    // What the referee chose survives the trip to the reader, which replaces the main scene.
+    void keepChoices() const;
+    void restoreChoices();
     void preenchePanelDados(const QString &data);
     void onAthleteReply(const QString &response);
     void fillFromRecord(const UserInfo &record);
@@ -129,6 +147,7 @@ private:
     Button *m_buttonClassificacao;
     Button *m_buttonInscreverFiliado;
     Button *m_buttonBack;
+    Button *m_buttonLerCarteirinha;
     std::optional<UserInfo> m_atleta;
     bool m_setUpDone = false;
     bool m_eventListLoaded = false;

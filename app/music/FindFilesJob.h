@@ -8,10 +8,12 @@
 #include <QStringList>
 
 #include <functional>
+#include <sys/types.h>
+#include <vector>
 
 // Walks directory trees on a worker thread and collects every MP3 file in them: a directory's
-// own songs first, then its subdirectories' in name order. Nothing is de-duplicated, so a song
-// reached two ways is listed twice.
+// own songs first, then its subdirectories' in name order. Hidden folders and files are walked
+// like any other. Nothing is de-duplicated, so a song reached two ways is listed twice.
 class FindFilesJob : public ThreadJob
 {
 public:
@@ -32,9 +34,18 @@ protected:
     void OnFinished() override;
 
 private:
-    // `ancestors`: the canonical paths of the directories this walk is inside, so that a link
-    // back into one of them is not followed round and round.
-    void lePathMusicas(const QString &path, QStringList &ancestors);
+    // A directory as the file system knows it, whatever path or link reached it.
+    struct DirId
+    {
+        dev_t dev;
+        ino_t ino;
+        friend bool operator==(const DirId &, const DirId &) = default;
+    };
+
+    void lePathMusicas(const QString &path);
+    // `fd`: the open directory `id` at `path`, closed here. `ancestors`: the directories this walk
+    // is inside, so that a link back into one of them is not followed round and round.
+    void walk(int fd, const QString &path, DirId id, std::vector<DirId> &ancestors);
 
     QList<Musica> listOfMusics;
     QStringList listOfPath;

@@ -3,6 +3,8 @@
 
 #include "JsonWriter.h"
 
+using namespace Qt::StringLiterals;
+
 QByteArray Musica::listToJSON(const QList<Musica> &songs)
 {
     JsonWriter w(2 + songs.size() * 96);
@@ -20,4 +22,16 @@ QByteArray Musica::listToJSON(const QList<Musica> &songs)
     }
     w.put(']');
     return w.take();
+}
+
+bool Musica::fitsInReply(const QString &path)
+{
+    if (path.contains(u'&') || path.contains(u'='))
+        return false;
+    for (const QString &word :
+         {u"USER_NOT_AUTHENTICATE"_s, u"USER_ID_NOT_FOUND"_s, u"<html>"_s, u"</html>"_s}) {
+        if (path.contains(word))
+            return false;
+    }
+    return true;
 }

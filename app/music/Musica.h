@@ -16,4 +16,9 @@ struct Musica
     // The song list as SET_MUSICA_LIST carries it: a compact JSON array of {"path","nome"}
     // objects in list order, as UTF-8.
     static QByteArray listToJSON(const QList<Musica> &songs);
+
+    // Whether `path` can come back unchanged as a reply value (GET_WHAT_TO_DO's MUSICA): not with
+    // the reply's "&" and "=", nor with a word the transport reads as an expired session or an
+    // html tag it strips.
+    static bool fitsInReply(const QString &path);
 };

@@ -131,7 +131,22 @@ void PanelCreateEventController::onSearchFinished(const QList<Musica> &songs)
     countMusic = qint32(listMusicas.size());
     m_txTotalSongs->setText(QString::number(countMusic));
     m_txMusicasEnviadas->setText(u"Todos os diretórios lidos"_s);
+    m_txMusicasEncontradas->setText(songNames(listMusicas));
     PanelLoadingController::Hide();
+}
+
+QString PanelCreateEventController::songNames(const QList<Musica> &songs)
+{
+    if (songs.isEmpty())
+        return u"Nenhuma música encontrada."_s;
+    // A phone can hold thousands; the label lists the first ones and counts the rest.
+    QStringList names;
+    for (qsizetype i = 0; i < songs.size() && i < kListedSongs; ++i)
+        names.append(songs.at(i).nome);
+    QString text = names.join(u'\n');
+    if (songs.size() > kListedSongs)
+        text += u"\n… e mais "_s + QString::number(songs.size() - kListedSongs) + u" músicas"_s;
+    return text;
 }
 
 void PanelCreateEventController::onButtonCreateEventClicked()
@@ -158,6 +173,9 @@ void PanelCreateEventController::onCreateReply(const QString &response)
             u"Não foi possivel criar seu evento com esse nome.\n"_s
                 + QueryStringParser::GetString(u"ERROR"_s) + u"."_s,
             u"Ok"_s);
+    } else {
+        MessageDialogCreator::ShowMessageDialog(AppInfo::appName, u"Evento Criado com Sucesso."_s,
+                                                u"Ok"_s);
     }
     setFlags(true);
 }
@@ -198,5 +216,22 @@ void PanelCreateEventController::onListReply(const QString &response, const QLis
         return;
     }
     SongFolders::rememberUploaded(sent);
-    m_txMusicasEnviadas->setText(u"Lista transferida: "_s + QString::number(listMusicas.size()));
+    // The server keeps every song but plays only those whose path its replies can carry as it
+    // is; it says how many, and the ones left out are those.
+    QStringList refused;
+    for (const Musica &m : sent) {
+        if (!Musica::fitsInReply(m.path))
+            refused.append(m.nome);
+    }
+    bool ok = false;
+    const int total = QueryStringParser::GetString(u"TOTAL_MUSICAS"_s).toInt(&ok);
+    const int all = ok ? total : int(sent.size());
+    const int accepted = QueryStringParser::GetString(u"TOTAL_MUSICAS_HABILITADAS"_s).toInt(&ok);
+    QString text = u"Lista transferida: "_s
+        + QString::number(ok ? accepted : all - int(refused.size())) + u" de "_s
+        + QString::number(all) + u" músicas aceitas."_s;
+    if (!refused.isEmpty())
+        text += (refused.size() == 1 ? u"\nRecusada: "_s : u"\nRecusadas: "_s)
+            + refused.join(u", "_s);
+    m_txMusicasEnviadas->setText(text);
 }

@@ -33,6 +33,11 @@ class PanelCreateEventController : public PanelController
     Q_PROPERTY(Toggle *tgInserirPath READ tgInserirPath CONSTANT)
     Q_PROPERTY(TextLabel *textCurrentFolder READ textCurrentFolder CONSTANT)
 public:
+    // Songs named in the found list; the rest are counted.
+    static constexpr qsizetype kListedSongs = 200;
+    // What the found list shows: the songs' names, one a line.
+    static QString songNames(const QList<Musica> &songs);
+
     explicit PanelCreateEventController(QObject *parent = nullptr);
     ~PanelCreateEventController() override;
 

@@ -3,6 +3,7 @@
 
 #include "AppInfo.h"
 #include "DebugLog.h"
+#include "FrameLoop.h"
 #include "MessageDialogCreator.h"
 #include "MusicLog.h"
 #include "PanelsController.h"
@@ -12,8 +13,11 @@
 #include "SongFolders.h"
 #include "TarnServicesAPI.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -94,16 +98,22 @@ void PanelUseCreateEventController::onButtonBackClicked()
 
 void PanelUseCreateEventController::onHidden()
 {
-    // Nobody is left to follow the server once the player is closed.
+    // Nobody is left to follow the server once the player is closed, and an answer on its way
+    // must not start it again.
     if (MpPlayer)
         MpPlayer->stop();
     comando.clear();
+    forgetQuestionsInFlight();
 }
 
 void PanelUseCreateEventController::OnApplicationPause(bool pause)
 {
-    if (pause)
+    // Only a running player is parked; an idle or stopped one stays as it is, so coming back to
+    // the app does not start it.
+    if (pause && (comando == kWait || comando == kLoading || comando == kPlaySong)) {
         comando = kPause;
+        forgetQuestionsInFlight();
+    }
 }
 
 void PanelUseCreateEventController::OnApplicationFocus(bool focus)
@@ -153,31 +163,70 @@ void PanelUseCreateEventController::onButtonSearchEventClicked()
 
 void PanelUseCreateEventController::onButtonDeleteEventClicked()
 {
-    sendWithEvent(ProtocalCommand::DEL_ESTABELECIMENTO_MOBILE, u"Evento Apagado com Sucesso."_s);
+    // Deleting takes the event and its song list away for good: the user says so first.
+    MessageDialogCreator::ShowMessageDialog(
+        AppInfo::appName,
+        u"Apagar o evento \""_s + m_ifEventName->text()
+            + u"\"?\nO evento e a sua lista de músicas serão apagados."_s,
+        u"Apagar"_s, u"Cancelar"_s,
+        [self = QPointer(this)] {
+            if (self)
+                self->sendWithEvent(ProtocalCommand::DEL_ESTABELECIMENTO_MOBILE,
+                                    u"Evento Apagado com Sucesso."_s);
+        },
+        {}, false);
 }
 
 void PanelUseCreateEventController::onButtonPlayOnServerClicked()
 {
+    // The user asks now, whatever pause the failures before had set.
+    m_askInterval = kAskInterval;
     playMusic();
+}
+
+bool PanelUseCreateEventController::askIsDue() const
+{
+    const FrameLoop *loop = FrameLoop::instance();
+    return !m_asking && (!loop || loop->realTime() - m_lastAskAt >= m_askInterval);
 }
 
 void PanelUseCreateEventController::playMusic()
 {
+    // One question at a time: answers overtaking each other would each set the state, and a
+    // late one would restart the song that had just started.
+    if (m_asking)
+        return;
     TarnServicesAPI *api = TarnServicesAPI::GetAPI();
     if (!api)
         return;
     const QString query = ProtocalCommand::fillTemplate(
         ProtocalCommand::GET_WHAT_TO_DO, {{u"USER_ID"_s, TarnServicesAPI::sessionId}});
+    m_asking = true;
+    if (const FrameLoop *loop = FrameLoop::instance())
+        m_lastAskAt = loop->realTime();
+    const quint64 serial = m_stateSerial;
     api->Get(
-        query, [this](const QString &response) { onWhatToDoReply(response); }, this);
+        query,
+        [this, serial](const QString &response) {
+            m_asking = false;
+            if (serial != m_stateSerial) {
+                qCInfo(lcMusic) << "an answer for a player that has moved on, dropped";
+                return;
+            }
+            onWhatToDoReply(response);
+        },
+        this);
 }
 
 void PanelUseCreateEventController::onWhatToDoReply(const QString &response)
 {
     if (!ServerReply::read(lcMusic(), response)) {
         qCWarning(lcMusic).noquote() << QueryStringParser::GetString(u"ERROR"_s);
+        // A server that fails (or cannot be reached) is asked less and less often.
+        m_askInterval = std::min(kMaxAskInterval, m_askInterval * 2);
         return;
     }
+    m_askInterval = kAskInterval;
     comando = QueryStringParser::GetString(u"DO_IT"_s);
     if (comando != u"PLAY"_s)
         return;
@@ -196,8 +245,10 @@ void PanelUseCreateEventController::loadSong(const QString &path)
     comando = kLoading;
     // The server names the file; only a song of this device's own may be opened. A refused
     // one goes the way of a file that fails to load: the server is asked again.
+    m_loadingPath = path;
     if (!SongFolders::isPlayable(path)) {
         qCWarning(lcMusic).noquote() << u"not a song of this device, not opened: "_s + path;
+        sayCannotOpen();
         return;
     }
     AudioService *audio = AudioService::instance();
@@ -206,9 +257,28 @@ void PanelUseCreateEventController::loadSong(const QString &path)
     if (!clip) {
         comando = kError;
         qCWarning(lcMusic).noquote() << error;
+        playbackFailed(QFileInfo(path).fileName());
         return;
     }
     www = clip;
+}
+
+void PanelUseCreateEventController::sayCannotOpen()
+{
+    m_txMusicasEnviadas->setText(u"Não foi possível abrir a música "_s
+                                 + QFileInfo(m_loadingPath).fileName() + u"."_s);
+}
+
+void PanelUseCreateEventController::playbackFailed(const QString &title)
+{
+    // Asking the server again would only fail again the same way: the player stops until the
+    // user presses play.
+    comando = kError;
+    forgetQuestionsInFlight();
+    const QString line = u"Não foi possível tocar a música "_s + title + u"."_s;
+    m_txMusicasEnviadas->setText(line);
+    MessageDialogCreator::ShowMessageDialog(
+        AppInfo::appName, line + u"\nVerifique a saída de áudio do aparelho."_s, u"Ok"_s);
 }
 
 AudioClip::LoadState PanelUseCreateEventController::clipState() const
@@ -235,20 +305,30 @@ void PanelUseCreateEventController::fixedUpdate(double)
         if (state == AudioClip::LoadState::Loaded) {
             comando = kPlaySong;
         } else if (tentativaLoad > kMaxLoadAttempts) {
-            qCWarning(lcMusic) << "Erro !!!!!!!!!!!!!!!!!!!!!!11";
-            playMusic();
+            if (askIsDue()) {
+                qCWarning(lcMusic) << "Erro !!!!!!!!!!!!!!!!!!!!!!11";
+                playMusic();
+            }
         } else if (state == AudioClip::LoadState::Unloaded) {
             ++tentativaLoad;
         } else if (state == AudioClip::LoadState::Failed) {
-            qCWarning(lcMusic) << "Falha !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
-            playMusic();
+            if (m_txMusicasEnviadas->text() == m_loadingPath)
+                sayCannotOpen();
+            if (askIsDue()) {
+                qCWarning(lcMusic) << "Falha !!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
+                playMusic();
+            }
         }
     } else if (comando == kWait) {
-        if (MpPlayer && MpPlayer->isPlaying()) {
+        if (MpPlayer && !MpPlayer->isPlaying() && firstClip
+            && firstClip->loadState() == AudioClip::LoadState::Failed) {
+            // The output gave up on a song that had loaded (no device, a device gone).
+            playbackFailed(m_txMusicasEnviadas->text());
+        } else if (MpPlayer && MpPlayer->isPlaying()) {
             m_slideMusica->setValue(MpPlayer->time());
             if (AudioClip *clip = MpPlayer->clip())
                 m_slideMusica->setMaximum(clip->length());
-        } else {
+        } else if (askIsDue()) {
             playMusic();
         }
     }
@@ -284,6 +364,11 @@ void PanelUseCreateEventController::tocaMusica()
     const qsizetype dot = title.indexOf(u'.');
     if (dot >= 1)
         title.truncate(dot);
+    if (!player
+        || (!player->isPlaying() && firstClip->loadState() == AudioClip::LoadState::Failed)) {
+        playbackFailed(title);
+        return;
+    }
     m_txMusicasEnviadas->setText(title);
     ++countMusic;
     m_txCorrentSong->setText(QString::number(countMusic));

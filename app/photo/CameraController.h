@@ -21,7 +21,8 @@ class CameraController : public Behaviour
     Q_PROPERTY(TextLabel *txStatus READ txStatus CONSTANT)
 public:
     static inline const QString kNoCameraText = QStringLiteral("Nenhuma câmera encontrada.");
-    static inline const QString kCameraErrorText = QStringLiteral("Não foi possível usar a câmera.");
+    static inline const QString kCameraErrorText
+        = QStringLiteral("Não foi possível usar a câmera.");
     static constexpr double kResumeDelay = 0.25;
 
     explicit CameraController(QObject *parent = nullptr);

@@ -22,6 +22,9 @@ public:
     // bw = 0.75 x width, rounded half to even; bh = height; the block whose lower-left corner is
     // ((width - bw) / 2, (height - bh) / 2), in RGB without alpha (transparent black is black).
     static QImage cropBlock(const QImage &turned);
+    // cropBlock(RotateImage(frame as RGB, angle)) in one pass over the frame, pixel for pixel
+    // the same, without the turned picture in between.
+    static QImage turnedBlock(const QImage &frame, int angle);
     static int blockWidth(int width);
 
     // The JPEG file of `block`, at kJpegQuality unless the limits above require otherwise;

@@ -2,7 +2,6 @@
 #include "PanelCapturePhotoController.h"
 
 #include "AppInfo.h"
-#include "BottomUpPixels.h"
 #include "CameraController.h"
 #include "CapturedPhoto.h"
 #include "DebugLog.h"
@@ -19,8 +18,6 @@
 #include "UserInfo.h"
 #include "Widgets.h"
 
-#include <cmath>
-
 using namespace Qt::StringLiterals;
 
 PanelCapturePhotoController::PanelCapturePhotoController(QObject *parent)
@@ -34,12 +31,14 @@ PanelCapturePhotoController::PanelCapturePhotoController(QObject *parent)
     m_cameraController->setObjectName(u"cameraController"_s);
     // Nothing to send until a photo is taken.
     m_buttonNext->setInteractable(false);
-    connect(m_buttonNext, &Button::clicked, this, &PanelCapturePhotoController::OnButtonSaveClicked);
+    connect(m_buttonNext, &Button::clicked, this,
+            &PanelCapturePhotoController::OnButtonSaveClicked);
     connect(m_buttonCapturePhoto, &Button::clicked, this,
             &PanelCapturePhotoController::OnButtonCapturePhotoClicked);
     connect(m_buttonChangeCamera, &Button::clicked, m_cameraController,
             &CameraController::OnButtonChangeCameraClicked);
-    connect(m_buttonBack, &Button::clicked, this, &PanelCapturePhotoController::OnButtonBackClicked);
+    connect(m_buttonBack, &Button::clicked, this,
+            &PanelCapturePhotoController::OnButtonBackClicked);
 }
 
 void PanelCapturePhotoController::onShown()
@@ -116,22 +115,20 @@ void PanelCapturePhotoController::captureStep()
         loop->invokeNextFrame(this, [this] { captureStep(); });
         return;
     }
-    const QImage copy = source->currentFrame().convertToFormat(QImage::Format_RGB888);
+    const QImage copy = source->currentFrame();
     camera->Stop();
 
     RawImage *frame = camera->photoFrame();
-    QImage turned;
-    if (camera->currentCameraIndex == 1) {
-        frame->setRotation(0);
-        turned = RotateImage(copy, 90);
-    } else {
-        turned = RotateImage(copy, -90);
-        frame->setRotation(180);
-    }
+    const int angle = camera->currentCameraIndex == 1 ? 90 : -90;
+    frame->setRotation(angle == 90 ? 0 : 180);
+    // One pass over the camera picture writes the photo's block and nothing else. The still is
+    // that block: drawn centred in the frame it stands where it stood in the turned picture, and
+    // the bands beside it held no picture.
+    const QImage block = CapturedPhoto::turnedBlock(copy, angle);
     frame->setLiveSource(nullptr);
-    frame->setImage(turned);
+    frame->setImage(block);
 
-    const QByteArray jpeg = CapturedPhoto::encodeJpeg(CapturedPhoto::cropBlock(turned));
+    const QByteArray jpeg = CapturedPhoto::encodeJpeg(block);
     m_capturing = false;
     if (jpeg.isEmpty()) {
         showMessage(CameraController::kCameraErrorText);
@@ -142,46 +139,6 @@ void PanelCapturePhotoController::captureStep()
     qCInfo(lcPhoto) << "photo taken:" << copy.size() << "camera picture," << jpeg.size()
                     << "bytes of JPEG";
     m_buttonNext->setInteractable(true);
-}
-
-QImage PanelCapturePhotoController::RotateImage(const QImage &originTexture, int angle)
-{
-    const BottomUpPixels source = BottomUpPixels::fromImage(originTexture);
-    const double phi = angle * 0.017453292519943295;
-    BottomUpPixels result;
-    result.width = source.width;
-    result.height = source.height;
-    result.pixels = RotateSquare(source.pixels, phi, originTexture);
-    return result.toImage();
-}
-
-std::vector<QRgb> PanelCapturePhotoController::RotateSquare(const std::vector<QRgb> &arr,
-                                                            double phi, const QImage &originTexture)
-{
-    const double s = std::sin(phi);
-    const double c = std::cos(phi);
-    const int W = originTexture.width();
-    const int H = originTexture.height();
-    const int hw = W / 2;
-    const int hh = H / 2;
-    std::vector<QRgb> result = arr;
-    if (H <= 0)
-        return result;
-    for (int y = 0; y < H; ++y) {
-        for (int x = 0; x < W; ++x) {
-            const int dx = x - hw;
-            const int dy = y - hh;
-            QRgb &out = result[size_t(y) * size_t(W) + size_t(x)];
-            out = qRgba(0, 0, 0, 0);
-            // Left to right in double precision, then cut toward zero, as the geometry is
-            // defined: the same inputs give the same pixels on every device.
-            const int sy = int(c * dy - s * dx + hh);
-            const int sx = int(s * dy + c * dx + hw);
-            if (sx >= 0 && sx < W && sy >= 0 && sy < H)
-                out = arr[size_t(sy) * size_t(W) + size_t(sx)];
-        }
-    }
-    return result;
 }
 
 void PanelCapturePhotoController::OnButtonSaveClicked()
@@ -200,8 +157,9 @@ void PanelCapturePhotoController::OnButtonSaveClicked()
     }
     DebugLog::addSecret(DorvelController::userInfo->senha);
     PanelLoadingController::Show();
-    api->Post(query, body, u"application/json"_s,
-              [this](const QString &response) { onSaveReply(response); }, this);
+    api->Post(
+        query, body, u"application/json"_s,
+        [this](const QString &response) { onSaveReply(response); }, this);
 }
 
 void PanelCapturePhotoController::onSaveReply(const QString &response)
@@ -210,11 +168,14 @@ void PanelCapturePhotoController::onSaveReply(const QString &response)
     if (ServerReply::read(lcPhoto(), response)) {
         if (auto *panels = PanelsController::GetPanelsController())
             panels->OnButtonCloseClicked();
+        // Said over the panel it returns to, so the athlete knows the photo is on the server.
+        MessageDialogCreator::ShowMessageDialog(AppInfo::appName, kSentText, u"Ok"_s);
         return;
     }
     const QString error = QueryStringParser::GetString(u"ERROR"_s);
-    const QString message = error.contains(u"READ_ERROR"_s) || error.contains(u"COMUNICATION_FAIL_01"_s)
-                                ? kRetryText
-                                : kProcessingText + error;
+    const QString message
+        = error.contains(u"READ_ERROR"_s) || error.contains(u"COMUNICATION_FAIL_01"_s)
+        ? kRetryText
+        : kProcessingText + error;
     MessageDialogCreator::ShowMessageDialog(kFailTitle, message, u"Ok"_s);
 }

@@ -27,6 +27,7 @@ public:
         = QStringLiteral("Erro no envio das informções.\nPor favor tente novamente.");
     static inline const QString kProcessingText
         = QStringLiteral("Erro no processamento das informções.\nErro: ");
+    static inline const QString kSentText = QStringLiteral("Foto enviada com sucesso.");
     static inline const QString kNoPictureText
         = QStringLiteral("A câmera ainda não enviou imagem. Tente novamente.");
     // How long a capture waits for the camera's first picture.

@@ -34,6 +34,10 @@ AudioService::~AudioService()
     s_current.remove(this);
 }
 
+void AudioService::playCue(const QByteArray &)
+{
+}
+
 AudioService *AudioService::instance()
 {
     return s_current.current();

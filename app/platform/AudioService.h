@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -69,6 +70,10 @@ public:
     // when the load cannot even start (not a local file address).
     virtual AudioClip *loadClip(const QUrl &fileUrl, QObject *parent, QString *error = nullptr) = 0;
     virtual AudioPlayer *createPlayer(QObject *parent) = 0;
+
+    // A short signal (a buzzer, a bell) given as the bytes of a WAV file, played at once over
+    // whatever else plays. A device without audio stays silent.
+    virtual void playCue(const QByteArray &wav);
 
 protected:
     explicit AudioService(QObject *parent = nullptr);

@@ -14,7 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Deliberately never freed: messages can still arrive from static destructors after main().
+// Deliberately never freed, the expressions included: messages still arrive from static and
+// thread-local destructors after main() and after a thread's own storage is gone (a per-thread
+// expression was used after its destruction there).
 struct LogState
 {
     QReadWriteLock secretsLock;
@@ -23,6 +25,19 @@ struct LogState
     std::deque<QString> captured;
     QtMessageHandler previous = nullptr;
     std::atomic_bool installed = false;
+
+    // Shared by every thread under one lock: a QRegularExpression is only documented as
+    // reentrant.
+    QMutex patternsLock;
+    const QRegularExpression queryPairs {
+        uR"re((?<![A-Za-z0-9_])(SENHA|ENT_SENHA|SESSION_ID|USER_ID|CHALLENGER|CONFIRMATION_CODE|CODE)=[^&\s]+)re"_s};
+    const QRegularExpression jsonPassword {uR"re(("senha"\s*:\s*)"(?:[^"\\]|\\.)*")re"_s,
+                                           QRegularExpression::CaseInsensitiveOption};
+    // The same member after QDebug quoted the whole text: every quote is \" and every
+    // backslash of the JSON is \\.
+    const QRegularExpression escapedJsonPassword {
+        uR"re((\\"senha\\"\s*:\s*)\\"(?:\\\\(?:\\\\|\\"|[^\\])|[^\\"])*\\")re"_s,
+        QRegularExpression::CaseInsensitiveOption};
 };
 
 LogState &state()
@@ -35,32 +50,6 @@ LogState &state()
 QString mask()
 {
     return u"***"_s;
-}
-
-// Regular expressions are per thread: messages come from any thread, and a shared instance is
-// only documented as reentrant.
-const QRegularExpression &queryPairs()
-{
-    thread_local const QRegularExpression re(
-        uR"re((?<![A-Za-z0-9_])(SENHA|ENT_SENHA|SESSION_ID|USER_ID|CHALLENGER|CONFIRMATION_CODE|CODE)=[^&\s]+)re"_s);
-    return re;
-}
-
-const QRegularExpression &jsonPassword()
-{
-    thread_local const QRegularExpression re(uR"re(("senha"\s*:\s*)"(?:[^"\\]|\\.)*")re"_s,
-                                             QRegularExpression::CaseInsensitiveOption);
-    return re;
-}
-
-// The same member after QDebug quoted the whole text: every quote is \" and every backslash of
-// the JSON is \\.
-const QRegularExpression &escapedJsonPassword()
-{
-    thread_local const QRegularExpression re(
-        uR"re((\\"senha\\"\s*:\s*)\\"(?:\\\\(?:\\\\|\\"|[^\\])|[^\\"])*\\")re"_s,
-        QRegularExpression::CaseInsensitiveOption);
-    return re;
 }
 
 QString debugEscaped(const QString &value)
@@ -99,9 +88,19 @@ QString DebugLog::redact(const QString &text)
         for (const QString &needle : std::as_const(s.needles))
             out.replace(needle, mask());
     }
-    out.replace(queryPairs(), u"\\1="_s + mask());
-    out.replace(jsonPassword(), u"\\1\""_s + mask() + u'"');
-    out.replace(escapedJsonPassword(), u"\\1\\\""_s + mask() + u"\\\""_s);
+    // Most lines hold neither a pair nor a password member: no expression runs for them.
+    const bool pairs = out.contains(u'=');
+    const bool member = out.contains(u"senha"_s, Qt::CaseInsensitive);
+    if (!pairs && !member)
+        return out;
+    auto &s = state();
+    QMutexLocker lock(&s.patternsLock);
+    if (pairs)
+        out.replace(s.queryPairs, u"\\1="_s + mask());
+    if (member) {
+        out.replace(s.jsonPassword, u"\\1\""_s + mask() + u'"');
+        out.replace(s.escapedJsonPassword, u"\\1\\\""_s + mask() + u"\\\""_s);
+    }
     return out;
 }
 

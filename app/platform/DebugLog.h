@@ -27,8 +27,13 @@ public:
     static void addSecret(const QString &value);
     static void clearSecretsForTests();
 
-    // Installs the message handler (once; later calls do nothing). Messages go, redacted, to
-    // the handler that was in place before (stderr on the desktop, the system log on phones).
+    // The app's own categories log from info up unless QT_LOGGING_RULES says otherwise (the app
+    // sets these rules at start; QT_LOGGING_RULES overrides them).
+    static constexpr const char *kDefaultRules = "dorvel.*.debug=false";
+
+    // Installs the message handler (once; later calls do nothing). Messages
+    // go, redacted, to the handler that was in place before (stderr on the desktop, the system log
+    // on phones).
     static void install();
     static bool isInstalled();
 

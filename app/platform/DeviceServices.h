@@ -18,7 +18,8 @@ public:
     virtual void setFullBrightness(bool on) = 0;
     // Quits from the event loop, after the caller has returned.
     virtual void quit() = 0;
-    virtual void openUrl(const QString &url) = 0;
+    // False when nothing could open it: not a web address, or no browser on the device.
+    virtual bool openUrl(const QString &url) = 0;
 
     bool isAppPaused() const { return m_paused; }
 

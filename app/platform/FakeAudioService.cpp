@@ -64,6 +64,11 @@ void FakeAudioPlayer::play()
 {
     if (!m_clip || m_clip->loadState() != AudioClip::LoadState::Loaded)
         return;
+    if (m_service && !m_service->m_outputAvailable) {
+        if (auto *clip = qobject_cast<FakeAudioClip *>(m_clip.data()))
+            clip->m_state = AudioClip::LoadState::Failed;
+        return;
+    }
     m_playing = true;
     m_startedAt = now();
     if (m_service)

@@ -20,19 +20,27 @@ public:
 
     AudioClip *loadClip(const QUrl &fileUrl, QObject *parent, QString *error = nullptr) override;
     AudioPlayer *createPlayer(QObject *parent) override;
+    void playCue(const QByteArray &wav) override { m_cues.append(wav); }
 
     double clipLength() const { return m_clipLength; }
     void setClipLength(double seconds) { m_clipLength = seconds; }
+    // Without an output, players start nothing and the clip they were given fails, as a real
+    // device without a working output does.
+    void setOutputAvailable(bool available) { m_outputAvailable = available; }
 
     // Every address a load was started for, and every clip a player started, in order.
     QList<QUrl> loads() const { return m_loads; }
     QList<QUrl> plays() const { return m_plays; }
+    // Every cue played, in order.
+    QList<QByteArray> cues() const { return m_cues; }
 
 private:
     friend class FakeAudioPlayer;
     double m_clipLength = 2.0;
+    bool m_outputAvailable = true;
     QList<QUrl> m_loads;
     QList<QUrl> m_plays;
+    QList<QByteArray> m_cues;
 };
 
 class FakeAudioClip : public AudioClip
@@ -44,6 +52,7 @@ public:
 
 private:
     friend class FakeAudioService;
+    friend class FakeAudioPlayer;
     FakeAudioClip(const QUrl &url, double length, QObject *parent);
 
     LoadState m_state = LoadState::Loading;

@@ -23,7 +23,8 @@ void FakeDeviceServices::quit()
     Q_EMIT quitRequested();
 }
 
-void FakeDeviceServices::openUrl(const QString &url)
+bool FakeDeviceServices::openUrl(const QString &url)
 {
     openedUrls.append(url);
+    return browserAvailable;
 }

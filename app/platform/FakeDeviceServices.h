@@ -15,7 +15,7 @@ public:
     void setKeepScreenOn(bool on) override;
     void setFullBrightness(bool on) override;
     void quit() override;
-    void openUrl(const QString &url) override;
+    bool openUrl(const QString &url) override;
 
     // The app going to the background and back, as the platform would report it.
     void pauseApp() { setAppPaused(true); }
@@ -26,6 +26,8 @@ public:
     bool fullBrightness = false;
     int quitCount = 0;
     QStringList openedUrls;
+    // What openUrl answers: false stands for a device without a browser.
+    bool browserAvailable = true;
 
 Q_SIGNALS:
     void quitRequested();

@@ -4,7 +4,11 @@
 #include "PlatformLog.h"
 
 #include <QAudioOutput>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QMediaPlayer>
+#include <QSoundEffect>
+#include <QTemporaryFile>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +30,24 @@ AudioClip *QtAudioService::loadClip(const QUrl &fileUrl, QObject *parent, QStrin
 AudioPlayer *QtAudioService::createPlayer(QObject *parent)
 {
     return new QtAudioPlayer(parent);
+}
+
+void QtAudioService::playCue(const QByteArray &wav)
+{
+    const QByteArray key = QCryptographicHash::hash(wav, QCryptographicHash::Sha1);
+    QSoundEffect *effect = m_cues.value(key);
+    if (!effect) {
+        auto *file = new QTemporaryFile(QDir::tempPath() + u"/dorvel-cue-XXXXXX.wav"_s, this);
+        if (!file->open() || file->write(wav) != wav.size() || !file->flush()) {
+            qCWarning(lcPlatform) << "audio: could not prepare a cue:" << file->errorString();
+            delete file;
+            return;
+        }
+        effect = new QSoundEffect(this);
+        effect->setSource(QUrl::fromLocalFile(file->fileName()));
+        m_cues.insert(key, effect);
+    }
+    effect->play();
 }
 
 QtAudioClip::QtAudioClip(const QUrl &url, QObject *parent)

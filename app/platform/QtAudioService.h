@@ -3,10 +3,12 @@
 
 #include "AudioService.h"
 
+#include <QHash>
 #include <QPointer>
 
 class QAudioOutput;
 class QMediaPlayer;
+class QSoundEffect;
 
 // Audio through Qt Multimedia: each clip is a QMediaPlayer that loads its file at once (so its
 // load state and length are known before it plays), and a player lends its QAudioOutput to the
@@ -19,6 +21,12 @@ public:
 
     AudioClip *loadClip(const QUrl &fileUrl, QObject *parent, QString *error = nullptr) override;
     AudioPlayer *createPlayer(QObject *parent) override;
+    void playCue(const QByteArray &wav) override;
+
+private:
+    // One sound effect per distinct cue, each from its own temporary file: the effect player
+    // only reads addresses, and a cue must start without a load delay the second time.
+    QHash<QByteArray, QSoundEffect *> m_cues;
 };
 
 class QtAudioClip : public AudioClip

@@ -116,15 +116,18 @@ void QtDeviceServices::quit()
         QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-void QtDeviceServices::openUrl(const QString &url)
+bool QtDeviceServices::openUrl(const QString &url)
 {
     const QUrl target(url, QUrl::TolerantMode);
     const QString scheme = target.scheme().toLower();
     if (!target.isValid() || target.host().isEmpty()
         || (scheme != u"http"_s && scheme != u"https"_s)) {
         qCWarning(lcPlatform) << "not opening an address that is not a web page:" << url;
-        return;
+        return false;
     }
-    if (!QDesktopServices::openUrl(target))
+    if (!QDesktopServices::openUrl(target)) {
         qCWarning(lcPlatform) << "could not open" << target.toString();
+        return false;
+    }
+    return true;
 }

@@ -21,7 +21,7 @@ public:
     void quit() override;
     // Only web addresses: the text comes from the server, and a file or custom scheme has no
     // business being handed to the desktop's opener.
-    void openUrl(const QString &url) override;
+    bool openUrl(const QString &url) override;
 
     bool keepScreenOnRequested() const { return m_wantScreenOn; }
     bool isInhibiting() const { return m_cookie.has_value(); }

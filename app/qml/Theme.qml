@@ -14,14 +14,33 @@ QtObject {
     readonly property color surface: white
     readonly property color text: "#1b2233"
     readonly property color textOnBlue: white
-    readonly property color muted: "#6b7385"
+    readonly property color muted: "#596175"
+    // Text colours for the places the brand colours do not reach 4.5:1 as text (checked with
+    // every background in ThemeContrastTest).
+    readonly property color goldText: "#7d5c00"
+    readonly property color goldOnBlue: "#f2c14e"
+    readonly property color textOnBlueMuted: "#c9d6f0"
+    readonly property color caption: "#5a6478"
+    readonly property color textDisabled: "#4a5366"
+    readonly property color disabledFill: "#c9cfdc"
+    readonly property color cardBackground: "#e9edf5"
+    readonly property color photoBackground: "#dfe4ef"
     readonly property color scrim: "#99000000"
 
-    readonly property int fontSmall: 13
-    readonly property int fontBody: 16
-    readonly property int fontLarge: 19
-    readonly property int fontTitle: 22
-    readonly property int fontHeading: 28
+    // Text follows the platform's font size (the phone's font scale, the desktop's font): the
+    // application font against the platform's normal body size, never smaller than drawn here.
+    readonly property real appFontPixels: Qt.application.font.pixelSize > 0
+                                          ? Qt.application.font.pixelSize
+                                          : Qt.application.font.pointSize * 4 / 3
+    readonly property real fontScale: Math.max(1, appFontPixels / 14)
+    function scaled(pixels) { return Math.round(pixels * fontScale) }
+
+    readonly property int fontTiny: scaled(10)
+    readonly property int fontSmall: scaled(13)
+    readonly property int fontBody: scaled(16)
+    readonly property int fontLarge: scaled(19)
+    readonly property int fontTitle: scaled(22)
+    readonly property int fontHeading: scaled(28)
 
     readonly property int spacing: 12
     readonly property int margin: 16

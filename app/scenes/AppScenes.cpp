@@ -3,6 +3,7 @@
 
 #include "AcademyListPanels.h"
 #include "CoreScenes.h"
+#include "DorvelController.h"
 #include "DorvelScene.h"
 #include "PanelAcademiaController.h"
 #include "PanelAtletaAcademiaController.h"
@@ -33,7 +34,23 @@ void registerAll(SceneManager &scenes)
         return new SplashScene(QmlPaths::sceneUrl(SplashScene::kName), parent);
     });
     scenes.registerScene(QRCodeScene::kName, [](QObject *parent) {
-        return new QRCodeScene(QmlPaths::sceneUrl(QRCodeScene::kName), parent);
+        auto *scene = new QRCodeScene(QmlPaths::sceneUrl(QRCodeScene::kName), parent);
+        // With a referee logged in the reader belongs to his desk: a card read opens the
+        // athlete there, and "Voltar" returns there. Anyone else only sees the identifier.
+        ARSceneController *reader = scene->controller();
+        reader->cardHandler = [](const QString &athleteId) {
+            if (!DorvelController::refereeLoggedIn())
+                return false;
+            PanelClassificacaoCtrl::returnFromReader(athleteId);
+            return true;
+        };
+        reader->backHandler = [] {
+            if (DorvelController::refereeLoggedIn())
+                PanelClassificacaoCtrl::returnFromReader(QString());
+            else if (auto *manager = SceneManager::instance())
+                manager->loadScene(DorvelScene::kName);
+        };
+        return scene;
     });
     DorvelScene::registerScene(scenes, [](DorvelScene &scene) {
         scene.setPanelController(PanelType::PanelUsageTerms, new PanelUsageTermsController);

@@ -6,11 +6,14 @@
 
 #include "AppInfo.h"
 #include "DebugLog.h"
+#include "LoginInfo.h"
 #include "MessageDialogCreator.h"
+#include "PanelUsageTermsController.h"
 #include "PanelsController.h"
 #include "QueryStringParser.h"
 #include "SceneManager.h"
 #include "ServerReply.h"
+#include "SettingsStore.h"
 #include "UiLog.h"
 
 using namespace Qt::StringLiterals;
@@ -19,6 +22,7 @@ CurrentInstance<DorvelController> DorvelController::instance;
 std::shared_ptr<UserInfo> DorvelController::userInfo;
 std::shared_ptr<AcademiaInfo> DorvelController::academiaInfo;
 DorvelController::SmsRequestSender DorvelController::smsRequestSender;
+DorvelController::SessionLogin DorvelController::sessionLogin;
 
 DorvelController::DorvelController(QObject *parent)
     : Behaviour(parent)
@@ -39,6 +43,7 @@ DorvelController::~DorvelController()
 void DorvelController::start()
 {
     CreateUserAcademia();
+    refreshLogo();
     if (auto *panels = PanelsController::GetPanelsController())
         panels->ShowPanel(PanelType::PanelUsageTerms);
     else
@@ -55,8 +60,36 @@ void DorvelController::CreateUserAcademia()
 
 void DorvelController::OnButtonLogoClocked()
 {
+    if (!usageTermsAccepted())
+        return;
     if (auto *scenes = SceneManager::instance())
         scenes->loadScene(u"QRCode"_s);
+}
+
+bool DorvelController::usageTermsAccepted()
+{
+    const SettingsStore *settings = SettingsStore::instance();
+    return settings && settings->getInt(PanelUsageTermsController::USAGE_TERM_KEY, 0) == 1;
+}
+
+void DorvelController::refreshLogo()
+{
+    if (instance)
+        instance->m_buttonLogo->setInteractable(usageTermsAccepted());
+}
+
+void DorvelController::logOut(bool forgetStoredLogin)
+{
+    sessionLogin = SessionLogin();
+    userInfo = std::make_shared<UserInfo>();
+    academiaInfo = std::make_shared<AcademiaInfo>();
+    if (forgetStoredLogin) {
+        LoginInfo::loginInfo = LoginInfo();
+        LoginInfo::saveData();
+    }
+    // The start-up scene builds a new service object and session, as after an expired one.
+    if (auto *scenes = SceneManager::instance())
+        scenes->loadScene(u"SplashScreen"_s);
 }
 
 void DorvelController::RequestSMSConfirmation()

@@ -39,7 +39,27 @@ public:
     // Makes empty current records where there are none; existing ones stay current.
     static void CreateUserAcademia();
 
+    // Leaves for the QR-reading scene, once the usage terms are accepted; before that the logo
+    // is not usable and a press does nothing.
     Q_INVOKABLE void OnButtonLogoClocked();
+    static bool usageTermsAccepted();
+    // The logo follows the terms; the terms panel calls this when its answer changes.
+    static void refreshLogo();
+
+    // Who logged in during this run of the app: nobody while `tipo` is empty. The last-login
+    // record (LoginInfo) is what the device keeps for the next time; this is the session's own.
+    struct SessionLogin
+    {
+        QString tipo; // the login type: TIPO_ATLETA, TIPO_ACADEMIA or TIPO_CARTAO
+        QString name; // as the menu shows it
+        bool referee = false;
+    };
+    static SessionLogin sessionLogin;
+    static bool refereeLoggedIn() { return !sessionLogin.tipo.isEmpty() && sessionLogin.referee; }
+    // "Sair": forgets the session's login and its records and starts a fresh server session,
+    // so nothing done under that login can go on from this device. The last-login record is
+    // removed too only when `forgetStoredLogin` is set.
+    static void logOut(bool forgetStoredLogin);
 
     // Asks the server for an SMS to the current athlete's number, under the scene's own busy
     // indicator; only a failure is reported, in a dialog.

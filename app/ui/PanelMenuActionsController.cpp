@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "PanelMenuActionsController.h"
 
+#include "AppInfo.h"
 #include "DebugLog.h"
 #include "DeviceServices.h"
+#include "DorvelController.h"
+#include "MessageDialogCreator.h"
 #include "PanelsController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
@@ -21,7 +24,13 @@ PanelMenuActionsController::PanelMenuActionsController(QObject *parent)
     , m_txEventsLoading(new TextLabel(u"Buscando os eventos da federação…"_s, this))
     , m_buttonEventoMusical(new Button(u"Criar evento musical"_s, this))
     , m_buttonTocarEvento(new Button(u"Tocar evento musical"_s, this))
+    , m_txUsuarioLogado(new TextLabel(this))
+    , m_buttonSair(new Button(u"Sair"_s, this))
 {
+    m_txUsuarioLogado->setObjectName(u"txUsuarioLogado"_s);
+    m_buttonSair->setObjectName(u"buttonSair"_s);
+    connect(m_buttonSair, &Button::clicked, this, &PanelMenuActionsController::onButtonSairClicked);
+    showSessionLogin();
     m_buttonAccessPanelLogin->setObjectName(u"buttonAccessPanelLogin"_s);
     m_scrollViewContent->setObjectName(u"scrollViewContent"_s);
     m_spinner->setObjectName(u"spinner"_s);
@@ -54,6 +63,7 @@ PanelMenuActionsController::PanelMenuActionsController(QObject *parent)
 void PanelMenuActionsController::onShown()
 {
     showMusicEntries();
+    showSessionLogin();
     m_scrollViewContent->setVisible(false);
     requestTop10Events();
 }
@@ -117,8 +127,27 @@ void PanelMenuActionsController::OnButtonEventClicked(int index)
     if (index < 0 || index >= events.size())
         return;
     // Opened exactly as the federation wrote it: no check, no encoding.
-    if (DeviceServices *device = DeviceServices::instance())
-        device->openUrl(u"http://"_s + events.at(index).eventUrl);
+    DeviceServices *device = DeviceServices::instance();
+    if (!device || !device->openUrl(u"http://"_s + events.at(index).eventUrl))
+        showMessage(kNoBrowserText);
+}
+
+void PanelMenuActionsController::showSessionLogin()
+{
+    const DorvelController::SessionLogin &login = DorvelController::sessionLogin;
+    const bool loggedIn = !login.tipo.isEmpty();
+    m_txUsuarioLogado->setVisible(loggedIn);
+    m_txUsuarioLogado->setText(loggedIn ? kLoggedInText.arg(login.name) : QString());
+    m_buttonSair->setVisible(loggedIn);
+}
+
+void PanelMenuActionsController::onButtonSairClicked()
+{
+    // Keeping the saved login is the first answer: it only fills the fields next time, and
+    // typing it again at every event is what people complain about.
+    MessageDialogCreator::ShowMessageDialog(
+        AppInfo::appName, kLogOutQuestion, u"Manter"_s, u"Apagar"_s,
+        [] { DorvelController::logOut(false); }, [] { DorvelController::logOut(true); }, true);
 }
 
 void PanelMenuActionsController::onBottunAccessPanelClicked()

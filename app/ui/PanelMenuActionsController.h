@@ -19,6 +19,8 @@ class PanelMenuActionsController : public PanelController
     Q_PROPERTY(TextLabel *txEventsLoading READ txEventsLoading CONSTANT)
     Q_PROPERTY(Button *buttonEventoMusical READ buttonEventoMusical CONSTANT)
     Q_PROPERTY(Button *buttonTocarEvento READ buttonTocarEvento CONSTANT)
+    Q_PROPERTY(TextLabel *txUsuarioLogado READ txUsuarioLogado CONSTANT)
+    Q_PROPERTY(Button *buttonSair READ buttonSair CONSTANT)
 public:
     // The container's fixed buttons, "ButtonEventPlace_0" to "ButtonEventPlace_9".
     static constexpr int kEventButtons = 10;
@@ -38,6 +40,15 @@ public:
     TextLabel *txEventsLoading() const { return m_txEventsLoading; }
     Button *buttonEventoMusical() const { return m_buttonEventoMusical; }
     Button *buttonTocarEvento() const { return m_buttonTocarEvento; }
+    TextLabel *txUsuarioLogado() const { return m_txUsuarioLogado; }
+    Button *buttonSair() const { return m_buttonSair; }
+
+    static inline const QString kNoBrowserText = QStringLiteral(
+        "Não foi possível abrir a página do evento.\nVerifique se há um navegador instalado neste "
+        "aparelho.");
+    static inline const QString kLoggedInText = QStringLiteral("Conectado como %1");
+    static inline const QString kLogOutQuestion = QStringLiteral(
+        "Sair da conta neste aparelho?\nManter o login salvo para a próxima entrada, ou apagá-lo?");
 
     // The last list received.
     ListOfTop10Events listOfTop10Events;
@@ -46,6 +57,8 @@ public:
     Q_INVOKABLE void OnButtonEventClicked(int index);
     Q_INVOKABLE void onButtonEventoMusicalClicked();
     Q_INVOKABLE void onButtonTocarEventoClicked();
+    // Asks whether the saved login goes too, then logs out (DorvelController::logOut).
+    Q_INVOKABLE void onButtonSairClicked();
     void RefreshEventList();
     // The label "Text" of event button `index`, for the view; null outside the buttons.
     Q_INVOKABLE TextLabel *eventLabel(int index) const;
@@ -58,6 +71,7 @@ private:
     void onTop10Reply(const QString &response);
     void setLoading(bool loading);
     void showMusicEntries();
+    void showSessionLogin();
 
     Button *m_buttonAccessPanelLogin;
     ListContainer *m_scrollViewContent;
@@ -65,4 +79,6 @@ private:
     TextLabel *m_txEventsLoading;
     Button *m_buttonEventoMusical;
     Button *m_buttonTocarEvento;
+    TextLabel *m_txUsuarioLogado;
+    Button *m_buttonSair;
 };

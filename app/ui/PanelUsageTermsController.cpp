@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "PanelUsageTermsController.h"
 
+#include "DorvelController.h"
 #include "PanelsController.h"
 #include "SettingsStore.h"
 #include "UiLog.h"
@@ -42,6 +43,7 @@ void PanelUsageTermsController::OnToggleUsageTermsClicked(bool value)
     else
         qCWarning(lcUi) << "no settings store: the answer to the usage terms is not kept";
     m_buttonNext->setInteractable(value);
+    DorvelController::refreshLogo();
 }
 
 void PanelUsageTermsController::OnButtonNextClicked()

@@ -65,6 +65,11 @@ for threads in 1 2 4; do
     measure "http://127.0.0.1:$port$path?ACTION=ACADEMIA_ATLETA&USER_ID=$sid&TIPO=PROXIMO&ESTADO=1&ACADEMIA_ID=1&ATLETA_ID=1"
     printf '%-8s %-26s %12s %9s %8s\n' "$threads" "ACADEMIA_ATLETA PROXIMO" "$rps" "$p99" \
         "$(awk -v a="$rps" -v b="$bare_rps" 'BEGIN {printf "%.2f", a / b}')"
+    eval "record_rps_$threads=\$rps"
     stop
 done
 echo "goal: GET_TOP_10_EVENTS >= 50000 requests/s with p99 <= 5 ms on one thread, growing with threads"
+# The athlete record (a 4.5 KB reply read from the database on every request) against its own
+# one-thread figure: how far it scales with threads.
+printf 'ACADEMIA_ATLETA PROXIMO: %s requests/s at 1 thread (goal >= 20000), %s at 4 threads = %sx (goal >= 2.5x)\n' \
+    "$record_rps_1" "$record_rps_4" "$(awk -v a="$record_rps_4" -v b="$record_rps_1" 'BEGIN {printf "%.2f", a / b}')"

@@ -19,6 +19,7 @@ namespace {
 const QByteArray kPath = "/WebKeltService/ServLet";
 const QString kNotFound = u"Não foi possivel localizar Atletas nesta academia,\n"_s;
 const QString kNotSaved = u"Não foi possivel gravar as informações no sistema,\n"_s;
+const QString kNoReply = u"o servidor não pôde ser alcançado.\nPor favor verifique sua conexão."_s;
 
 UserInfo sampleAthlete()
 {
@@ -96,7 +97,7 @@ TEST_F(AcademyReplies, TheAcademySaveChecksInOrderTrimsAndSendsWhatCameAtLogin)
                           academia.ifCelPhone()})
         f->setText(u"  "_s);
     academia.buttonSalvarAcademia()->click();
-    EXPECT_EQ(takeDialogs(), QStringList{u"O CPF é obrigatório para salvar seu registro.."_s});
+    EXPECT_EQ(takeDialogs(), QStringList {u"O CPF é obrigatório para salvar seu registro.."_s});
     EXPECT_EQ(academy(), before);
 
     const struct
@@ -112,7 +113,7 @@ TEST_F(AcademyReplies, TheAcademySaveChecksInOrderTrimsAndSendsWhatCameAtLogin)
         panels.ShowPanel(PanelType::PanelAcademia);
         c.field->setText(QString());
         academia.buttonSalvarAcademia()->click();
-        EXPECT_EQ(takeDialogs(), QStringList{c.message});
+        EXPECT_EQ(takeDialogs(), QStringList {c.message});
     }
     EXPECT_EQ(server.requestCount(), 0);
 
@@ -125,23 +126,26 @@ TEST_F(AcademyReplies, TheAcademySaveChecksInOrderTrimsAndSendsWhatCameAtLogin)
     answer(u"STATUS=SUCCESS"_s);
     academia.buttonSalvarAcademia()->click();
     EXPECT_TRUE(busy());
-    EXPECT_EQ(waitForRequest(), kPath + "?ACTION=ACADEMIA_UPDATE&USER_ID=%23sess%231"
-                                        "&NOME_FANTASIA=Tigre%20%20Dourado&ACADEMIA_ID=3"
-                                        "&CPF_NUMERO=11.222.333%2F0001-81"
-                                        "&E_MAIL=contato%40tigre.example&N_CELULAR=1133331001"
-                                        "&WEB_SITE=tigre.example&LATITUDE=-23.5505&LONGITUDE=-46.6333");
-    EXPECT_EQ(awaitDialogs(), QStringList{u"Dados gravados com sucesso no sistema."_s});
+    EXPECT_EQ(waitForRequest(),
+              kPath
+                  + "?ACTION=ACADEMIA_UPDATE&USER_ID=%23sess%231"
+                    "&NOME_FANTASIA=Tigre%20%20Dourado&ACADEMIA_ID=3"
+                    "&CPF_NUMERO=11.222.333%2F0001-81"
+                    "&E_MAIL=contato%40tigre.example&N_CELULAR=1133331001"
+                    "&WEB_SITE=tigre.example&LATITUDE=-23.5505&LONGITUDE=-46.6333");
+    EXPECT_EQ(awaitDialogs(), QStringList {u"Dados gravados com sucesso no sistema."_s});
     EXPECT_FALSE(busy());
     EXPECT_EQ(academy().cpfCnpjNumero, u"11.222.333/0001-81"_s);
 
     answer(u"STATUS=FAIL&ERROR=CPF ou CNPJ já cadastrado para outra academia"_s);
     academia.buttonSalvarAcademia()->click();
-    EXPECT_EQ(awaitDialogs(), QStringList{kNotSaved + u"CPF ou CNPJ já cadastrado para outra academia."_s});
+    EXPECT_EQ(awaitDialogs(),
+              QStringList {kNotSaved + u"CPF ou CNPJ já cadastrado para outra academia."_s});
 
     serverGone();
     academia.buttonSalvarAcademia()->click();
     ASSERT_TRUE(settle());
-    EXPECT_EQ(awaitDialogs(), QStringList{kNotSaved + u"."_s});
+    EXPECT_EQ(awaitDialogs(), QStringList {kNotSaved + kNoReply});
 }
 
 TEST_F(AcademyReplies, TheAcademySaveRefusesACpfOrCnpjWhoseCheckDigitsFail)
@@ -179,9 +183,11 @@ TEST_F(AcademyReplies, TheAthletesButtonOpensTheRecordsAtTheFirstOrStaysWithTheR
     panels.ShowPanel(PanelType::PanelAcademia);
     answer(u"STATUS=FAIL&ERROR=Academia sem atletas"_s);
     academia.buttonAlunos()->click();
-    EXPECT_EQ(waitForRequest(), kPath + "?ACTION=ACADEMIA_ATLETA&USER_ID=%23sess%231&TIPO=PRIMEIRO"
-                                        "&ESTADO=1&ACADEMIA_ID=3&ATLETA_ID=0");
-    EXPECT_EQ(awaitDialogs(), QStringList{kNotFound + u"Academia sem atletas."_s});
+    EXPECT_EQ(waitForRequest(),
+              kPath
+                  + "?ACTION=ACADEMIA_ATLETA&USER_ID=%23sess%231&TIPO=PRIMEIRO"
+                    "&ESTADO=1&ACADEMIA_ID=3&ATLETA_ID=0");
+    EXPECT_EQ(awaitDialogs(), QStringList {kNotFound + u"Academia sem atletas."_s});
     EXPECT_EQ(current(), PanelType::PanelAcademia);
     EXPECT_EQ(athlete(), sampleAthlete());
 
@@ -214,22 +220,23 @@ TEST_F(AcademyReplies, EachMovementSendsTheCurrentIdentifierAndARefusalKeepsTheA
     for (const auto &c : cases) {
         answer(u"STATUS=FAIL&ERROR=Fim da lista"_s);
         c.button->click();
-        EXPECT_EQ(waitForRequest(++sent), kPath + "?ACTION=ACADEMIA_ATLETA&USER_ID=%23sess%231&TIPO="
-                                              + c.movement + "&ESTADO=1&ACADEMIA_ID=3&ATLETA_ID=7");
-        EXPECT_EQ(awaitDialogs(), QStringList{kNotFound + u"Fim da lista."_s});
+        EXPECT_EQ(waitForRequest(++sent),
+                  kPath + "?ACTION=ACADEMIA_ATLETA&USER_ID=%23sess%231&TIPO=" + c.movement
+                      + "&ESTADO=1&ACADEMIA_ID=3&ATLETA_ID=7");
+        EXPECT_EQ(awaitDialogs(), QStringList {kNotFound + u"Fim da lista."_s});
         EXPECT_EQ(athlete(), sampleAthlete());
     }
 
     // A success whose record does not read is no reason to lose the academy's place.
     answer(u"STATUS=SUCCESS&FILIADO={\"id\":"_s);
     records.buttonProximoAtleta()->click();
-    EXPECT_EQ(awaitDialogs(), QStringList{kNotFound + u"."_s});
+    EXPECT_EQ(awaitDialogs(), QStringList {kNotFound + u"."_s});
     EXPECT_EQ(athlete(), sampleAthlete());
 
     serverGone();
     records.buttonProximoAtleta()->click();
     ASSERT_TRUE(settle());
-    EXPECT_EQ(awaitDialogs(), QStringList{kNotFound + u"."_s});
+    EXPECT_EQ(awaitDialogs(), QStringList {kNotFound + kNoReply});
     EXPECT_EQ(records.ifRegZenta()->text(), u"ZQ1007"_s);
 }
 
@@ -246,8 +253,10 @@ TEST_F(AcademyReplies, TheLookupsSendWhatWasTypedAndShowTheAthleteInPlace)
     answer(filiado(her));
     records.ifRegZenta()->setText(u" ZQ1009"_s);
     records.buttonLocalizaAtletaRegZenta()->click();
-    EXPECT_EQ(waitForRequest(), kPath + "?ACTION=RECUPERA_ATLETA_ZENTA&USER_ID=%23sess%231"
-                                        "&ACADEMIA_ID=3&REG_ZENTA=%20ZQ1009");
+    EXPECT_EQ(waitForRequest(),
+              kPath
+                  + "?ACTION=RECUPERA_ATLETA_ZENTA&USER_ID=%23sess%231"
+                    "&ACADEMIA_ID=3&REG_ZENTA=%20ZQ1009");
     ASSERT_TRUE(settle());
     // Male to female: the toggles follow; graduation and annuity as the athlete panel shows them.
     EXPECT_FALSE(records.tgMasc()->isOn());
@@ -260,9 +269,11 @@ TEST_F(AcademyReplies, TheLookupsSendWhatWasTypedAndShowTheAthleteInPlace)
     answer(u"STATUS=FAIL&ERROR=Nenhum atleta encontrado"_s);
     records.ifNome()->setText(u"Bia %"_s);
     records.buttonLocalizaAtletaNome()->click();
-    EXPECT_EQ(waitForRequest(2), kPath + "?ACTION=RECUPERA_ATLETA_NOME&USER_ID=%23sess%231"
-                                         "&ACADEMIA_ID=3&NOME_ATLETA=Bia%20%25");
-    EXPECT_EQ(awaitDialogs(), QStringList{kNotFound + u"Nenhum atleta encontrado."_s});
+    EXPECT_EQ(waitForRequest(2),
+              kPath
+                  + "?ACTION=RECUPERA_ATLETA_NOME&USER_ID=%23sess%231"
+                    "&ACADEMIA_ID=3&NOME_ATLETA=Bia%20%25");
+    EXPECT_EQ(awaitDialogs(), QStringList {kNotFound + u"Nenhum atleta encontrado."_s});
     EXPECT_EQ(athlete().id, u"9"_s);
     // The name field keeps what was typed for the search.
     EXPECT_EQ(records.ifNome()->text(), u"Bia %"_s);
@@ -309,10 +320,12 @@ TEST_F(AcademyReplies, EachMissingFieldStopsTheAthleteSaveWithItsMessage)
         QString message;
     } cases[] = {
         {records.ifCpfNumero(), u" "_s, u"O CPF é obrigatório para salvar seu registro.."_s},
-        {records.ifDTNascto(), u""_s, u"O Data Nascimento é obrigatório para salvar seu registro.."_s},
+        {records.ifDTNascto(), u""_s,
+         u"O Data Nascimento é obrigatório para salvar seu registro.."_s},
         {records.ifNome(), u"  "_s, u"O Nome é obrigatório para salvar seu registro.."_s},
         {records.ifEMail(), u""_s, u"O E-Mail é obrigatório para salvar seu registro.."_s},
-        {records.ifCelPhone(), u""_s, u"O Número do Celular é obrigatório para salvar seu registro.."_s},
+        {records.ifCelPhone(), u""_s,
+         u"O Número do Celular é obrigatório para salvar seu registro.."_s},
         {records.ifPeso(), u" "_s, u"O Peso é obrigatório para salvar seu registro.."_s},
         {records.ifPeso(), u"9"_s,
          u"O Peso é obrigatório para salvar seu registro e deve ser no mínimo 10 Kg.."_s},
@@ -324,7 +337,7 @@ TEST_F(AcademyReplies, EachMissingFieldStopsTheAthleteSaveWithItsMessage)
         panels.ShowPanel(PanelType::PanelAcademiaAtleta);
         c.field->setText(c.text);
         records.buttonSalvarAtleta()->click();
-        EXPECT_EQ(takeDialogs(), QStringList{c.message});
+        EXPECT_EQ(takeDialogs(), QStringList {c.message});
     }
     EXPECT_EQ(server.requestCount(), 0);
     // The values before the failing check went into the record.
@@ -435,13 +448,14 @@ TEST_F(AcademyReplies, TheSaveSendsTheCommandFormAndTakesTheIdentifiersFromTheRe
     records.buttonSalvarAtleta()->click();
     EXPECT_TRUE(busy());
     EXPECT_EQ(waitForRequest(),
-              kPath + "?ACTION=USER_UPDATE&SESSION_ID=%23sess%231&USER_ID=%23sess%231&ATLETA_ID=7"
-                      "&CPF_NUMERO=12345678909&DT_NASCTO=08081987&NOME=Bruno%20Lima"
-                      "&E_MAIL=bruno%40example.org&N_CELULAR=11980071021&PESO=10&SEXO=1"
-                      "&ACADEMIA_ID=3&SENHA=senha-do-bruno"
-                      "&FIELD_LIST=ACTION*SESSION_ID*USER_ID*ATLETA_ID*CPF_NUMERO*DT_NASCTO*NOME"
-                      "*E_MAIL*N_CELULAR*PESO*SEXO*ACADEMIA_ID*SENHA*");
-    EXPECT_EQ(awaitDialogs(), QStringList{kNotSaved + u"Atleta não pertence a esta academia."_s});
+              kPath
+                  + "?ACTION=USER_UPDATE&SESSION_ID=%23sess%231&USER_ID=%23sess%231&ATLETA_ID=7"
+                    "&CPF_NUMERO=12345678909&DT_NASCTO=08081987&NOME=Bruno%20Lima"
+                    "&E_MAIL=bruno%40example.org&N_CELULAR=11980071021&PESO=10&SEXO=1"
+                    "&ACADEMIA_ID=3&SENHA=senha-do-bruno"
+                    "&FIELD_LIST=ACTION*SESSION_ID*USER_ID*ATLETA_ID*CPF_NUMERO*DT_NASCTO*NOME"
+                    "*E_MAIL*N_CELULAR*PESO*SEXO*ACADEMIA_ID*SENHA*");
+    EXPECT_EQ(awaitDialogs(), QStringList {kNotSaved + u"Atleta não pertence a esta academia."_s});
     EXPECT_EQ(athlete().id, u"7"_s);
     EXPECT_EQ(athlete().sexo, u"1"_s);
 
@@ -471,7 +485,7 @@ TEST_F(AcademyReplies, TheSaveSendsTheCommandFormAndTakesTheIdentifiersFromTheRe
     const QByteArray created = waitForRequest(2);
     EXPECT_TRUE(created.contains("&ATLETA_ID=0&")) << created.constData();
     EXPECT_TRUE(created.contains("&SENHA=&FIELD_LIST=")) << created.constData();
-    EXPECT_EQ(awaitDialogs(), QStringList{u"Dados gravados com sucesso no sistema."_s});
+    EXPECT_EQ(awaitDialogs(), QStringList {u"Dados gravados com sucesso no sistema."_s});
     EXPECT_EQ(athlete().id, u"31"_s);
     EXPECT_EQ(athlete().regZENTA, u"ZQ1031"_s);
     EXPECT_EQ(records.ifRegZenta()->text(), u"ZQ1031"_s);
@@ -480,7 +494,7 @@ TEST_F(AcademyReplies, TheSaveSendsTheCommandFormAndTakesTheIdentifiersFromTheRe
     answer(u"STATUS=SUCCESS"_s);
     records.buttonSalvarAtleta()->click();
     waitForRequest(3);
-    EXPECT_EQ(awaitDialogs(), QStringList{u"Dados gravados com sucesso no sistema."_s});
+    EXPECT_EQ(awaitDialogs(), QStringList {u"Dados gravados com sucesso no sistema."_s});
     EXPECT_EQ(athlete().id, u"31"_s);
     EXPECT_EQ(records.ifRegZenta()->text(), u"ZQ1031"_s);
 
@@ -497,14 +511,14 @@ TEST_F(AcademyReplies, TheSaveSendsTheCommandFormAndTakesTheIdentifiersFromTheRe
     records.buttonSalvarAtleta()->click();
     EXPECT_TRUE(waitForRequest(4).contains("&ATLETA_ID=0&"));
     EXPECT_TRUE(server.requests().last().target.contains("&SENHA=primeira&"));
-    EXPECT_EQ(awaitDialogs(), QStringList{kNotSaved + u"CPF já cadastrado."_s});
+    EXPECT_EQ(awaitDialogs(), QStringList {kNotSaved + u"CPF já cadastrado."_s});
     EXPECT_EQ(athlete().id, u"0"_s);
     EXPECT_EQ(records.ifRegZenta()->text(), u"0"_s);
 
     serverGone();
     records.buttonSalvarAtleta()->click();
     ASSERT_TRUE(settle());
-    EXPECT_EQ(awaitDialogs(), QStringList{kNotSaved + u"."_s});
+    EXPECT_EQ(awaitDialogs(), QStringList {kNotSaved + kNoReply});
     EXPECT_EQ(athlete().id, u"0"_s);
 }
 
@@ -517,9 +531,11 @@ TEST_F(AcademyReplies, TheSearchSendsWildcardsAsDollarsAndBuildsItsRowsFromTheLi
     search.ifRegZENTA()->setText(u"ZQ%"_s);
     search.ifNomeAtleta()->setText(u"%Silva %"_s);
     search.buttonCarregar()->click();
-    EXPECT_EQ(waitForRequest(), kPath + "?ACTION=GET_LISTA_ALUNO_NOME&SESSION_ID=%23sess%231"
-                                        "&REG_ZENTA=ZQ%24&NOME_ATLETA=%24Silva%20%24&ACA_ID=3"
-                                        "&FIELD_LIST=ACTION*SESSION_ID*REG_ZENTA*NOME_ATLETA*ACA_ID*");
+    EXPECT_EQ(waitForRequest(),
+              kPath
+                  + "?ACTION=GET_LISTA_ALUNO_NOME&SESSION_ID=%23sess%231"
+                    "&REG_ZENTA=ZQ%24&NOME_ATLETA=%24Silva%20%24&ACA_ID=3"
+                    "&FIELD_LIST=ACTION*SESSION_ID*REG_ZENTA*NOME_ATLETA*ACA_ID*");
     ASSERT_TRUE(settle());
 
     const auto rows = [&] {
@@ -531,7 +547,7 @@ TEST_F(AcademyReplies, TheSearchSendsWildcardsAsDollarsAndBuildsItsRowsFromTheLi
         }
         return out;
     };
-    EXPECT_EQ(rows(), (QStringList{u"7|Ana|Ana"_s, u"9|Bia|Bia"_s}));
+    EXPECT_EQ(rows(), (QStringList {u"7|Ana|Ana"_s, u"9|Bia|Bia"_s}));
 
     const struct
     {
@@ -558,13 +574,15 @@ TEST_F(AcademyReplies, TheSearchSendsWildcardsAsDollarsAndBuildsItsRowsFromTheLi
 TEST_F(AcademyReplies, TheSearchShowsTheServersWordsAndARefusalKeepsThePreviousRows)
 {
     panels.ShowPanel(PanelType::PanelListaAlunosLocalizar);
-    answer(u"STATUS=SUCCESS&MSG_USER=Mostrando os primeiros 200 atletas; refine a busca.&LISTA_ALUNOS=7-Ana*"_s);
+    answer(
+        u"STATUS=SUCCESS&MSG_USER=Mostrando os primeiros 200 atletas; refine a busca.&LISTA_ALUNOS=7-Ana*"_s);
     search.buttonCarregar()->click();
     ASSERT_TRUE(waitForDialog());
     MessageDialog *d = MessageDialogCreator::openDialogs().first();
     EXPECT_EQ(AppTestEnv::dialogTitle(d), u"DORVEL System"_s);
     EXPECT_EQ(buttonText(d), u"Ok"_s);
-    EXPECT_EQ(takeDialogs(), QStringList{u"Mostrando os primeiros 200 atletas; refine a busca."_s});
+    EXPECT_EQ(takeDialogs(),
+              QStringList {u"Mostrando os primeiros 200 atletas; refine a busca."_s});
     ASSERT_EQ(search.buttonContainer()->count(), 1);
 
     answer(u"STATUS=FAIL&MSG_ERROR=Apenas a academia logada pode listar seus atletas"_s);
@@ -573,23 +591,29 @@ TEST_F(AcademyReplies, TheSearchShowsTheServersWordsAndARefusalKeepsThePreviousR
     d = MessageDialogCreator::openDialogs().first();
     EXPECT_EQ(AppTestEnv::dialogTitle(d), u"DORVEL System"_s);
     EXPECT_EQ(buttonText(d), u"OK"_s);
-    EXPECT_EQ(takeDialogs(), QStringList{u"Apenas a academia logada pode listar seus atletas"_s});
+    EXPECT_EQ(takeDialogs(), QStringList {u"Apenas a academia logada pode listar seus atletas"_s});
     EXPECT_EQ(search.buttonContainer()->count(), 1);
 
     // A row opens the records at its athlete; a refusal leaves the list on screen.
     answer(u"STATUS=FAIL&ERROR=Nenhum atleta encontrado"_s);
     search.row(0)->click();
-    EXPECT_EQ(waitForRequest(3), kPath + "?ACTION=ACADEMIA_ATLETA&USER_ID=%23sess%231&TIPO=ATUAL"
-                                         "&ESTADO=1&ACADEMIA_ID=3&ATLETA_ID=7");
+    EXPECT_EQ(waitForRequest(3),
+              kPath
+                  + "?ACTION=ACADEMIA_ATLETA&USER_ID=%23sess%231&TIPO=ATUAL"
+                    "&ESTADO=1&ACADEMIA_ID=3&ATLETA_ID=7");
     ASSERT_TRUE(waitForDialog());
-    EXPECT_EQ(AppTestEnv::dialogTitle(MessageDialogCreator::openDialogs().first()), u"DorvelSystem"_s);
-    EXPECT_EQ(takeDialogs(), QStringList{kNotFound + u"Nenhum atleta encontrado."_s});
+    EXPECT_EQ(AppTestEnv::dialogTitle(MessageDialogCreator::openDialogs().first()),
+              u"DorvelSystem"_s);
+    EXPECT_EQ(takeDialogs(), QStringList {kNotFound + u"Nenhum atleta encontrado."_s});
     EXPECT_EQ(current(), PanelType::PanelListaAlunosLocalizar);
 
     serverGone();
     search.buttonCarregar()->click();
     ASSERT_TRUE(settle());
-    EXPECT_EQ(awaitDialogs(), QStringList{u""_s});
+    EXPECT_EQ(
+        awaitDialogs(),
+        QStringList {
+            u"Não foi possível alcançar o servidor.\nPor favor verifique sua conexão e tente novamente."_s});
     EXPECT_EQ(search.buttonContainer()->count(), 1);
 }
 
@@ -615,20 +639,26 @@ TEST_F(AcademyReplies, ThePaymentAndSelectionPanelsLeadWhereTheirButtonsSay)
         PanelType to;
     } cases[] = {
         {PanelType::PanelAcademia, academia.buttonPayment(), PanelType::PanelPagamentoAcademia},
-        {PanelType::PanelAcademia, academia.buttonReceimentos(), PanelType::PanelListaAlunosPagaram},
+        {PanelType::PanelAcademia, academia.buttonReceimentos(),
+         PanelType::PanelListaAlunosPagaram},
         {PanelType::PanelAcademia, academia.buttonBack(), PanelType::PanelLogin},
         {PanelType::PanelPagamentoAcademia, pagamento.buttonBack(), PanelType::PanelAcademia},
-        {PanelType::PanelPagamentoAcademia, pagamento.buttonInscricao(), PanelType::PanelListaAlunos},
-        {PanelType::PanelListaAlunosPagaram, recebimentos.buttonBack(), PanelType::PanelPagamentoAcademia},
+        {PanelType::PanelPagamentoAcademia, pagamento.buttonInscricao(),
+         PanelType::PanelListaAlunos},
+        {PanelType::PanelListaAlunosPagaram, recebimentos.buttonBack(),
+         PanelType::PanelPagamentoAcademia},
         {PanelType::PanelPagamentoAtletas, doAtleta.buttonBack(), PanelType::PanelAtleta},
         {PanelType::PanelListaAlunos, selecao.buttonBack(), PanelType::PanelPagamentoAcademia},
         {PanelType::PanelListaAlunos, selecao.buttonPagar(), PanelType::PanelListaAlunosPag},
-        {PanelType::PanelListaAlunosPag, selecaoPag.buttonAdicionar(), PanelType::PanelListaAlunosPag},
-        {PanelType::PanelListaAlunosPag, selecaoPag.buttonBack(), PanelType::PanelPagamentoAcademia},
+        {PanelType::PanelListaAlunosPag, selecaoPag.buttonAdicionar(),
+         PanelType::PanelListaAlunosPag},
+        {PanelType::PanelListaAlunosPag, selecaoPag.buttonBack(),
+         PanelType::PanelPagamentoAcademia},
         {PanelType::PanelAcademiaAtleta, records.buttonBack(), PanelType::PanelAcademia},
         {PanelType::PanelAcademiaAtleta, records.buttonListaAtletas(),
          PanelType::PanelListaAlunosLocalizar},
-        {PanelType::PanelAcademiaAtleta, records.buttonCapturarFoto(), PanelType::PanelCapturePhoto},
+        {PanelType::PanelAcademiaAtleta, records.buttonCapturarFoto(),
+         PanelType::PanelCapturePhoto},
         {PanelType::PanelAcademiaAtleta, records.buttonDetalhes(), PanelType::PanelSubMenuAtleta},
         {PanelType::PanelListaAlunosLocalizar, search.buttonBack(), PanelType::PanelAcademiaAtleta},
     };
@@ -653,14 +683,15 @@ TEST_F(AcademyReplies, ThePaymentAndSelectionPanelsLeadWhereTheirButtonsSay)
 
     // Every records button of these panels opens them at the first athlete.
     int sent = 0;
-    for (Button *b : {pagamento.buttonAlunos(), recebimentos.buttonPagar(), selecao.buttonCarregar(),
-                      selecaoPag.buttonCarregar()}) {
+    for (Button *b : {pagamento.buttonAlunos(), recebimentos.buttonPagar(),
+                      selecao.buttonCarregar(), selecaoPag.buttonCarregar()}) {
         SCOPED_TRACE(b->objectName().toStdString());
         const PanelType from = current();
         answer(u"STATUS=FAIL&ERROR=Sem atletas"_s);
         b->click();
-        EXPECT_TRUE(waitForRequest(++sent).contains("TIPO=PRIMEIRO&ESTADO=1&ACADEMIA_ID=3&ATLETA_ID=0"));
-        EXPECT_EQ(awaitDialogs(), QStringList{kNotFound + u"Sem atletas."_s});
+        EXPECT_TRUE(
+            waitForRequest(++sent).contains("TIPO=PRIMEIRO&ESTADO=1&ACADEMIA_ID=3&ATLETA_ID=0"));
+        EXPECT_EQ(awaitDialogs(), QStringList {kNotFound + u"Sem atletas."_s});
         EXPECT_EQ(current(), from);
     }
     answer(filiado(sampleAthlete()));

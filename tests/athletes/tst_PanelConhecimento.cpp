@@ -17,8 +17,9 @@ protected:
     }
     static QByteArray query(const QByteArray &faixa)
     {
-        return "/WebKeltService/ServLet?ACTION=CONHECIMENTO_FAIXA&USER_ID=%23sess%231&EST_ID=1&FAI_ID="
-               + faixa;
+        return "/WebKeltService/"
+               "ServLet?ACTION=CONHECIMENTO_FAIXA&USER_ID=%23sess%231&EST_ID=1&FAI_ID="
+            + faixa;
     }
 
     PanelConhecimentoController ctrl;
@@ -50,7 +51,9 @@ TEST_F(PanelConhecimento, ASuccessShowsTheTextAndAFailureKeepsItBehindADialog)
 {
     const QString initial = ctrl.conhecimento()->text();
     EXPECT_FALSE(initial.isEmpty());
-    server.enqueue(Reply::ok(QStringLiteral("STATUS=SUCCESS&TEXTO_FAIXA=Poomsae Taeguk Ee Jang; chute Yop Tchagui.").toUtf8()));
+    server.enqueue(Reply::ok(
+        QStringLiteral("STATUS=SUCCESS&TEXTO_FAIXA=Poomsae Taeguk Ee Jang; chute Yop Tchagui.")
+            .toUtf8()));
     panels.ShowPanel(PanelType::PanelConhecimentoGub);
     waitForRequest(1);
     // No busy indicator, and the label keeps its text until the answer.
@@ -75,19 +78,23 @@ TEST_F(PanelConhecimento, ASuccessShowsTheTextAndAFailureKeepsItBehindADialog)
         panels.ShowPanel(PanelType::PanelConhecimentoGub);
         waitForRequest(++n);
         ASSERT_TRUE(waitForDialog());
-        EXPECT_EQ(dialogTexts(), QStringList{f.message});
-        EXPECT_EQ(AppTestEnv::dialogTitle(MessageDialogCreator::openDialogs().first()), u"DorvelSystem"_s);
+        EXPECT_EQ(dialogTexts(), QStringList {f.message});
+        EXPECT_EQ(AppTestEnv::dialogTitle(MessageDialogCreator::openDialogs().first()),
+                  u"DorvelSystem"_s);
         EXPECT_EQ(ctrl.conhecimento()->text(), u"Poomsae Taeguk Ee Jang; chute Yop Tchagui."_s);
         qDeleteAll(MessageDialogCreator::openDialogs());
     }
 }
 
-TEST_F(PanelConhecimento, NoReplyGivesTheDialogWithAnEmptyReason)
+TEST_F(PanelConhecimento, NoReplySaysTheServerWasNotReached)
 {
     server.stopListening();
     panels.ShowPanel(PanelType::PanelConhecimentoGub);
     ASSERT_TRUE(waitForDialog());
-    EXPECT_EQ(dialogTexts(), QStringList{u"Não foi possivel encontrar informações sobre essa faixa,\n."_s});
+    EXPECT_EQ(
+        dialogTexts(),
+        QStringList {
+            u"Não foi possivel encontrar informações sobre essa faixa,\no servidor não pôde ser alcançado.\nPor favor verifique sua conexão."_s});
 }
 
 TEST_F(PanelConhecimento, ThePhotoAndBackButtonsPushTheirPanelsAndComingBackAsksAgain)
@@ -104,8 +111,8 @@ TEST_F(PanelConhecimento, ThePhotoAndBackButtonsPushTheirPanelsAndComingBackAsks
     EXPECT_EQ(waitForRequest(2), query("Amarela"));
     ctrl.buttonBack()->click();
     EXPECT_EQ(panels.stackOfPanels,
-              (QList<PanelType>{PanelType::PanelAtleta, PanelType::PanelConhecimentoGub,
-                                PanelType::PanelAtleta}));
+              (QList<PanelType> {PanelType::PanelAtleta, PanelType::PanelConhecimentoGub,
+                                 PanelType::PanelAtleta}));
 }
 
 } // namespace

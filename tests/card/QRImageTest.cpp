@@ -39,7 +39,7 @@ TEST_P(QRGeometry, ModulesAreSquaresOfTheSizeAndMarginAsShown)
 
     const QImage img = QRCodeCreator::CreateQRCode(c.data);
     ASSERT_EQ(img.size(), QSize(1024, 1024));
-    ASSERT_EQ(img.format(), QImage::Format_Mono);
+    ASSERT_EQ(img.format(), QImage::Format_RGB32); // shown by Qt Quick as it is
     // Picture as shown, rows from the top: the bottom p rows and the top 1024 - p - n*m rows are
     // white; the matrix's top module row is the lowest module row of the picture.
     for (int shownRow = 0; shownRow < 1024; ++shownRow) {
@@ -55,15 +55,16 @@ TEST_P(QRGeometry, ModulesAreSquaresOfTheSizeAndMarginAsShown)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, QRGeometry,
-    testing::Values(GeometryCase{"emptyId", u""_s, 25, 31, 124},
-                    GeometryCase{"shortId", u"7"_s, 25, 31, 124},
-                    GeometryCase{"typicalId", u"104233"_s, 25, 31, 124},
-                    GeometryCase{"longText", QString(200, u'x') + u"0123456789abcdefghijklmnopq"_s
-                                                 + u"ZYXWVUTSRQPONMLKJIHGFEDCBA"_s,
-                                 33, 24, 116}),
-    [](const auto &p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, QRGeometry,
+                         testing::Values(GeometryCase {"emptyId", u""_s, 25, 31, 124},
+                                         GeometryCase {"shortId", u"7"_s, 25, 31, 124},
+                                         GeometryCase {"typicalId", u"104233"_s, 25, 31, 124},
+                                         GeometryCase {"longText",
+                                                       QString(200, u'x')
+                                                           + u"0123456789abcdefghijklmnopq"_s
+                                                           + u"ZYXWVUTSRQPONMLKJIHGFEDCBA"_s,
+                                                       33, 24, 116}),
+                         [](const auto &p) { return std::string(p.param.name); });
 
 // Whether the 7 x 7 modules whose lower-left corner, as the picture is shown, is module column
 // col and module row row (counted from the bottom) form a finder pattern.

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "DialogProbe.h"
+#include "FakeAudioService.h"
 #include "FrameLoop.h"
+#include "MemorySettingsStore.h"
 #include "MessageDialog.h"
 #include "PanelCompeticaoController.h"
 #include "PanelJoyStickFichtController.h"
 #include "PanelsController.h"
+#include "PlatformRecordStorage.h"
 
 #include <gtest/gtest.h>
 
@@ -58,12 +61,25 @@ protected:
         open.first()->buttonOk()->click();
     }
 
+    // Exactly one dialog is open and its text starts with `start`; press its Ok.
+    void pressOkStartingWith(const QString &start)
+    {
+        const auto open = DialogProbe::dialogs();
+        ASSERT_EQ(open.size(), 1) << openTexts().join(u'|').toStdString();
+        EXPECT_TRUE(DialogProbe::dialogText(open.first()).startsWith(start))
+            << DialogProbe::dialogText(open.first()).toStdString();
+        open.first()->buttonOk()->click();
+    }
+
     QString clock() const { return board.txContadorBotao()->text(); }
     QString round() const { return board.txRound()->text(); }
     QString blue() const { return board.txAzulPlacar()->text(); }
     QString red() const { return board.txVermelhoPlacar()->text(); }
 
     ManualFrameLoop loop;
+    FakeAudioService audio;
+    MemorySettingsStore settings;
+    PlatformRecordStorage records;
     PanelsController panels;
     PanelController login;
     PanelCompeticaoController setup;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FightFixture.h"
+#include "ToneWav.h"
 
 using namespace Qt::StringLiterals;
 
@@ -14,6 +15,7 @@ class ScoreboardTest : public FightFixture
 TEST_F(ScoreboardTest, DefaultFightRunsRoundsIntervalsAndNamesTheWinner)
 {
     startFight(3, 60, 60);
+    board.btAzulSoco()->click();
     for (int r = 1; r <= 3; ++r) {
         SCOPED_TRACE(r);
         ticks(1);
@@ -51,20 +53,26 @@ TEST_F(ScoreboardTest, DefaultFightRunsRoundsIntervalsAndNamesTheWinner)
         EXPECT_EQ(round(), QString::number(r + 1));
         pressOk(u"Lutar"_s);
     }
-    pressOk(u"O Vendor é:\nVermelho"_s); // 0 to 0: a tie goes to red
-    EXPECT_EQ(board.vencedor(), u"Vermelho"_s);
+    pressOk(u"O vencedor é:\nAzul"_s);
+    EXPECT_EQ(board.vencedor(), u"Azul"_s);
+    EXPECT_EQ(board.decisao(), u"Vitória por pontos"_s);
+    // A signal at the end of each round and of each interval.
+    EXPECT_EQ(
+        audio.cues(),
+        (QList<QByteArray> {ToneWav::fimDeRound(), ToneWav::fimDeIntervalo(), ToneWav::fimDeRound(),
+                            ToneWav::fimDeIntervalo(), ToneWav::fimDeRound()}));
 
-    // The fight is over: nothing more runs, the board stays usable.
+    // The fight is over: nothing more runs, the result is final.
     ticks(10000);
     EXPECT_TRUE(DialogProbe::dialogs().isEmpty());
     EXPECT_EQ(clock(), u"0"_s);
     EXPECT_EQ(board.tempoCorrido(), 0.0);
     EXPECT_EQ(round(), u"3"_s);
     EXPECT_TRUE(board.lutaEncerrada());
+    EXPECT_TRUE(board.resultadoVisivel());
     board.btAzulSoco()->click();
+    board.btAzulDesfazer()->click();
     EXPECT_EQ(blue(), u"1"_s);
-    board.timerCountDown()->click();
-    EXPECT_TRUE(board.ehPausa());
     board.btBack()->click();
     EXPECT_EQ(panels.GetCurrentPanel(), PanelType::PanelCompeticao);
 }
@@ -76,13 +84,18 @@ TEST_F(ScoreboardTest, WinnerIsBlueOnlyWithMorePoints)
         QList<Button *> presses;
         QString blue, red, winner;
     };
-    const QList<Case> cases{
+    const QList<Case> cases {
         {{board.btAzulSoco(), board.btAzulChuteGiratorioCabeca(), board.btVermelhoChuteMeio(),
           board.btVermelhoSoco(), board.btAzulFalta()},
-         u"5"_s, u"4"_s, u"Azul"_s},
+         u"5"_s,
+         u"4"_s,
+         u"Azul"_s},
         {{board.btAzulChuteGiratorioCabeca(), board.btAzulChuteGiratorioMeio(),
-          board.btVermelhoChuteGiratorioCabeca(), board.btVermelhoChuteGiratorioMeio()},
-         u"7"_s, u"7"_s, u"Vermelho"_s},
+          board.btVermelhoChuteGiratorioCabeca(), board.btVermelhoChuteGiratorioMeio(),
+          board.btVermelhoSoco()},
+         u"7"_s,
+         u"8"_s,
+         u"Vermelho"_s},
         {{board.btVermelhoFalta()}, u"1"_s, u"0"_s, u"Azul"_s},
     };
     for (const Case &c : cases) {
@@ -93,37 +106,66 @@ TEST_F(ScoreboardTest, WinnerIsBlueOnlyWithMorePoints)
         ticks(52);
         EXPECT_EQ(blue(), c.blue);
         EXPECT_EQ(red(), c.red);
-        pressOk(u"O Vendor é:\n"_s + c.winner);
+        pressOk(u"O vencedor é:\n"_s + c.winner);
         board.btBack()->click();
     }
 }
 
-TEST_F(ScoreboardTest, EachButtonScoresItsPointsForItsSide)
+// The defaults score as the fixed table did; changed values score what the set-up says. Blue
+// and red take turns so that no lead reaches the gap.
+TEST_F(ScoreboardTest, EachButtonScoresTheSetUpsValueForItsSide)
 {
-    startFight(3, 60, 60);
-    const QList<std::tuple<Button *, int, int>> cases{
-        {board.btAzulSoco(), 1, 0},
-        {board.btAzulChuteMeio(), 2, 0},
-        {board.btAzulChuteGiratorioMeio(), 3, 0},
-        {board.btAzulChuteGiratorioCabeca(), 4, 0},
-        {board.btAzulFalta(), 0, 1}, // a penalty against blue is a point for red
-        {board.btVermelhoSoco(), 0, 1},
-        {board.btVermelhoChuteMeio(), 0, 2},
-        {board.btVermelhoChuteGiratorioMeio(), 0, 3},
-        {board.btVermelhoChuteGiratorioCabeca(), 0, 4},
-        {board.btVermelhoFalta(), 1, 0},
+    struct Config
+    {
+        QStringList values; // punch, body, spinning body, spinning head, penalty, head
+        QList<int> expected; // the same order
     };
-    for (const auto &[button, toBlue, toRed] : cases) {
-        SCOPED_TRACE(button->objectName().toStdString());
+    const QList<Config> configs {
+        {{}, {1, 2, 3, 4, 1, 3}},
+        {{u"5"_s, u"6"_s, u"7"_s, u"8"_s, u"2"_s, u"9"_s}, {5, 6, 7, 8, 2, 9}},
+    };
+    for (const Config &c : configs) {
+        SCOPED_TRACE(c.values.join(u',').toStdString());
+        if (!c.values.isEmpty()) {
+            const QList<InputField *> fields {setup.iFPontosSoco(),
+                                              setup.iFPontosChuteMeio(),
+                                              setup.iFPontosChuteGiratorioMeioCabeca(),
+                                              setup.iFPontosChuteGiratorioCabeca(),
+                                              setup.iFPontosFalta(),
+                                              setup.iFPontosChuteCabeca()};
+            for (int i = 0; i < fields.size(); ++i)
+                fields[i]->setText(c.values[i]);
+        }
+        startFight(3, 60, 60);
+        const QList<std::tuple<Button *, Button *, int>> cases {
+            {board.btAzulSoco(), board.btVermelhoSoco(), c.expected[0]},
+            {board.btAzulChuteMeio(), board.btVermelhoChuteMeio(), c.expected[1]},
+            {board.btAzulChuteGiratorioMeio(), board.btVermelhoChuteGiratorioMeio(), c.expected[2]},
+            {board.btAzulChuteGiratorioCabeca(), board.btVermelhoChuteGiratorioCabeca(),
+             c.expected[3]},
+            {board.btAzulChuteCabeca(), board.btVermelhoChuteCabeca(), c.expected[5]},
+        };
+        for (const auto &[blueButton, redButton, points] : cases) {
+            SCOPED_TRACE(blueButton->objectName().toStdString());
+            const int b = board.pontosAzul(), r = board.pontosVermelho();
+            blueButton->click();
+            EXPECT_EQ(blue(), QString::number(b + points));
+            EXPECT_EQ(red(), QString::number(r));
+            redButton->click();
+            EXPECT_EQ(red(), QString::number(r + points));
+        }
+        // A penalty against one side is the penalty's value for the other.
         const int b = board.pontosAzul(), r = board.pontosVermelho();
-        button->click();
-        EXPECT_EQ(board.pontosAzul(), b + toBlue);
-        EXPECT_EQ(board.pontosVermelho(), r + toRed);
-        EXPECT_EQ(blue(), QString::number(b + toBlue));
-        EXPECT_EQ(red(), QString::number(r + toRed));
+        board.btAzulFalta()->click();
+        EXPECT_EQ(red(), QString::number(r + c.expected[4]));
+        board.btVermelhoFalta()->click();
+        EXPECT_EQ(blue(), QString::number(b + c.expected[4]));
+        EXPECT_EQ(board.txAzulFaltas()->text(), u"Faltas (gam-jeom): 1"_s);
+        EXPECT_FALSE(board.lutaEncerrada());
+        board.btBack()->click();
     }
 
-    board.btBack()->click();
+    setup.aplicarRegra(0);
     startFight(3, 60, 60);
     board.btAzulFalta()->click();
     board.btAzulFalta()->click();
@@ -200,6 +242,6 @@ TEST_F(ScoreboardTest, NoTickRunsBehindADialogOpenedInTheSameFrame)
     loop.advanceFrames(11, 0.1);
     EXPECT_TRUE(DialogProbe::dialogs().isEmpty());
     loop.advanceFrames(1, 0.1);
-    ASSERT_EQ(openTexts(), QStringList{u"Intervalo"_s});
+    ASSERT_EQ(openTexts(), QStringList {u"Intervalo"_s});
     EXPECT_EQ(board.tempoCorrido(), 0.0);
 }

@@ -80,15 +80,22 @@ TEST_F(QRCodeSceneTest, ShowsWhatTheCameraSeesAndReadsItsCode)
     const QString bad = ARSceneController::kBadCardText;
     const QList<ReadCase> cases = {
         {"card code as drawn", QRCodeCreator::CreateQRCode(u"104233"_s),
-         u"Identificador do atleta: 104233"_s, u"104233"_s},
+         u"Identificador do atleta: 104233\nEntre como árbitro para ver os dados do atleta."_s,
+         u"104233"_s},
         {"card code, non-ASCII id", QRCodeCreator::CreateQRCode(u"Zé-42"_s),
-         u"Identificador do atleta: Zé-42"_s, u"Zé-42"_s},
-        {"card code through a front camera", QRCodeCreator::CreateQRCode(u"777"_s).mirrored(true, false),
-         u"Identificador do atleta: 777"_s, u"777"_s},
+         u"Identificador do atleta: Zé-42\nEntre como árbitro para ver os dados do atleta."_s,
+         u"Zé-42"_s},
+        {"card code through a front camera",
+         QRCodeCreator::CreateQRCode(u"777"_s).mirrored(true, false),
+         u"Identificador do atleta: 777\nEntre como árbitro para ver os dados do atleta."_s,
+         u"777"_s},
         {"card code in a camera shot", cameraShot(QRCodeCreator::CreateQRCode(u"31"_s)),
-         u"Identificador do atleta: 31"_s, u"31"_s},
-        {"plain text", plainCode("https://dorvel.example/eventos/7"),
-         u"https://dorvel.example/eventos/7"_s, {}},
+         u"Identificador do atleta: 31\nEntre como árbitro para ver os dados do atleta."_s,
+         u"31"_s},
+        {"plain text",
+         plainCode("https://dorvel.example/eventos/7"),
+         u"https://dorvel.example/eventos/7"_s,
+         {}},
         {"gzip magic, no gzip stream", plainCode("\x1f\x8b not really gzip"), bad, {}},
     };
     for (const ReadCase &c : cases) {
@@ -99,7 +106,8 @@ TEST_F(QRCodeSceneTest, ShowsWhatTheCameraSeesAndReadsItsCode)
         ASSERT_TRUE(ctrl && ctrl->camera());
         EXPECT_EQ(ctrl->textResult()->text(), ARSceneController::kHintText);
 
-        EXPECT_TRUE(runUntil([&] { return ctrl->textResult()->text() != ARSceneController::kHintText; }));
+        EXPECT_TRUE(
+            runUntil([&] { return ctrl->textResult()->text() != ARSceneController::kHintText; }));
         EXPECT_EQ(ctrl->textResult()->text(), c.shown);
         EXPECT_EQ(ctrl->lastIdentifier(), c.identifier);
         EXPECT_TRUE(ctrl->cameraPreview()->isVisible());
@@ -159,7 +167,7 @@ TEST(QRCodeScannerTest, ReadsOneFrameAtATimeAndSkipsToTheNewest)
     scanner.offer(QRCodeCreator::CreateQRCode(u"3"_s));
     EXPECT_TRUE(scanner.hasPendingFrame());
     ASSERT_TRUE(AppTestEnv::waitUntil([&] { return !scanner.isBusy(); }));
-    EXPECT_EQ(read, (QStringList{u"1"_s, u"3"_s}));
+    EXPECT_EQ(read, (QStringList {u"1"_s, u"3"_s}));
     EXPECT_FALSE(scanner.hasPendingFrame());
 }
 
@@ -190,7 +198,9 @@ TEST_F(QRCodeSceneTest, TheSceneViewShowsThePreviewAndTheReadingAndGoesBack)
     ASSERT_TRUE(ctrl);
     ASSERT_TRUE(runUntil([&] {
         QQuickItem *label = ui.item(u"textResult"_s);
-        return label && label->property("text").toString() == u"Identificador do atleta: 104233"_s;
+        return label
+            && label->property("text").toString()
+            == u"Identificador do atleta: 104233\nEntre como árbitro para ver os dados do atleta."_s;
     }));
     QQuickItem *preview = ui.item(u"cameraPreview"_s);
     ASSERT_TRUE(QmlHarness::isUsable(preview));

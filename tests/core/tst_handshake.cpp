@@ -40,15 +40,15 @@ TEST(HandshakeTables, AreConsistentVariantsOfTenDistinctWords)
 
 TEST(Handshake, AnswerComesFromTheTablesForEveryWordPair)
 {
-    const std::array<const std::array<QString, T::kSize> *, 4> bySelector = {
-        &T::upperWords(), &T::lowerWords(), &T::alternatingCapitalFirst(),
-        &T::alternatingSmallFirst()};
+    const std::array<const std::array<QString, T::kSize> *, 4> bySelector
+        = {&T::upperWords(), &T::lowerWords(), &T::alternatingCapitalFirst(),
+           &T::alternatingSmallFirst()};
     for (int first = 0; first < T::kSize; ++first) {
         for (int second = 0; second < T::kSize; ++second) {
             const QString text = Handshake::makeChallenge(T::upperWords()[first],
                                                           T::lowerWords()[second], u"S1"_s);
-            const QString expectedWord =
-                (*bySelector[T::selectors()[second]])[T::positions()[first]];
+            const QString expectedWord
+                = (*bySelector[T::selectors()[second]])[T::positions()[first]];
             EXPECT_EQ(Handshake::answerFor(Handshake::parseChallenge(text), text),
                       u"Hello, Who I m : "_s + expectedWord + u" - S1"_s);
         }
@@ -58,8 +58,8 @@ TEST(Handshake, AnswerComesFromTheTablesForEveryWordPair)
 TEST(Handshake, ChallengeParsing)
 {
     // White space around the parts is ignored; "#" stays in the identifier, leaves the answer.
-    const QString text = u"  :  "_s + T::upperWords()[3] + u" +\t"_s + T::lowerWords()[4]
-                         + u"  - #ab#cd# "_s;
+    const QString text
+        = u"  :  "_s + T::upperWords()[3] + u" +\t"_s + T::lowerWords()[4] + u"  - #ab#cd# "_s;
     const auto c = Handshake::parseChallenge(text);
     ASSERT_TRUE(c.valid);
     EXPECT_EQ(c.firstWord, T::upperWords()[3]);
@@ -70,10 +70,10 @@ TEST(Handshake, ChallengeParsing)
     // Unknown words, or words in the wrong case, count as position 0 in both tables.
     const auto unknown = Handshake::parseChallenge(u":nope+" + T::upperWords()[1] + u"-x"_s);
     ASSERT_TRUE(unknown.valid);
-    const QString word0 = Handshake::answerFor(Handshake::parseChallenge(
-                                                   u":"_s + T::upperWords()[0] + u"+"_s
-                                                   + T::lowerWords()[0] + u"-x"_s),
-                                               {});
+    const QString word0
+        = Handshake::answerFor(Handshake::parseChallenge(u":"_s + T::upperWords()[0] + u"+"_s
+                                                         + T::lowerWords()[0] + u"-x"_s),
+                               {});
     EXPECT_EQ(Handshake::answerFor(unknown, {}), word0);
 
     // Only the first sign of each kind counts, and they must come in order.

@@ -19,7 +19,8 @@ struct ParseCase
 };
 
 class ParserTable : public ::testing::TestWithParam<ParseCase>
-{};
+{
+};
 
 TEST_P(ParserTable, KeepsPairsUpToTheFirstMalformedPiece)
 {
@@ -31,16 +32,16 @@ TEST_P(ParserTable, KeepsPairsUpToTheFirstMalformedPiece)
 INSTANTIATE_TEST_SUITE_P(
     Replies, ParserTable,
     ::testing::Values(
-        ParseCase{"two_pairs", u"STATUS=SUCCESS&MSG_USER=Ok"_s,
-                  {{u"STATUS"_s, u"SUCCESS"_s}, {u"MSG_USER"_s, u"Ok"_s}}},
-        ParseCase{"trailing_ampersand", u"STATUS=SUCCESS&"_s, {{u"STATUS"_s, u"SUCCESS"_s}}},
-        ParseCase{"word_without_equals", u"A=1&B&C=3"_s, {{u"A"_s, u"1"_s}}},
-        ParseCase{"repeated_key", u"A=1&A=2"_s, {{u"A"_s, u"1"_s}, {u"A"_s, u"2"_s}}},
-        ParseCase{"second_equals_cuts_value", u"K=x=y"_s, {{u"K"_s, u"x"_s}}},
-        ParseCase{"leading_ampersand", u"&A=1"_s, {}},
-        ParseCase{"empty_value", u"A=&B=2"_s, {{u"A"_s, u""_s}, {u"B"_s, u"2"_s}}},
-        ParseCase{"empty_reply", u""_s, {}},
-        ParseCase{"null_reply", QString(), {}}),
+        ParseCase {"two_pairs",
+                   u"STATUS=SUCCESS&MSG_USER=Ok"_s,
+                   {{u"STATUS"_s, u"SUCCESS"_s}, {u"MSG_USER"_s, u"Ok"_s}}},
+        ParseCase {"trailing_ampersand", u"STATUS=SUCCESS&"_s, {{u"STATUS"_s, u"SUCCESS"_s}}},
+        ParseCase {"word_without_equals", u"A=1&B&C=3"_s, {{u"A"_s, u"1"_s}}},
+        ParseCase {"repeated_key", u"A=1&A=2"_s, {{u"A"_s, u"1"_s}, {u"A"_s, u"2"_s}}},
+        ParseCase {"second_equals_cuts_value", u"K=x=y"_s, {{u"K"_s, u"x"_s}}},
+        ParseCase {"leading_ampersand", u"&A=1"_s, {}},
+        ParseCase {"empty_value", u"A=&B=2"_s, {{u"A"_s, u""_s}, {u"B"_s, u"2"_s}}},
+        ParseCase {"empty_reply", u""_s, {}}, ParseCase {"null_reply", QString(), {}}),
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST(QueryStringParser, ReadsFirstOfEqualKeysAndEmptyForMissing)
@@ -74,11 +75,11 @@ TEST(QueryStringParser, TypedReadsReportFormatErrors)
 TEST(ProtocalCommand, ListSplitKeepsEmptyPieces)
 {
     EXPECT_EQ(ProtocalCommand::getListGeneric(u"*"_s, u"a-b*c-d*"_s),
-              (QStringList{u"a-b"_s, u"c-d"_s, u""_s}));
-    EXPECT_EQ(ProtocalCommand::getListGeneric(u"*"_s, u""_s), QStringList{u""_s});
+              (QStringList {u"a-b"_s, u"c-d"_s, u""_s}));
+    EXPECT_EQ(ProtocalCommand::getListGeneric(u"*"_s, u""_s), QStringList {u""_s});
     // Only the first character of the separator counts.
     EXPECT_EQ(ProtocalCommand::getListGeneric(u"-*"_s, u"a-b*c"_s),
-              (QStringList{u"a"_s, u"b*c"_s}));
+              (QStringList {u"a"_s, u"b*c"_s}));
 }
 
 TEST(ProtocalCommand, CommandBuilderEncodesValuesNotFraming)
@@ -109,8 +110,7 @@ TEST(ProtocalCommand, CatalogueHasTwentySixActionTemplates)
 TEST(ProtocalCommand, FillTemplateEncodesEveryOccurrenceAndNullIsNothing)
 {
     const QString filled = ProtocalCommand::fillTemplate(
-        u"?ACTION=X&A=#A#&B=#B#&A2=#A#&C=#C#"_s,
-        {{u"A"_s, u"x y#B#"_s}, {u"B"_s, QString()}});
+        u"?ACTION=X&A=#A#&B=#B#&A2=#A#&C=#C#"_s, {{u"A"_s, u"x y#B#"_s}, {u"B"_s, QString()}});
     // The encoded value of A cannot be mistaken for B's placeholder; C was not given and stays.
     EXPECT_EQ(filled, u"?ACTION=X&A=x%20y%23B%23&B=&A2=x%20y%23B%23&C=#C#"_s);
 }

@@ -46,7 +46,8 @@ TEST(ReferenceServer, HandshakeOpensASessionThatLaterRequestsUse)
     // A protected action with the new session is answered, not sent back to the start.
     QString reply;
     bool expired = false;
-    QObject::connect(service->transport(), &TarnServicesAPI::sessionExpired, [&] { expired = true; });
+    QObject::connect(service->transport(), &TarnServicesAPI::sessionExpired,
+                     [&] { expired = true; });
     service->transport()->Get(
         ProtocalCommand::fillTemplate(ProtocalCommand::USER_LOGIN,
                                       {{u"USER_ID"_s, TarnServicesAPI::sessionId},
@@ -93,20 +94,23 @@ TEST(ReferenceServer, AnSmsCodeFromTheOutboxConfirmsTheNumber)
         QFile file(outbox);
         if (!file.open(QIODevice::ReadOnly))
             return QString();
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-        return lines.isEmpty() || !lines.last().startsWith(number + u' ') ? QString()
-                                                                           : lines.last().section(u' ', -1);
+        const QStringList lines
+            = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        return lines.isEmpty() || !lines.last().startsWith(number + u' ')
+            ? QString()
+            : lines.last().section(u' ', -1);
     };
 
     // Asked through one component, confirmed through the other: the session is the same.
     const QString number = u"(11) 98765-4321"_s;
     std::optional<bool> sent;
     QString reference, error;
-    service->generic()->SendSMSConfirmation(number, [&](bool ok, const QString &code, const QString &e) {
-        sent = ok;
-        reference = code;
-        error = e;
-    });
+    service->generic()->SendSMSConfirmation(number,
+                                            [&](bool ok, const QString &code, const QString &e) {
+                                                sent = ok;
+                                                reference = code;
+                                                error = e;
+                                            });
     ASSERT_TRUE(AppTestEnv::waitUntil([&] { return sent.has_value(); }));
     ASSERT_TRUE(*sent) << error.toStdString();
     const QString code = lastCodeFor(number);
@@ -133,7 +137,8 @@ TEST(ReferenceServer, AnSmsCodeFromTheOutboxConfirmsTheNumber)
     const QString sceneCode = lastCodeFor(u"21 99876 5432"_s);
     EXPECT_EQ(sceneCode.size(), 6);
     scene.RequestSMSConfirmation();
-    ASSERT_TRUE(AppTestEnv::waitUntil([&] { return !MessageDialogCreator::openDialogs().isEmpty(); }));
+    ASSERT_TRUE(
+        AppTestEnv::waitUntil([&] { return !MessageDialogCreator::openDialogs().isEmpty(); }));
     EXPECT_FALSE(scene.panelLoading()->isActive());
     qDeleteAll(MessageDialogCreator::openDialogs());
 

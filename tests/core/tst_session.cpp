@@ -80,8 +80,8 @@ TEST_F(Session, AnswersTheChallengeFromTheTablesAndOpens)
 
 TEST_F(Session, WhiteSpaceAroundThePartsIsIgnored)
 {
-    helloReply = u"STATUS=SUCCESS&MESSAGE= : "_s + T::upperWords()[7] + u" + "_s + T::lowerWords()[1]
-                 + u" - abc "_s;
+    helloReply = u"STATUS=SUCCESS&MESSAGE= : "_s + T::upperWords()[7] + u" + "_s
+        + T::lowerWords()[1] + u" - abc "_s;
     ServiceObject *service = start();
     ASSERT_TRUE(AppTestEnv::waitUntil([&] { return service->session()->sessionOpened; }));
     EXPECT_TRUE(server.requests()[1].target.endsWith(

@@ -2,6 +2,7 @@
 // The two SMS requests through both components and the main scene's own request, against a
 // scripted server.
 #include "AppTestEnv.h"
+#include "DebugLog.h"
 #include "DorvelController.h"
 #include "GenericAPI.h"
 #include "MessageDialog.h"
@@ -12,6 +13,8 @@
 #include "UserInfo.h"
 
 #include <gtest/gtest.h>
+
+#include <QLoggingCategory>
 
 #include <QMutex>
 #include <QStringList>
@@ -106,16 +109,19 @@ TEST_F(Sms, ARequestReportsCodeOrErrorThroughEachComponentsCallback)
         server.setDefaultReply(Reply::ok(c.reply));
         std::optional<MobileResult> m;
         std::optional<GenericResult> g;
-        mobile.SendSMSConfirmation(u"11 98765 4321"_s,
-                                   [&](bool ok, const QString &code) { m = MobileResult{ok, code}; });
-        generic.SendSMSConfirmation(u" 11 98765 4321"_s, [&](bool ok, const QString &code,
-                                                             const QString &error) {
-            g = GenericResult{ok, code, error};
+        mobile.SendSMSConfirmation(u"11 98765 4321"_s, [&](bool ok, const QString &code) {
+            m = MobileResult {ok, code};
         });
+        generic.SendSMSConfirmation(u" 11 98765 4321"_s,
+                                    [&](bool ok, const QString &code, const QString &error) {
+                                        g = GenericResult {ok, code, error};
+                                    });
         ASSERT_TRUE(AppTestEnv::waitUntil([&] { return m && g; }));
-        EXPECT_EQ(target(0), kServlet + "?ACTION=SMS_REQUEST&USER_ID=s3ss&PHONE_NUMBER=11%2098765%204321");
+        EXPECT_EQ(target(0),
+                  kServlet + "?ACTION=SMS_REQUEST&USER_ID=s3ss&PHONE_NUMBER=11%2098765%204321");
         // Sent as passed: not trimmed.
-        EXPECT_EQ(target(1), kServlet + "?ACTION=SMS_REQUEST&USER_ID=s3ss&PHONE_NUMBER=%2011%2098765%204321");
+        EXPECT_EQ(target(1),
+                  kServlet + "?ACTION=SMS_REQUEST&USER_ID=s3ss&PHONE_NUMBER=%2011%2098765%204321");
         EXPECT_EQ(m->success, c.success);
         EXPECT_EQ(m->code, c.value);
         EXPECT_EQ(g->success, c.success);
@@ -145,8 +151,8 @@ TEST_F(Sms, AConfirmationSendsTheCodeAndReportsSuccessOnly)
         generic.SendSMSConfirmationCode(u"11987654321"_s, u"004 211"_s, [&](bool ok) { g = ok; });
         ASSERT_TRUE(AppTestEnv::waitUntil([&] { return m && g; }));
         const QByteArray expected = kServlet
-                                    + "?ACTION=SMS_CONFIRMATION&USER_ID=s3ss&PHONE_NUMBER=11987654321"
-                                      "&CONFIRMATION_CODE=004%20211";
+            + "?ACTION=SMS_CONFIRMATION&USER_ID=s3ss&PHONE_NUMBER=11987654321"
+              "&CONFIRMATION_CODE=004%20211";
         EXPECT_EQ(target(0), expected);
         EXPECT_EQ(target(1), expected);
         EXPECT_EQ(*m, c.success);
@@ -154,24 +160,27 @@ TEST_F(Sms, AConfirmationSendsTheCodeAndReportsSuccessOnly)
     }
 }
 
-TEST_F(Sms, NoReplyIsAFailureWithAnEmptyError)
+TEST_F(Sms, NoReplyIsAFailureThatSaysTheServerWasNotReached)
 {
     server.stopListening();
     std::optional<MobileResult> m;
     std::optional<GenericResult> g;
     std::optional<bool> confirmed;
-    mobile.SendSMSConfirmation(u"11987654321"_s,
-                               [&](bool ok, const QString &code) { m = MobileResult{ok, code}; });
-    generic.SendSMSConfirmation(u"11987654321"_s, [&](bool ok, const QString &code, const QString &error) {
-        g = GenericResult{ok, code, error};
+    mobile.SendSMSConfirmation(u"11987654321"_s, [&](bool ok, const QString &code) {
+        m = MobileResult {ok, code};
     });
-    generic.SendSMSConfirmationCode(u"11987654321"_s, u"123456"_s, [&](bool ok) { confirmed = ok; });
+    generic.SendSMSConfirmation(u"11987654321"_s,
+                                [&](bool ok, const QString &code, const QString &error) {
+                                    g = GenericResult {ok, code, error};
+                                });
+    generic.SendSMSConfirmationCode(u"11987654321"_s, u"123456"_s,
+                                    [&](bool ok) { confirmed = ok; });
     ASSERT_TRUE(AppTestEnv::waitUntil([&] { return m && g && confirmed; }));
     EXPECT_FALSE(m->success);
-    EXPECT_EQ(m->code, u""_s);
+    EXPECT_EQ(m->code, u"o servidor não pôde ser alcançado.\nPor favor verifique sua conexão"_s);
     EXPECT_FALSE(g->success);
     EXPECT_TRUE(g->code.isNull());
-    EXPECT_EQ(g->error, u""_s);
+    EXPECT_EQ(g->error, u"o servidor não pôde ser alcançado.\nPor favor verifique sua conexão"_s);
     EXPECT_FALSE(*confirmed);
 }
 
@@ -184,18 +193,18 @@ TEST_F(Sms, TheSessionComponentReportsEveryReplyToItsLatestCallerTheGenericOneTo
     QStringList first, second, genericFirst, genericSecond;
     mobile.SendSMSConfirmation(u"11900000001"_s, [&](bool, const QString &c) { first << c; });
     mobile.SendSMSConfirmation(u"11900000002"_s, [&](bool, const QString &c) { second << c; });
-    generic.SendSMSConfirmation(u"11900000001"_s,
-                                [&](bool, const QString &c, const QString &) { genericFirst << c; });
-    generic.SendSMSConfirmation(u"11900000002"_s,
-                                [&](bool, const QString &c, const QString &) { genericSecond << c; });
+    generic.SendSMSConfirmation(
+        u"11900000001"_s, [&](bool, const QString &c, const QString &) { genericFirst << c; });
+    generic.SendSMSConfirmation(
+        u"11900000002"_s, [&](bool, const QString &c, const QString &) { genericSecond << c; });
     ASSERT_TRUE(AppTestEnv::waitUntil([&] {
         return second.size() == 2 && genericFirst.size() == 1 && genericSecond.size() == 1;
     }));
     EXPECT_TRUE(first.isEmpty());
     second.sort();
-    EXPECT_EQ(second, (QStringList{u"0001"_s, u"0002"_s}));
-    EXPECT_EQ(genericFirst, QStringList{u"0001"_s});
-    EXPECT_EQ(genericSecond, QStringList{u"0002"_s});
+    EXPECT_EQ(second, (QStringList {u"0001"_s, u"0002"_s}));
+    EXPECT_EQ(genericFirst, QStringList {u"0001"_s});
+    EXPECT_EQ(genericSecond, QStringList {u"0002"_s});
 
     // Without a callback a reply reaches nobody, not the earlier caller.
     mobile.SendSMSConfirmation(u"11900000003"_s, nullptr);
@@ -208,6 +217,8 @@ TEST_F(Sms, TheSessionComponentReportsEveryReplyToItsLatestCallerTheGenericOneTo
 
 TEST_F(Sms, TheCodesNeverReachTheLog)
 {
+    // The reply's pairs are logged at debug level only.
+    QLoggingCategory::setFilterRules(u"dorvel.core.debug=true"_s);
     RawLog log;
     server.setHandler([](const ScriptedHttpServer::Request &r) {
         return Reply::ok(r.target.contains("SMS_REQUEST") ? "STATUS=SUCCESS&CODE=739211"
@@ -215,11 +226,14 @@ TEST_F(Sms, TheCodesNeverReachTheLog)
     });
     int replies = 0;
     mobile.SendSMSConfirmation(u"11987654321"_s, [&](bool, const QString &) { ++replies; });
-    generic.SendSMSConfirmation(u"11987654321"_s, [&](bool, const QString &, const QString &) { ++replies; });
+    generic.SendSMSConfirmation(u"11987654321"_s,
+                                [&](bool, const QString &, const QString &) { ++replies; });
     mobile.SendSMSConfirmationCode(u"11987654321"_s, u"582930"_s, [&](bool) { ++replies; });
     DorvelController scene;
     scene.RequestSMSConfirmation();
-    ASSERT_TRUE(AppTestEnv::waitUntil([&] { return replies == 3 && !scene.panelLoading()->isActive(); }));
+    ASSERT_TRUE(
+        AppTestEnv::waitUntil([&] { return replies == 3 && !scene.panelLoading()->isActive(); }));
+    QLoggingCategory::setFilterRules(QString());
     const QString text = RawLog::text();
     EXPECT_TRUE(text.contains(u"Response: STATUS=SUCCESS&CODE=***"_s)) << text.toStdString();
     EXPECT_FALSE(text.contains(u"739211"_s)) << text.toStdString();
@@ -231,8 +245,9 @@ TEST_F(Sms, TheMainScenesRequestUsesTheAthletesNumberAndOnlyAFailureSpeaks)
     DorvelController::userInfo = std::make_shared<UserInfo>();
     DorvelController::userInfo->foneNumber = u"(11) 98765-4321"_s;
     DorvelController scene;
-    const QString failure = u"Parece haver um problema com suas informações.\nPor favor confira suas "
-                            u"informações fornecidas ao DorvelSystem."_s;
+    const QString failure
+        = u"Parece haver um problema com suas informações.\nPor favor confira suas "
+          u"informações fornecidas ao DorvelSystem."_s;
     const struct
     {
         QByteArray reply;
@@ -248,7 +263,8 @@ TEST_F(Sms, TheMainScenesRequestUsesTheAthletesNumberAndOnlyAFailureSpeaks)
         scene.RequestSMSConfirmation();
         EXPECT_TRUE(scene.panelLoading()->isActive());
         ASSERT_TRUE(AppTestEnv::waitUntil([&] { return !scene.panelLoading()->isActive(); }));
-        EXPECT_EQ(target(0), kServlet + "?ACTION=SMS_REQUEST&USER_ID=s3ss&PHONE_NUMBER=%2811%29%2098765-4321");
+        EXPECT_EQ(target(0),
+                  kServlet + "?ACTION=SMS_REQUEST&USER_ID=s3ss&PHONE_NUMBER=%2811%29%2098765-4321");
         QStringList shown;
         for (MessageDialog *d : MessageDialogCreator::openDialogs()) {
             shown << AppTestEnv::dialogText(d);

@@ -51,7 +51,8 @@ TEST_F(Startup, WithoutNetworkOnlyTheDialogThenOkQuits)
 }
 
 class StartupWithNetwork : public Startup, public ::testing::WithParamInterface<bool>
-{};
+{
+};
 
 TEST_P(StartupWithNetwork, HelloGoesOutAndTheMainSceneFollowsAfterTwoSeconds)
 {
@@ -85,6 +86,30 @@ TEST_F(Startup, AnOpenDialogHoldsTheSceneLoad)
     AppTestEnv::dialogs().first()->OnButtonOkClicked();
     env.loop.advance(2.1);
     EXPECT_EQ(env.scenes->currentSceneName(), u"DorvelSystem");
+}
+
+// A HELLO with no reply at all leaves the app without a session: the user hears that the
+// service cannot be reached, and "Tentar novamente" runs the start-up again.
+TEST_F(Startup, AnUnreachableServiceIsToldAndTryingAgainSaysHelloAgain)
+{
+    server.stopListening();
+    env.scenes->loadSceneNow(u"SplashScreen"_s);
+    env.loop.advanceFrames(1);
+    ASSERT_TRUE(AppTestEnv::waitUntil([] { return !AppTestEnv::dialogs().isEmpty(); }));
+    ASSERT_EQ(AppTestEnv::dialogs().size(), 1);
+    MessageDialog *dialog = AppTestEnv::dialogs().first();
+    EXPECT_EQ(AppTestEnv::dialogTitle(dialog), u"DorvelSystem");
+    EXPECT_EQ(AppTestEnv::dialogText(dialog),
+              u"Não foi possível alcançar o serviço do DorvelSystem.\n"
+              u"Por favor verifique sua conexão e tente novamente."_s);
+
+    server.setDefaultReply(Reply::ok("STATUS=FAIL"));
+    ASSERT_TRUE(server.listen(server.port()));
+    dialog->OnButtonConfirmationTrue();
+    env.pump(3);
+    EXPECT_EQ(env.scenes->currentSceneName(), u"SplashScreen");
+    ASSERT_TRUE(AppTestEnv::waitUntil([&] { return server.requestCount() == 1; }));
+    EXPECT_TRUE(server.requests()[0].target.contains("ACTION=HELLO"));
 }
 
 } // namespace

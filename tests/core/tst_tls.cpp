@@ -33,17 +33,18 @@ protected:
         openssl.start(u"openssl"_s,
                       {u"req"_s, u"-x509"_s, u"-newkey"_s, u"ec"_s, u"-pkeyopt"_s,
                        u"ec_paramgen_curve:prime256v1"_s, u"-nodes"_s, u"-days"_s, u"2"_s,
-                       u"-subj"_s, u"/CN=127.0.0.1"_s, u"-addext"_s, u"subjectAltName=IP:127.0.0.1"_s,
-                       u"-keyout"_s, dir.filePath(u"key.pem"_s), u"-out"_s, certPath()});
+                       u"-subj"_s, u"/CN=127.0.0.1"_s, u"-addext"_s,
+                       u"subjectAltName=IP:127.0.0.1"_s, u"-keyout"_s, dir.filePath(u"key.pem"_s),
+                       u"-out"_s, certPath()});
         ASSERT_TRUE(openssl.waitForFinished(30000));
         ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
 
-        server = std::make_unique<DorvelServerProcess>(QStringList{
-            u"--seed"_s, u"demo"_s, u"--tls-cert"_s, certPath(), u"--tls-key"_s,
-            dir.filePath(u"key.pem"_s)});
+        server = std::make_unique<DorvelServerProcess>(
+            QStringList {u"--seed"_s, u"demo"_s, u"--tls-cert"_s, certPath(), u"--tls-key"_s,
+                         dir.filePath(u"key.pem"_s)});
         ASSERT_TRUE(server->start()) << server->errorString().toStdString();
-        TarnServicesMobileAPI::urlFirstServer =
-            u"https://127.0.0.1:%1/WebKeltService/ServLet"_s.arg(server->port());
+        TarnServicesMobileAPI::urlFirstServer
+            = u"https://127.0.0.1:%1/WebKeltService/ServLet"_s.arg(server->port());
         QObject::connect(&api, &TarnServicesAPI::attemptStarted, [this] { ++attempts; });
         original = QSslConfiguration::defaultConfiguration();
     }
@@ -60,7 +61,8 @@ protected:
 
     static QString hello()
     {
-        return ProtocalCommand::fillTemplate(ProtocalCommand::HELLO, {{u"GAME_ID"_s, AppInfo::appNameID}});
+        return ProtocalCommand::fillTemplate(ProtocalCommand::HELLO,
+                                             {{u"GAME_ID"_s, AppInfo::appNameID}});
     }
 
     // One GET, waited for until its callback.

@@ -170,7 +170,8 @@ TEST_F(PanelClassificacao, LoadingAnAthleteFillsThePanelFromHisRecord)
     EXPECT_EQ(ctrl.atleta()->id, u"7"_s);
     EXPECT_EQ(ctrl.nomeUsuario()->text(), u"Gabriela Teixeira"_s);
     EXPECT_EQ(ctrl.academia()->text(), u"Academia Tigre Dourado"_s);
-    EXPECT_EQ(ctrl.anuidade()->text(), u"ANU2025"_s);
+    // The annuity as a person reads it, judged on the desk's day (2026).
+    EXPECT_EQ(ctrl.anuidade()->text(), u"2025 (vencida)"_s);
     EXPECT_EQ(ctrl.dtNascto()->text(), u"15/06/2008"_s);
     EXPECT_EQ(ctrl.ddListaCategoria()->currentText(), u"Adulto"_s);
     EXPECT_EQ(ctrl.peso()->text(), u"59"_s);
@@ -178,7 +179,8 @@ TEST_F(PanelClassificacao, LoadingAnAthleteFillsThePanelFromHisRecord)
     EXPECT_EQ(ctrl.fotoAtleta()->imageSize(), QSize(12, 16));
     EXPECT_TRUE(openDialogTexts().isEmpty());
     const QString log = DebugLog::capturedLines().join(u'\n');
-    EXPECT_TRUE(log.contains(u"Gabriela Teixeira"_s));
+    // Personal data stays out of the log at the default level.
+    EXPECT_FALSE(log.contains(u"Gabriela Teixeira"_s));
     EXPECT_FALSE(log.contains(u"segredo-do-registro"_s))
         << "the athlete's password reached the log";
 

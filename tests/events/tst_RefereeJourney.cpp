@@ -2,13 +2,23 @@
 // A referee's morning at the desk through the real QML against the real dorvel-server: login,
 // the desk, an athlete found, enrolled, weighed and classified, then his own event history.
 #include "AppJourney.h"
+#include "CoreScenes.h"
+#include "DorvelController.h"
 #include "DorvelScene.h"
 #include "Dropdown.h"
+#include "LoginInfo.h"
+#include "PanelCartaoAtletaController.h"
 #include "PanelClassificacaoCtrl.h"
+#include "QRCodeCreator.h"
+#include "SyntheticCameraService.h"
+#include "TarnServicesAPI.h"
 #include "UserInfo.h"
 
 #include <QDate>
 #include <QQuickItem>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -123,3 +133,163 @@ TEST_F(RefereeJourney, AnAthleteWhoIsNoRefereeStaysOnHisPanel)
 }
 
 } // namespace
+
+// The card checked by scanning: the athlete's own card, as the app draws it, held up to the
+// camera of a referee's phone. The camera shows the picture file, as `--synthetic-camera FILE`
+// does for the demo.
+namespace {
+
+const QString kMenu = u"PanelMenuActions"_s;
+const QString kDialog = u"messageDialog0"_s;
+
+class CardScanJourney : public AppJourney
+{
+protected:
+    explicit CardScanJourney(bool termsAccepted = true)
+        : AppJourney(JourneyOptions {.usageTermsAccepted = termsAccepted, .cameras = true})
+    {
+    }
+
+    // The camera from now on shows `picture`, read back from a file.
+    void showToCamera(const QImage &picture)
+    {
+        const QString file = m_dir.filePath(u"card.png"_s);
+        ASSERT_TRUE(picture.save(file));
+        QString error;
+        cameras = SyntheticCameraService::fromArgument(file, &error);
+        ASSERT_TRUE(cameras) << error.toStdString();
+    }
+
+    ARSceneController *reader() const
+    {
+        auto *s = qobject_cast<QRCodeScene *>(env.scenes->currentScene());
+        return s ? s->controller() : nullptr;
+    }
+
+    // The reader scene on screen with something read.
+    bool waitRead()
+    {
+        return runUntil([this] {
+            return reader() && !reader()->textResult()->text().isEmpty()
+                && reader()->textResult()->text() != ARSceneController::kHintText;
+        });
+    }
+
+    QTemporaryDir m_dir;
+};
+
+class ReaderBeforeTermsJourney : public CardScanJourney
+{
+protected:
+    ReaderBeforeTermsJourney()
+        : CardScanJourney(false)
+    {
+    }
+};
+
+} // namespace
+
+TEST_F(CardScanJourney, AScannedCardOpensTheAthleteAtTheRefereesDeskWithTheEventKept)
+{
+    startApp();
+    // Karina opens her card; its code is what the referee's camera will see.
+    logIn(u"ZQ1011"_s, kAthletePassword, u"buttonControleJoyStick"_s);
+    ASSERT_TRUE(waitShown(u"PanelCartaoAtleta"_s));
+    const QString karinaId = DorvelController::userInfo->id;
+    ASSERT_FALSE(karinaId.isEmpty());
+    auto *card
+        = scene()->panelController<PanelCartaoAtletaController>(PanelType::PanelCartaoAtleta);
+    ASSERT_NE(card, nullptr);
+    showToCamera(card->imageQrCode()->image());
+
+    // The menu says who is in; "Sair" keeps the saved login when asked to.
+    ASSERT_TRUE(clickIn(u"PanelCartaoAtleta"_s, u"buttonBack"_s));
+    ASSERT_TRUE(waitShown(u"PanelLogin"_s));
+    ASSERT_TRUE(clickIn(u"PanelLogin"_s, u"buttonBack"_s));
+    ASSERT_TRUE(waitShown(kMenu));
+    EXPECT_EQ(textOf(kMenu, u"txUsuarioLogado"_s), u"Conectado como Karina Lopes Vieira"_s);
+    const QString oldSession = TarnServicesAPI::sessionId;
+    ASSERT_TRUE(press(kMenu, u"buttonSair"_s));
+    ASSERT_TRUE(runUntil(
+        [this] { return QmlHarness::isUsable(itemIn(kDialog, u"buttonConfirmationTrue"_s)); }));
+    EXPECT_EQ(
+        textOf(kDialog, u"textMessage"_s),
+        u"Sair da conta neste aparelho?\nManter o login salvo para a próxima entrada, ou apagá-lo?"_s);
+    EXPECT_EQ(textOf(kDialog, u"buttonConfirmationTrue"_s), u"Manter"_s);
+    EXPECT_EQ(textOf(kDialog, u"buttonConfirmationFalse"_s), u"Apagar"_s);
+    ASSERT_TRUE(clickIn(kDialog, u"buttonConfirmationTrue"_s));
+    ASSERT_TRUE(runUntil([&] {
+        return env.scenes->currentSceneName() == DorvelScene::kName
+            && !TarnServicesAPI::sessionId.isEmpty() && TarnServicesAPI::sessionId != oldSession
+            && shown(kMenu);
+    }));
+    EXPECT_TRUE(DorvelController::sessionLogin.tipo.isEmpty());
+    EXPECT_EQ(LoginInfo::loginInfo.login, u"ZQ1011"_s) << "the saved login stays";
+    EXPECT_FALSE(QmlHarness::isUsable(itemIn(kMenu, u"buttonSair"_s)));
+
+    // The referee at his desk picks the event and the modality, then reads the card.
+    logIn(u"ZQ1004"_s, kAthletePassword, u"buttonLoginAtleta"_s);
+    ASSERT_TRUE(waitShown(u"PanelAtleta"_s));
+    ASSERT_TRUE(clickIn(u"PanelAtleta"_s, u"buttonCampeonato"_s));
+    ASSERT_TRUE(waitShown(kDesk));
+    auto *desk = scene()->panelController<PanelClassificacaoCtrl>(PanelType::PanelClassificacao);
+    ASSERT_TRUE(runUntil([&] { return desk->ddEvento()->options().size() == 6; }));
+    const QStringList events = desk->ddEvento()->options();
+    const auto poomsae
+        = int(std::find_if(events.begin(), events.end(),
+                           [](const QString &o) { return o.contains(u"Open de Poomsae"_s); })
+              - events.begin());
+    ASSERT_LT(poomsae, events.size());
+    ASSERT_TRUE(choose(kDesk, desk->ddEvento(), u"ddEvento"_s, poomsae));
+    ASSERT_TRUE(choose(kDesk, desk->ddModalidade(), u"ddModalidade"_s, 1));
+    const QString event = desk->ddEvento()->currentText();
+    ASSERT_TRUE(press(kDesk, u"buttonLerCarteirinha"_s));
+    ASSERT_TRUE(runUntil([this] { return reader() != nullptr; }));
+
+    // Back at the desk (a new main scene), the athlete loaded and the choices as they were.
+    ASSERT_TRUE(waitShown(kDesk));
+    desk = scene()->panelController<PanelClassificacaoCtrl>(PanelType::PanelClassificacao);
+    ASSERT_TRUE(waitText(kDesk, u"nomeUsuario"_s, u"Karina Lopes Vieira"_s));
+    ASSERT_NE(desk->atleta(), nullptr);
+    EXPECT_EQ(desk->atleta()->id, karinaId);
+    EXPECT_EQ(textOf(kDesk, u"academia"_s), u"Academia Tigre Dourado"_s);
+    EXPECT_EQ(textOf(kDesk, u"anuidade"_s),
+              QString::number(QDate::currentDate().year()) + u" (em dia)"_s);
+    ASSERT_TRUE(runUntil([&] { return desk->ddEvento()->currentText() == event; }));
+    EXPECT_EQ(desk->ddModalidade()->index(), 1);
+    ui.screenshot(u"referee-desk-scanned"_s);
+
+    // Enrolment and weigh-in go out for the scanned athlete.
+    ASSERT_TRUE(clickIn(kDesk, u"buttonInscreverFiliado"_s));
+    EXPECT_EQ(answerDialogInFull(), u"DORVEL System | Filiado inscrito no evento. | Ok"_s);
+    ASSERT_TRUE(clickIn(kDesk, u"buttonPesoOK"_s));
+    EXPECT_EQ(answerDialogInFull(), u"DORVEL System | Pesagem registrada: até 67 kg | Ok"_s);
+
+    // "Voltar" from a referee's reader returns to his desk.
+    ASSERT_TRUE(press(kDesk, u"buttonLerCarteirinha"_s));
+    ASSERT_TRUE(runUntil([this] { return reader() != nullptr; }));
+    showToCamera(QImage(64, 64, QImage::Format_RGB32));
+    reader()->OnButtonBackClicked();
+    ASSERT_TRUE(waitShown(kDesk));
+}
+
+TEST_F(ReaderBeforeTermsJourney, TheReaderWaitsForTheTermsAndWithoutARefereeOnlyShowsTheId)
+{
+    showToCamera(QRCodeCreator::CreateQRCode(u"11"_s));
+    startApp();
+    ASSERT_TRUE(waitShown(u"PanelUsageTerms"_s));
+    EXPECT_FALSE(QmlHarness::isUsable(ui.item(u"buttonLogo"_s)));
+    scene()->dorvelController()->OnButtonLogoClocked();
+    runUntil([] { return false; }, 200);
+    EXPECT_EQ(env.scenes->currentSceneName(), DorvelScene::kName);
+
+    ASSERT_TRUE(clickIn(u"PanelUsageTerms"_s, u"tgUsageTerms"_s));
+    ASSERT_TRUE(runUntil([this] { return QmlHarness::isUsable(ui.item(u"buttonLogo"_s)); }));
+    ASSERT_TRUE(clickIn(u"DorvelSystem"_s, u"buttonLogo"_s));
+    ASSERT_TRUE(waitRead());
+    EXPECT_EQ(reader()->textResult()->text(),
+              u"Identificador do atleta: 11\nEntre como árbitro para ver os dados do atleta."_s);
+    ui.screenshot(u"reader-no-referee"_s);
+    ASSERT_TRUE(clickIn(u"QRCode"_s, u"buttonBack"_s));
+    ASSERT_TRUE(waitShown(kMenu));
+}

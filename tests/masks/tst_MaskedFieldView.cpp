@@ -28,7 +28,7 @@ QQuickItem *findByName(QQuickItem *root, const QString &name)
 }
 } // namespace
 
-TEST(MaskedFieldViewTest, TypingShowsTheMaskOverTheFieldWhileTheModelKeepsTheDigits)
+TEST(MaskedFieldViewTest, TheFieldShowsAndReadsTheDisplayFormWhileTheModelKeepsTheDigits)
 {
     ManualFrameLoop loop;
     InputField field;
@@ -52,28 +52,40 @@ TEST(MaskedFieldViewTest, TypingShowsTheMaskOverTheFieldWhileTheModelKeepsTheDig
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     view->forceActiveFocus();
     ASSERT_TRUE(view->hasActiveFocus());
+    const auto shown = [view] { return view->property("text").toString(); };
+    const auto cursor = [view] { return view->property("cursorPosition").toInt(); };
 
-    // A letter and a twelfth digit are refused by the view.
-    for (const char c : "123a456789099")
+    // A letter, a typed separator and a twelfth digit are refused.
+    for (const char c : "123a.456789099")
         if (c)
             QTest::keyClick(&window, c);
     EXPECT_EQ(field.text(), u"12345678909"_s);
-    EXPECT_EQ(view->property("text").toString(), u"12345678909"_s);
+    EXPECT_EQ(shown(), u"123.456.789-09"_s);
+    EXPECT_EQ(cursor(), 14);
+    EXPECT_GT(view->property("color").value<QColor>().alpha(), 0);
+    // Editing inside the number: the cursor stays after the same digit as the mask moves the
+    // separators around it.
+    view->setProperty("cursorPosition", 5); // after "123.4"
+    QTest::keyClick(&window, Qt::Key_Backspace);
+    EXPECT_EQ(field.text(), u"1235678909"_s);
+    EXPECT_EQ(shown(), u"123.567.890-9"_s);
+    EXPECT_EQ(cursor(), 3);
+    QTest::keyClick(&window, '4');
+    EXPECT_EQ(field.text(), u"12345678909"_s);
+    EXPECT_EQ(shown(), u"123.456.789-09"_s);
+    EXPECT_EQ(cursor(), 5);
 
-    QQuickItem *overlay = findByName(view, u"cpfTextMask"_s);
-    ASSERT_NE(overlay, nullptr);
-    EXPECT_TRUE(overlay->isVisible());
-    EXPECT_EQ(overlay->property("text").toString(), u"123.456.789-09"_s);
-    // Drawn where the field's own text is, with the field's font; the field's text is invisible.
-    EXPECT_EQ(overlay->x(), view->property("leftPadding").toReal());
-    EXPECT_EQ(overlay->y(), view->property("topPadding").toReal());
-    EXPECT_EQ(overlay->property("font"), view->property("font"));
-    EXPECT_EQ(view->property("color").value<QColor>().alpha(), 0);
+    // A value filled by code shows in its display form too.
+    field.setText(u"98765432100"_s);
+    EXPECT_EQ(shown(), u"987.654.321-00"_s);
+    QQuickItem *byName = findByName(view, u"cpfTextMask"_s);
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(byName->property("text").toString(), u"987.654.321-00"_s);
 
     // A stored form the mask does not write reaches the view as stored, past the digit filter.
     mask->showStored(u"123456789-09"_s);
-    EXPECT_EQ(view->property("text").toString(), u"123456789-09"_s);
-    EXPECT_EQ(overlay->property("text").toString(), u"123456789-09"_s);
+    EXPECT_EQ(shown(), u"123456789-09"_s);
+    EXPECT_EQ(byName->property("text").toString(), u"123456789-09"_s);
     EXPECT_TRUE(mask->holdsStoredForm());
     EXPECT_TRUE(host.warningTexts().isEmpty()) << host.warningTexts().join(u'\n').toStdString();
 }

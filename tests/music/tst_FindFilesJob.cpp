@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -101,6 +102,37 @@ TEST_F(FindFiles, WalksDepthFirstInNameOrderTakingOnlyMp3InAnyCase)
     EXPECT_EQ(songs.first(), (Musica {a, u"a.mp3"_s}));
     EXPECT_EQ(r.directories,
               (QStringList {dir.path(), sub(u"empty"_s), sub(u"w"_s), sub(u"x"_s), sub(u"x/y"_s)}));
+}
+
+TEST_F(FindFiles, HiddenFoldersAndFilesAreWalkedAndTheSongsAreThoseFindFinds)
+{
+    touch(u".hidden/song.mp3"_s);
+    touch(u".hidden/.deeper/Other.MP3"_s);
+    touch(u".dot.mp3"_s);
+    touch(u"Zed/z.mp3"_s);
+    touch(u"Zed/z.mp3.bak"_s);
+    touch(u"Zed/cover.jpg"_s);
+    touch(u"mp3"_s);
+    touch(u"a/.mp3"_s);
+    QDir().mkpath(dir.filePath(u"folder.mp3"_s)); // a folder is not a song
+
+    const Result r = run({dir.path()});
+    ASSERT_EQ(r.deliveries.size(), 1);
+    const QList<Musica> &songs = r.deliveries.first();
+    EXPECT_EQ(names(songs),
+              (QStringList {u".dot.mp3"_s, u"song.mp3"_s, u"Other.MP3"_s, u"z.mp3"_s, u".mp3"_s}));
+    QStringList paths;
+    for (const Musica &m : songs)
+        paths.append(m.path);
+
+    QProcess find;
+    find.start(u"find"_s, {dir.path(), u"-type"_s, u"f"_s, u"-iname"_s, u"*.mp3"_s});
+    ASSERT_TRUE(find.waitForFinished());
+    QStringList found
+        = QString::fromUtf8(find.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    found.sort();
+    paths.sort();
+    EXPECT_EQ(paths, found);
 }
 
 TEST_F(FindFiles, MissingFoldersAreSkippedAndRepeatedOnesCountTwice)

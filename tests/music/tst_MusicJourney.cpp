@@ -24,20 +24,24 @@ namespace {
 const QString kPassword = AppJourney::kAthletePassword;
 const QString kCreate = PanelMenuActionsController::kViewCreateEvent;
 const QString kPlay = PanelMenuActionsController::kViewUseCreateEvent;
+const QString kDialog = u"messageDialog0"_s;
 
 class MusicJourney : public AppJourney
 {
 protected:
-    MusicJourney() : AppJourney({.audio = true}) {}
+    MusicJourney()
+        : AppJourney({.audio = true})
+    {
+    }
 
-    // A music folder with three songs (one in a subfolder, one with an upper-case extension)
-    // and a picture that is no song.
+    // A music folder with four songs (two in a subfolder, one with an upper-case extension, one
+    // with a name the server's replies cannot carry) and a picture that is no song.
     void SetUp() override
     {
         SongFolders::forgetUploadedForTests();
         ASSERT_TRUE(music.isValid());
-        for (const QString &name :
-             {u"01 Abertura.mp3"_s, u"capa.jpg"_s, u"sub/02 Luta.mp3"_s, u"sub/03 Final.MP3"_s}) {
+        for (const QString &name : {u"01 Abertura.mp3"_s, u"capa.jpg"_s, u"sub/02 Luta.mp3"_s,
+                                    u"sub/03 Final.MP3"_s, u"sub/04 Rock & Roll.mp3"_s}) {
             QDir().mkpath(QFileInfo(music.filePath(name)).path());
             QFile f(music.filePath(name));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -93,12 +97,17 @@ TEST_F(MusicJourney, CreateSendFindPlayToTheEndAndDelete)
     EXPECT_FALSE(QmlHarness::isUsable(itemIn(kCreate, u"buttonCreateEvent"_s)));
     ASSERT_TRUE(typeIn(kCreate, u"ifEventName"_s, u"Festa da Federação"_s));
     ASSERT_TRUE(press(kCreate, u"buttonCreateEvent"_s));
+    EXPECT_EQ(answerDialog(), u"Evento Criado com Sucesso."_s);
     ASSERT_TRUE(press(kCreate, u"buttonSearchSong"_s));
-    ASSERT_TRUE(runUntil([&] { return textOf(kCreate, u"txTotalSongs"_s) == u"3"_s; }));
+    ASSERT_TRUE(runUntil([&] { return textOf(kCreate, u"txTotalSongs"_s) == u"4"_s; }));
     EXPECT_EQ(textOf(kCreate, u"txMusicasEnviadas"_s), u"Todos os diretórios lidos"_s);
+    EXPECT_EQ(textOf(kCreate, u"txMusicasEncontradas"_s),
+              u"01 Abertura.mp3\n02 Luta.mp3\n03 Final.MP3\n04 Rock & Roll.mp3"_s);
     ASSERT_TRUE(press(kCreate, u"buttonSendSong"_s));
-    ASSERT_TRUE(runUntil(
-        [&] { return textOf(kCreate, u"txMusicasEnviadas"_s) == u"Lista transferida: 3"_s; }));
+    const QString sent
+        = u"Lista transferida: 3 de 4 músicas aceitas.\nRecusada: 04 Rock & Roll.mp3"_s;
+    ASSERT_TRUE(runUntil([&] { return textOf(kCreate, u"txMusicasEnviadas"_s) == sent; }))
+        << textOf(kCreate, u"txMusicasEnviadas"_s).toStdString();
     ui.screenshot(u"music-create-event"_s);
 
     // The same name again is refused, with the server's reason.
@@ -123,7 +132,7 @@ TEST_F(MusicJourney, CreateSendFindPlayToTheEndAndDelete)
     player->ifPassword()->setText(kPassword);
     ASSERT_TRUE(press(kPlay, u"buttonSearchPlaceServer"_s));
     EXPECT_EQ(answerDialog(), u"Evento Encontrado com Sucesso."_s);
-    EXPECT_EQ(textOf(kPlay, u"txTotalSongs"_s), u"3"_s);
+    EXPECT_EQ(textOf(kPlay, u"txTotalSongs"_s), u"4"_s);
     EXPECT_EQ(textOf(kPlay, u"txTotalSongsHabilitadas"_s), u"3"_s);
 
     ASSERT_TRUE(press(kPlay, u"buttonPlayOnServer"_s));
@@ -147,8 +156,14 @@ TEST_F(MusicJourney, CreateSendFindPlayToTheEndAndDelete)
     EXPECT_TRUE(textOf(kPlay, u"txMusicasEnviadas"_s).contains(u"03 Final"_s));
     EXPECT_GE(textOf(kPlay, u"txCorrentSong"_s).toInt(), 3);
 
-    // Deleted, it is gone.
+    // Deleted, once confirmed, it is gone.
     ASSERT_TRUE(press(kPlay, u"buttonDeleteEvent"_s));
+    ASSERT_TRUE(runUntil(
+        [&] { return QmlHarness::isUsable(itemIn(kDialog, u"buttonConfirmationTrue"_s)); }));
+    EXPECT_EQ(textOf(kDialog, u"textMessage"_s),
+              u"Apagar o evento \"Festa da Federação\"?\nO evento e a sua lista de músicas serão "
+              "apagados."_s);
+    ui.click(itemIn(kDialog, u"buttonConfirmationTrue"_s));
     EXPECT_EQ(answerDialog(), u"Evento Apagado com Sucesso."_s);
     ASSERT_TRUE(press(kPlay, u"buttonSearchPlaceServer"_s));
     EXPECT_EQ(answerDialog(), u"Evento Não Encontrado.\nNome, login ou senha não conferem"_s);

@@ -67,16 +67,18 @@ TEST_F(CreateEvent, EveryCreationReplyBringsTheButtonsBackAndARefusalSaysWhy)
     struct Case
     {
         QList<ScriptedHttpReply> replies;
-        QString dialog; // empty: none
+        QString dialog;
     };
     QList<ScriptedHttpReply> drops(5, ScriptedHttpReply::drop());
     const QList<Case> cases = {
-        {{ScriptedHttpReply::ok("STATUS=SUCCESS&ENT_ID=7")}, {}},
+        {{ScriptedHttpReply::ok("STATUS=SUCCESS&ENT_ID=7")},
+         u"Evento Criado com Sucesso.|DorvelSystem"_s},
         {{ScriptedHttpReply::ok("STATUS=FAIL&ERROR=você já tem um evento com esse nome")},
          u"Não foi possivel criar seu evento com esse nome.\nvocê já tem um evento com esse nome.|DorvelSystem"_s},
         {{ScriptedHttpReply::ok("<html>oops</html>")},
          u"Não foi possivel criar seu evento com esse nome.\n.|DorvelSystem"_s},
-        {drops, u"Não foi possivel criar seu evento com esse nome.\n.|DorvelSystem"_s},
+        {drops,
+         u"Não foi possivel criar seu evento com esse nome.\no servidor não pôde ser alcançado.\nPor favor verifique sua conexão.|DorvelSystem"_s},
     };
     ctrl.ifEventName()->setText(u"Festa"_s);
     buttons();
@@ -85,15 +87,9 @@ TEST_F(CreateEvent, EveryCreationReplyBringsTheButtonsBackAndARefusalSaysWhy)
         for (const auto &r : c.replies)
             server.enqueue(r);
         ctrl.buttonCreateEvent()->click();
-        if (c.dialog.isEmpty()) {
-            // The first reply, a success, is what makes the send button usable.
-            ASSERT_TRUE(AppTestEnv::waitUntil([&] { return buttons().at(1); }));
-            EXPECT_TRUE(MessageDialogCreator::openDialogs().isEmpty());
-        } else {
-            ASSERT_TRUE(waitForDialog());
-            EXPECT_EQ(dialogTexts(), QStringList {c.dialog});
-            closeDialogs();
-        }
+        ASSERT_TRUE(waitForDialog());
+        EXPECT_EQ(dialogTexts(), QStringList {c.dialog});
+        closeDialogs();
         EXPECT_EQ(buttons(), (QList<bool> {true, true, true, true}));
     }
 }
@@ -109,6 +105,7 @@ TEST_F(CreateEvent, TheToggleChoosesTheMusicFoldersOrOnlyTheTypedOne)
     search();
     EXPECT_EQ(ctrl.txTotalSongs()->text(), u"2"_s);
     EXPECT_EQ(ctrl.txMusicasEnviadas()->text(), u"Todos os diretórios lidos"_s);
+    EXPECT_EQ(ctrl.txMusicasEncontradas()->text(), u"a.mp3\nb.mp3"_s);
     EXPECT_EQ(ctrl.textCurrentFolder()->text(),
               QFileInfo(music.filePath(u"sub"_s)).absoluteFilePath());
     EXPECT_FALSE(busy());
@@ -124,6 +121,7 @@ TEST_F(CreateEvent, TheToggleChoosesTheMusicFoldersOrOnlyTheTypedOne)
     ctrl.ifPathSongs()->setText(other.filePath(u"missing"_s));
     search();
     EXPECT_EQ(ctrl.txTotalSongs()->text(), u"0"_s);
+    EXPECT_EQ(ctrl.txMusicasEncontradas()->text(), u"Nenhuma música encontrada."_s);
 }
 
 TEST_F(CreateEvent, SendingPostsTheListFoundAndReportsOnlyASuccess)
@@ -151,7 +149,7 @@ TEST_F(CreateEvent, SendingPostsTheListFoundAndReportsOnlyASuccess)
                   + QString::number(body.size()));
     EXPECT_EQ(req.body, body);
     EXPECT_EQ(req.header("Content-Type"), QByteArray("application/json"));
-    EXPECT_EQ(ctrl.txMusicasEnviadas()->text(), u"Lista transferida: 2"_s);
+    EXPECT_EQ(ctrl.txMusicasEnviadas()->text(), u"Lista transferida: 2 de 2 músicas aceitas."_s);
     EXPECT_TRUE(SongFolders::isPlayable(a, {}));
 
     // Refused: nothing for the user but the busy indicator going away.
@@ -162,6 +160,31 @@ TEST_F(CreateEvent, SendingPostsTheListFoundAndReportsOnlyASuccess)
     EXPECT_TRUE(MessageDialogCreator::openDialogs().isEmpty());
 }
 
+TEST_F(CreateEvent, TheSentListSaysHowManyWereAcceptedAndNamesTheOthers)
+{
+    song(u"Rock & Roll.mp3"_s);
+    song(u"a=b.mp3"_s);
+    song(u"ok.mp3"_s);
+    song(u"x/USER_NOT_AUTHENTICATE.mp3"_s);
+    search();
+    ASSERT_EQ(ctrl.songs().size(), 4);
+    server.enqueue(
+        ScriptedHttpReply::ok("STATUS=SUCCESS&TOTAL_MUSICAS=4&TOTAL_MUSICAS_HABILITADAS=1"));
+    ctrl.onButtonSendSongsClicked();
+    ASSERT_TRUE(AppTestEnv::waitUntil([&] { return !busy(); }));
+    EXPECT_EQ(ctrl.txMusicasEnviadas()->text(),
+              u"Lista transferida: 1 de 4 músicas aceitas.\n"
+              "Recusadas: Rock & Roll.mp3, a=b.mp3, USER_NOT_AUTHENTICATE.mp3"_s);
+
+    // More songs than the list names: the rest are counted.
+    QList<Musica> many;
+    for (int i = 0; i < PanelCreateEventController::kListedSongs + 5; ++i)
+        many.append({u"/m/"_s + QString::number(i), QString::number(i) + u".mp3"_s});
+    const QString names = PanelCreateEventController::songNames(many);
+    EXPECT_TRUE(names.startsWith(u"0.mp3\n1.mp3\n"_s));
+    EXPECT_TRUE(names.endsWith(u"\n199.mp3\n… e mais 5 músicas"_s));
+}
+
 TEST_F(CreateEvent, ASendBeforeAnySearchSendsAnEmptyListAndBackClosesTheView)
 {
     server.enqueue(ScriptedHttpReply::ok("STATUS=SUCCESS"));
@@ -169,7 +192,7 @@ TEST_F(CreateEvent, ASendBeforeAnySearchSendsAnEmptyListAndBackClosesTheView)
     ASSERT_TRUE(AppTestEnv::waitUntil([&] { return !busy(); }));
     EXPECT_EQ(server.requests().first().body, QByteArray("[]"));
     EXPECT_TRUE(target(0).endsWith(u"&SIZE=2"_s));
-    EXPECT_EQ(ctrl.txMusicasEnviadas()->text(), u"Lista transferida: 0"_s);
+    EXPECT_EQ(ctrl.txMusicasEnviadas()->text(), u"Lista transferida: 0 de 0 músicas aceitas."_s);
 
     EXPECT_EQ(panels.currentView(), u"PanelCreateEvent"_s);
     EXPECT_FALSE(panels.listOfPanels.at(int(PanelType::PanelMenuActions))->isActive());

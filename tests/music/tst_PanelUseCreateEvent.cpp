@@ -99,12 +99,15 @@ TEST_F(Playback, APlayAnswerLoadsTheSongStartsItFollowsItAndAsksAgainAtItsEnd)
     EXPECT_DOUBLE_EQ(ctrl.slideMusica()->maximum(), 1.0);
     EXPECT_DOUBLE_EQ(ctrl.slideMusica()->minimum(), 0.0);
 
-    // At its end the next tick asks; WAIT answers keep it asking, a tick at a time.
+    // At its end the next tick asks; WAIT answers keep it asking.
     ASSERT_TRUE(tickUntil([&] { return !ctrl.player()->isPlaying(); }, 40));
     ticks(1);
     ASSERT_TRUE(waitForRequests(requests + 1));
     EXPECT_FALSE(ctrl.player()->isPlaying());
-    ASSERT_TRUE(tickUntil([&] { return asks >= 3; }));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(tickUntil([&] { return ctrl.isAsking(); }, 30));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(asks, 3);
     EXPECT_EQ(ctrl.command(), u"WAIT"_s);
     EXPECT_EQ(audio.plays().size(), 1);
 }
@@ -158,9 +161,11 @@ TEST_F(Playback, OnlySongsOfThisDeviceAreOpenedAndARefusedOneMakesItAskAgain)
         pressPlay();
         EXPECT_TRUE(audio.loads().isEmpty());
         EXPECT_EQ(ctrl.command(), u"LOADING"_s);
-        // The refused song fails like a file that cannot load: the next tick asks again.
-        ticks(1);
+        // The refused song fails like a file that cannot load: the server is asked again, once
+        // the pause between questions is over.
+        EXPECT_TRUE(tickUntil([&] { return ctrl.isAsking(); }, 30));
         EXPECT_TRUE(settle());
+        EXPECT_EQ(asks, before + 2);
         EXPECT_EQ(asks, before + 2);
         EXPECT_EQ(ctrl.command(), u"STOP"_s);
     }
@@ -203,6 +208,137 @@ TEST_F(Playback, AFailedAnswerLeavesTheStateAndPausingParksItUntilFocusReturns)
     EXPECT_TRUE(panels.currentView().isEmpty());
 }
 
+// The questions' pace, measured on the frame clock: the gap before each GET_WHAT_TO_DO, every
+// question answered before the clock moves on.
+class PlaybackPace : public Playback
+{
+protected:
+    PlaybackPace()
+    {
+        QObject::connect(&api, &TarnServicesAPI::attemptStarted, [this](const QUrl &url) {
+            if (url.toString().contains(u"GET_WHAT_TO_DO"_s))
+                askedAt.append(env.loop.realTime());
+        });
+    }
+    // Starts the machine in WAIT with nothing playing.
+    void startWaiting()
+    {
+        answers = {idle};
+        pressPlay();
+        ASSERT_EQ(ctrl.command(), u"WAIT"_s);
+    }
+    // Lets `n` more questions go out, each answered before the clock moves on; the gaps between
+    // consecutive ones.
+    QList<double> nextGaps(int n)
+    {
+        QList<double> gaps;
+        for (int i = 0; i < n; ++i) {
+            EXPECT_TRUE(settle());
+            const qsizetype before = askedAt.size();
+            if (!tickUntil([&] { return askedAt.size() > before; }, 400))
+                break;
+            gaps.append(askedAt.last() - askedAt.at(askedAt.size() - 2));
+        }
+        return gaps;
+    }
+    QList<double> askedAt;
+};
+
+TEST_F(PlaybackPace, QuestionsGoOneAtATimeAQuarterSecondApartAndBackOffToFiveSecondsOnFailures)
+{
+    startWaiting();
+    constexpr double tick = 0.02, eps = 1e-9;
+    // A prompt server: a question each quarter second, and at the first tick that allows it.
+    for (const double gap : nextGaps(4)) {
+        EXPECT_GE(gap, 0.25 - eps);
+        EXPECT_LE(gap, 0.25 + tick + eps);
+    }
+    // A failing server: the pause doubles up to 5 s; a good answer brings it back.
+    idle = "STATUS=FAIL&ERROR=Nenhum evento criado ou encontrado nesta sessão";
+    // (The question out when the server turned gets the first failure.)
+    const double expected[] = {0.5, 1, 2, 4, 5, 5, 5};
+    const QList<double> gaps = nextGaps(7);
+    ASSERT_EQ(gaps.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_GE(gaps[i], expected[i] - eps) << i;
+        EXPECT_LE(gaps[i], expected[i] + tick + eps) << i;
+    }
+    idle = "STATUS=SUCCESS&DO_IT=WAIT";
+    const QList<double> back = nextGaps(2);
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_LE(back[1], 0.25 + tick + eps);
+
+    // A server that reads and never answers gets no second question.
+    server.setHandler([](const ScriptedHttpRequest &) { return ScriptedHttpReply::stall(); });
+    const int requests = server.requestCount();
+    ticks(15);
+    ASSERT_TRUE(waitForRequests(requests + 1));
+    ticks(50);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server.requestCount(), requests + 1);
+    EXPECT_TRUE(ctrl.isAsking());
+    server.releaseStalled();
+}
+
+TEST_F(PlaybackPace, AnExpiredSessionShowsOneDialog)
+{
+    startWaiting();
+    idle = "STATUS=FAIL&ERROR=USER_NOT_AUTHENTICATE";
+    for (int i = 0; i < 100 && MessageDialogCreator::openDialogs().isEmpty(); ++i)
+        ticks(1);
+    // Anything still on its way arrives; the clock stands still while the dialog is open.
+    settle();
+    ticks(20);
+    EXPECT_EQ(MessageDialogCreator::openDialogs().size(), 1);
+}
+
+TEST_F(Playback, AnIdleOrClosedPlayerNeverStartsByItself)
+{
+    const QString path = song(u"late.mp3"_s);
+    // Idle: the app goes to the background and comes back.
+    ctrl.OnApplicationPause(true);
+    ctrl.OnApplicationFocus(true);
+    ticks(50);
+    EXPECT_EQ(server.requestCount(), 0);
+    EXPECT_EQ(ctrl.command(), QString());
+
+    // Closed while the first answer is on its way: the answer plays nothing.
+    answers = {play(path)};
+    ctrl.buttonPlayOnServer()->click();
+    ctrl.buttonBack()->click();
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(audio.loads().isEmpty());
+    EXPECT_EQ(ctrl.command(), QString());
+    ctrl.OnApplicationPause(true);
+    ctrl.OnApplicationFocus(true);
+    showView(u"PanelUseCreateEvent"_s, &ctrl);
+    ticks(50);
+    EXPECT_EQ(asks, 1);
+    EXPECT_TRUE(audio.plays().isEmpty());
+}
+
+TEST_F(PlaybackPace, AnAnswerToAQuestionAskedBeforeAPauseChangesNothing)
+{
+    startWaiting();
+    const QString path = song(u"stale.mp3"_s);
+    answers = {play(path)};
+    const qsizetype before = askedAt.size();
+    ASSERT_TRUE(tickUntil([&] { return askedAt.size() > before; }, 30));
+    // The question is out; the app is paused and back before its answer is read.
+    ctrl.OnApplicationPause(true);
+    ctrl.OnApplicationFocus(true);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(audio.loads().isEmpty());
+    EXPECT_EQ(ctrl.command(), u"WAIT"_s);
+    EXPECT_EQ(ctrl.songsStarted(), 0);
+    // The next question gets the next answer.
+    answers = {play(path)};
+    ASSERT_TRUE(tickUntil([&] { return ctrl.isAsking(); }, 30));
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(tickUntil([&] { return ctrl.songsStarted() == 1; }, 10));
+    EXPECT_EQ(ctrl.txCorrentSong()->text(), u"1"_s);
+}
+
 TEST_F(Playback, FindingAndDeletingTheEventSayHowItWent)
 {
     DebugLog::install();
@@ -230,10 +366,32 @@ TEST_F(Playback, FindingAndDeletingTheEventSayHowItWent)
         SCOPED_TRACE(c.dialog.toStdString());
         other = c.reply;
         c.button->click();
+        if (c.button == ctrl.buttonDeleteEvent()) {
+            // Deleting asks first, and sends nothing until confirmed.
+            ASSERT_EQ(dialogTexts(),
+                      QStringList {u"Apagar o evento \"Festa Junina\"?\nO evento e a sua lista "
+                                   "de músicas serão apagados.|DorvelSystem"_s});
+            MessageDialog *confirm = MessageDialogCreator::openDialogs().first();
+            EXPECT_EQ(confirm->textButtonConfirmationTrue()->text(), u"Apagar"_s);
+            EXPECT_EQ(confirm->textButtonConfirmationFalse()->text(), u"Cancelar"_s);
+            const int before = server.requestCount();
+            confirm->OnButtonConfirmationTrue();
+            env.loop.advance(0.2);
+            ASSERT_TRUE(waitForRequests(before + 1));
+        }
         ASSERT_TRUE(waitForDialog());
         EXPECT_EQ(dialogTexts(), QStringList {c.dialog + u"|DorvelSystem"_s});
         closeDialogs();
     }
+    // Cancelling the question sends nothing.
+    const int requests = server.requestCount();
+    ctrl.buttonDeleteEvent()->click();
+    ASSERT_EQ(MessageDialogCreator::openDialogs().size(), 1);
+    MessageDialogCreator::openDialogs().first()->OnButtonConfirmationFalse();
+    env.loop.advance(0.2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(server.requestCount(), requests);
+
     // The failed find left the counts of the one that succeeded.
     EXPECT_EQ(ctrl.txTotalSongs()->text(), u"12"_s);
     EXPECT_EQ(ctrl.txTotalSongsHabilitadas()->text(), u"11"_s);
@@ -250,6 +408,37 @@ TEST_F(Playback, FindingAndDeletingTheEventSayHowItWent)
     EXPECT_EQ(target(4),
               kServlet
                   + u"?ACTION=SET_TO_DO_IT&USER_ID=%23sess%231&ENT_ID=%23ENT_ID%23&DO_IT_ID=4"_s);
+}
+
+TEST_F(Playback, ASongThatCannotBePlayedSaysSo)
+{
+    // A file that is not there (or cannot be read): said on the status line, and the server is
+    // asked for another.
+    idle = "STATUS=SUCCESS&DO_IT=STOP";
+    answers = {play(music.filePath(u"Sumiu.mp3"_s))};
+    pressPlay();
+    EXPECT_EQ(ctrl.txMusicasEnviadas()->text(), u"Não foi possível abrir a música Sumiu.mp3."_s);
+    ASSERT_TRUE(tickUntil([&] { return ctrl.isAsking(); }, 30));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(asks, 2);
+    EXPECT_TRUE(MessageDialogCreator::openDialogs().isEmpty());
+
+    // No working audio output: said in a message, and the player stops until play is pressed.
+    audio.setOutputAvailable(false);
+    answers = {play(song(u"Artist - Song.mp3"_s))};
+    pressPlay();
+    ASSERT_TRUE(tickUntil([&] { return !MessageDialogCreator::openDialogs().isEmpty(); }, 10));
+    EXPECT_EQ(dialogTexts(),
+              QStringList {u"Não foi possível tocar a música Artist - Song.\n"
+                           "Verifique a saída de áudio do aparelho.|DorvelSystem"_s});
+    EXPECT_EQ(ctrl.txMusicasEnviadas()->text(),
+              u"Não foi possível tocar a música Artist - Song."_s);
+    EXPECT_EQ(ctrl.songsStarted(), 0);
+    closeDialogs();
+    const int requests = server.requestCount();
+    ticks(50);
+    EXPECT_EQ(server.requestCount(), requests);
+    EXPECT_EQ(MessageDialogCreator::openDialogs().size(), 0);
 }
 
 TEST(ButtonSongs, APressDisablesOnlyItsOwnRow)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "CameraFixture.h"
+#include "CapturedPhoto.h"
 #include "PanelCapturePhotoController.h"
 #include "PanelFixture.h"
 #include "PanelLoadingController.h"
@@ -73,8 +74,8 @@ class PhotoPanelTurn : public PhotoPanel, public ::testing::WithParamInterface<T
 // Device 1 turns the picture counter-clockwise (its right half, blue, goes up) and leaves the
 // frame unturned; any other device turns it clockwise and the frame by half a turn.
 INSTANTIATE_TEST_SUITE_P(Devices, PhotoPanelTurn,
-                         ::testing::Values(TurnCase{2, 1, 0, "blue", "red"},
-                                           TurnCase{1, 0, 180, "red", "blue"}));
+                         ::testing::Values(TurnCase {2, 1, 0, "blue", "red"},
+                                           TurnCase {1, 0, 180, "red", "blue"}));
 
 TEST_P(PhotoPanelTurn, ACaptureTurnsTheStillByTheCameraAndPutsTheSquareJpegInTheRecord)
 {
@@ -89,13 +90,14 @@ TEST_P(PhotoPanelTurn, ACaptureTurnsTheStillByTheCameraAndPutsTheSquareJpegInThe
     ASSERT_EQ(jpeg.size(), QSize(480, 480));
     EXPECT_STREQ(colourName(jpeg.pixel(240, 20)), c.top);
     EXPECT_STREQ(colourName(jpeg.pixel(240, 460)), c.bottom);
-    // The still in the frame: the whole turned picture, transparent bands and all.
+    // The still in the frame: the photo's block of the turned picture, before its JPEG.
     RawImage *frame = camera().photoFrame();
     EXPECT_EQ(frame->rotation(), c.frameRotation);
     EXPECT_FALSE(camera().showsLiveImage());
-    EXPECT_EQ(frame->image().size(), QSize(640, 480));
-    EXPECT_STREQ(colourName(frame->image().pixel(320, 20)), c.top);
-    EXPECT_EQ(qAlpha(frame->image().pixel(20, 240)), 0);
+    EXPECT_EQ(frame->image().size(), QSize(480, 480));
+    EXPECT_STREQ(colourName(frame->image().pixel(240, 20)), c.top);
+    EXPECT_EQ(CapturedPhoto::encodeJpeg(frame->image()),
+              DorvelController::userInfo->GetPhotoBytes());
     EXPECT_FALSE(camera().webcamTexture()->isPlaying());
     EXPECT_TRUE(ctrl.buttonNext()->isInteractable());
 
@@ -136,7 +138,7 @@ TEST_F(PhotoPanel, WithoutACameraTheCaptureSaysSoAndTheRecordKeepsItsPhoto)
     EXPECT_FALSE(ctrl.buttonChangeCamera()->isInteractable());
     ctrl.OnButtonCapturePhotoClicked();
     env.loop.advance(0.1);
-    EXPECT_EQ(dialogTexts(), QStringList{CameraController::kNoCameraText});
+    EXPECT_EQ(dialogTexts(), QStringList {CameraController::kNoCameraText});
     EXPECT_EQ(DorvelController::userInfo->GetPhotoBytes(), QByteArray("\xff\xd8old"));
     EXPECT_FALSE(ctrl.buttonNext()->isInteractable());
 }
@@ -157,12 +159,17 @@ TEST_F(PhotoPanel, SendingPostsTheRecordAndReturnsToThePanelItCameFrom)
     EXPECT_EQ(r.method, "POST");
     EXPECT_EQ(r.body, body);
     EXPECT_NE(body.size(), DorvelController::userInfo->ToJSON().size());
-    EXPECT_EQ(r.target, "/WebKeltService/ServLet?ACTION=USER_UPDATE_FOTO&USER_ID=%23sess%231&SIZE="
-                            + QByteArray::number(body.size()) + "&GSON_USER=%23GSON_USER%23");
+    EXPECT_EQ(r.target,
+              "/WebKeltService/ServLet?ACTION=USER_UPDATE_FOTO&USER_ID=%23sess%231&SIZE="
+                  + QByteArray::number(body.size()) + "&GSON_USER=%23GSON_USER%23");
     EXPECT_EQ(r.header("Content-Type"), "application/json");
     // The record carries the photo just taken.
     EXPECT_TRUE(body.contains("\"photo\":[255,216,"));
-    EXPECT_TRUE(dialogTexts().isEmpty());
+    // Said once the server has it, over the panel the photo panel returned to.
+    ASSERT_EQ(MessageDialogCreator::openDialogs().size(), 1);
+    EXPECT_EQ(dialogTexts(), QStringList {u"Foto enviada com sucesso."_s});
+    EXPECT_EQ(AppTestEnv::dialogTitle(MessageDialogCreator::openDialogs().first()),
+              u"DorvelSystem"_s);
 }
 
 TEST_F(PhotoPanel, EachRefusalGetsItsDialogAndThePanelAndPhotoStay)
@@ -180,7 +187,8 @@ TEST_F(PhotoPanel, EachRefusalGetsItsDialogAndThePanelAndPhotoStay)
         {"communication", "STATUS=FAIL&ERROR=COMUNICATION_FAIL_01", retry},
         {"other error", "STATUS=FAIL&ERROR=FOTO_INVALIDA", processing + u"FOTO_INVALIDA"_s},
         {"empty reply", "", processing},
-        {"unreachable", QByteArray(), processing},
+        {"unreachable", QByteArray(),
+         processing + u"o servidor não pôde ser alcançado.\nPor favor verifique sua conexão"_s},
     };
     open(1);
     ASSERT_TRUE(capture());
@@ -193,7 +201,7 @@ TEST_F(PhotoPanel, EachRefusalGetsItsDialogAndThePanelAndPhotoStay)
             server.enqueue(Reply::ok(c.reply));
         ctrl.OnButtonSaveClicked();
         ASSERT_TRUE(waitForDialog());
-        EXPECT_EQ(dialogTexts(), QStringList{c.message});
+        EXPECT_EQ(dialogTexts(), QStringList {c.message});
         EXPECT_EQ(AppTestEnv::dialogTitle(MessageDialogCreator::openDialogs().first()), u"Falha"_s);
         EXPECT_FALSE(loading.panelLoading()->isActive());
         EXPECT_EQ(current(), PanelType::PanelCapturePhoto);

@@ -25,7 +25,10 @@ namespace {
 class PhotoJourney : public AppJourney
 {
 protected:
-    PhotoJourney() : AppJourney({.cameras = true}) {}
+    PhotoJourney()
+        : AppJourney({.cameras = true})
+    {
+    }
 
     // A new start of the app each time, so a second login is a new session.
     void loginAs(const QString &user, const QString &button)
@@ -46,7 +49,8 @@ TEST_F(PhotoJourney, TheAthleteTakesAPhotoThatTheServerKeepsAndThePanelAndCardSh
     const QString P = u"PanelCapturePhoto"_s;
     ASSERT_TRUE(press(u"PanelAtleta"_s, u"buttonCapturarFoto"_s));
     ASSERT_TRUE(waitShown(P));
-    auto *ctrl = scene()->panelController<PanelCapturePhotoController>(PanelType::PanelCapturePhoto);
+    auto *ctrl
+        = scene()->panelController<PanelCapturePhotoController>(PanelType::PanelCapturePhoto);
     ASSERT_NE(ctrl, nullptr);
     CameraController *camera = ctrl->cameraController();
     EXPECT_EQ(CameraController::Instance, camera);
@@ -58,13 +62,16 @@ TEST_F(PhotoJourney, TheAthleteTakesAPhotoThatTheServerKeepsAndThePanelAndCardSh
     // The frame fits the viewport however large the camera's picture is.
     QQuickItem *frame = itemIn(P, u"photoFrame"_s);
     QQuickItem *viewport = itemIn(P, u"cameraViewport"_s);
-    const QRectF shown = frame->mapRectToItem(viewport, QRectF(0, 0, frame->width(), frame->height()));
+    const QRectF shown
+        = frame->mapRectToItem(viewport, QRectF(0, 0, frame->width(), frame->height()));
     EXPECT_LE(shown.width(), viewport->width() + 1);
     EXPECT_GE(shown.left(), -1);
     ui.screenshot(u"photo-live"_s);
 
     ASSERT_TRUE(press(P, u"buttonCapturePhoto"_s));
-    ASSERT_TRUE(runUntil([&] { return !ctrl->isCapturing() && DorvelController::userInfo->GetPhotoBytes() != seeded; }));
+    ASSERT_TRUE(runUntil([&] {
+        return !ctrl->isCapturing() && DorvelController::userInfo->GetPhotoBytes() != seeded;
+    }));
     const QByteArray jpeg = DorvelController::userInfo->GetPhotoBytes();
     const QImage taken = QImage::fromData(jpeg, "JPG");
     ASSERT_EQ(taken.size(), QSize(480, 480));
@@ -73,7 +80,7 @@ TEST_F(PhotoJourney, TheAthleteTakesAPhotoThatTheServerKeepsAndThePanelAndCardSh
 
     ASSERT_TRUE(press(P, u"buttonNext"_s));
     ASSERT_TRUE(waitShown(u"PanelAtleta"_s));
-    EXPECT_TRUE(MessageDialogCreator::openDialogs().isEmpty());
+    EXPECT_EQ(answerDialog(), u"Foto enviada com sucesso."_s);
     auto *atleta = scene()->panelController<PanelAtletaController>(PanelType::PanelAtleta);
     EXPECT_EQ(atleta->fotoAtleta()->image(), taken);
     ui.screenshot(u"athlete-with-photo"_s);
@@ -84,7 +91,8 @@ TEST_F(PhotoJourney, TheAthleteTakesAPhotoThatTheServerKeepsAndThePanelAndCardSh
     loginAs(u"ZQ1007"_s, u"buttonControleJoyStick"_s);
     ASSERT_TRUE(waitShown(u"PanelCartaoAtleta"_s));
     EXPECT_EQ(DorvelController::userInfo->GetPhotoBytes(), jpeg);
-    auto *card = scene()->panelController<PanelCartaoAtletaController>(PanelType::PanelCartaoAtleta);
+    auto *card
+        = scene()->panelController<PanelCartaoAtletaController>(PanelType::PanelCartaoAtleta);
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->fotoAtleta()->image(), taken);
     ui.screenshot(u"card-with-photo"_s);
@@ -96,7 +104,8 @@ TEST_F(PhotoJourney, WithoutACameraThePanelSaysSo)
     ASSERT_TRUE(waitShown(u"PanelAtleta"_s));
     ASSERT_TRUE(press(u"PanelAtleta"_s, u"buttonCapturarFoto"_s));
     ASSERT_TRUE(waitShown(u"PanelCapturePhoto"_s));
-    ASSERT_TRUE(runUntil([&] { return QmlHarness::isUsable(itemIn(u"PanelCapturePhoto"_s, u"txStatus"_s)); }));
+    ASSERT_TRUE(runUntil(
+        [&] { return QmlHarness::isUsable(itemIn(u"PanelCapturePhoto"_s, u"txStatus"_s)); }));
     EXPECT_EQ(itemIn(u"PanelCapturePhoto"_s, u"txStatus"_s)->property("text").toString(),
               CameraController::kNoCameraText);
     EXPECT_FALSE(QmlHarness::isUsable(itemIn(u"PanelCapturePhoto"_s, u"buttonCapturePhoto"_s)));

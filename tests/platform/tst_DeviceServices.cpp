@@ -70,12 +70,12 @@ TEST(QtDeviceServices, OpensOnlyWebAddressesInTheBrowser)
     for (const QString &scheme : {u"http"_s, u"https"_s, u"file"_s, u"javascript"_s, u"tel"_s})
         QDesktopServices::setUrlHandler(scheme, &catcher, "open");
     QtDeviceServices services;
-    services.openUrl(u"http://eventos.example/copa 2024?id=7"_s);
-    services.openUrl(u"https://eventos.example/a"_s);
-    services.openUrl(u"file:///etc/passwd"_s);
-    services.openUrl(u"javascript:alert(1)"_s);
-    services.openUrl(u"tel:123"_s);
-    services.openUrl(u"http://"_s);
+    EXPECT_TRUE(services.openUrl(u"http://eventos.example/copa 2024?id=7"_s));
+    EXPECT_TRUE(services.openUrl(u"https://eventos.example/a"_s));
+    EXPECT_FALSE(services.openUrl(u"file:///etc/passwd"_s));
+    EXPECT_FALSE(services.openUrl(u"javascript:alert(1)"_s));
+    EXPECT_FALSE(services.openUrl(u"tel:123"_s));
+    EXPECT_FALSE(services.openUrl(u"http://"_s));
     for (const QString &scheme : {u"http"_s, u"https"_s, u"file"_s, u"javascript"_s, u"tel"_s})
         QDesktopServices::unsetUrlHandler(scheme);
 

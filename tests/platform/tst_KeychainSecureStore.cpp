@@ -45,8 +45,8 @@ TEST(KeychainSecureStore, ValueWrittenInOneRunIsReadBackInTheNext)
 {
     if (!secretServiceReachable()) {
         if (inCi())
-            FAIL() << "no Secret Service on the session bus; run through run-with-keyring.sh";
-        GTEST_SKIP() << "no Secret Service on the session bus; run through run-with-keyring.sh";
+            FAIL() << "no Secret Service on the session bus; run through scripts/with-keyring";
+        GTEST_SKIP() << "no Secret Service on the session bus; run through scripts/with-keyring";
     }
     // A service name of its own, so a developer's real keyring is never touched.
     const QString service

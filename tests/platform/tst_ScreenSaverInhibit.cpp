@@ -32,7 +32,7 @@ public Q_SLOTS:
 TEST(ScreenSaverInhibit, HoldsAndReleasesTheScreensaverThroughTheSessionBus)
 {
     if (!QDBusConnection::sessionBus().isConnected())
-        GTEST_SKIP() << "no session bus; run through run-with-keyring.sh";
+        GTEST_SKIP() << "no session bus; run through scripts/with-keyring";
     // A second connection plays the screensaver so that the call really crosses the bus.
     auto peer = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"fake-screensaver"_s);
     ASSERT_TRUE(peer.isConnected());

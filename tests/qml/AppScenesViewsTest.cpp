@@ -12,9 +12,11 @@
 #include "MessageDialog.h"
 #include "MessageDialogCreator.h"
 #include "ModelViews.h"
+#include "PanelClassificacaoCtrl.h"
 #include "QmlHarness.h"
 #include "ScriptedHttpServer.h"
 #include "SyntheticCameraService.h"
+#include "TextContrast.h"
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -118,7 +120,41 @@ TEST_F(AppSceneViews, EveryModelOfEveryRealScreenHasAView)
         ASSERT_TRUE(showPanel(type));
         PanelController *ctrl = mainScene()->panelController(type);
         EXPECT_EQ(unbound({ctrl}, ui.item(name)), QStringList());
+        const QStringList unreadable = TextContrast::unreadable(ui.item(name));
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
         EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
+        if (type == PanelType::PanelClassificacao) {
+            // A long event name wraps in the box instead of being cut off.
+            auto *desk = qobject_cast<PanelClassificacaoCtrl *>(ctrl);
+            ASSERT_NE(desk, nullptr);
+            const QString longName
+                = u"7-Campeonato Estadual Interclubes de Kyorugui e Poomsae (22/11/2026)"_s;
+            desk->ddEvento()->setOptions({longName});
+            desk->ddEvento()->setIndex(0);
+            QQuickItem *combo = ui.item(u"ddEvento"_s)->property("comboBox").value<QQuickItem *>();
+            ASSERT_NE(combo, nullptr);
+            QQuickItem *shown = combo->property("contentItem").value<QQuickItem *>();
+            ASSERT_TRUE(QmlHarness::waitFor(
+                [&] { return shown->property("text").toString() == longName; }));
+            EXPECT_FALSE(shown->property("truncated").toBool());
+            EXPECT_GT(shown->property("lineCount").toInt(), 1);
+            EXPECT_TRUE(QmlHarness::waitFor([&] {
+                return combo->height() >= shown->property("implicitHeight").toReal();
+            })) << combo->height()
+                << " < " << shown->property("implicitHeight").toReal();
+            ui.screenshot(u"desk-long-event"_s);
+        }
+        if (type == PanelType::PanelUsageTerms) {
+            // The scroll bar runs beside the terms, not over their last letters.
+            QQuickItem *text = ui.item(u"termsText"_s);
+            QQuickItem *bar = ui.item(u"termsScrollBar"_s);
+            ASSERT_TRUE(text && bar);
+            const qreal textRight
+                = text->mapToScene(
+                          QPointF(text->width() - text->property("rightPadding").toReal(), 0))
+                      .x();
+            EXPECT_LE(textRight, bar->mapToScene(QPointF(0, 0)).x());
+        }
         if (!ctrl->isPlaceholder())
             ui.screenshot(u"app-"_s + name);
     }
@@ -135,6 +171,8 @@ TEST_F(AppSceneViews, EveryModelOfEveryRealScreenHasAView)
         auto *ctrl = qobject_cast<PanelController *>(mainScene()->viewController(name));
         ASSERT_NE(ctrl, nullptr);
         EXPECT_EQ(unbound({ctrl}, ui.item(name)), QStringList());
+        const QStringList unreadable = TextContrast::unreadable(ui.item(name));
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
         EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
         ui.screenshot(u"app-"_s + name);
     }

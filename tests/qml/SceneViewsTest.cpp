@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "DorvelScene.h"
 #include "FrameLoop.h"
+#include "MemorySettingsStore.h"
 #include "MessageDialogCreator.h"
 #include "ModelViews.h"
+#include "PanelUsageTermsController.h"
 #include "QmlHarness.h"
 #include "SceneManager.h"
 #include "StandInScenes.h"
@@ -90,6 +92,9 @@ TEST_F(SceneViews, ClicksReachTheirHandlers)
     ASSERT_TRUE(ui.click(u"buttonBack"_s));
     EXPECT_EQ(ctrl->backClicks, 1);
 
+    // The logo leads anywhere only once the usage terms are accepted.
+    MemorySettingsStore settings;
+    settings.setInt(PanelUsageTermsController::USAGE_TERM_KEY, 1);
     show(DorvelScene::kName);
     ASSERT_TRUE(ui.click(u"buttonLogo"_s));
     loop.advance(0); // the scene switch waits for the next frame

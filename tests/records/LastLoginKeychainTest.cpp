@@ -44,7 +44,7 @@ TEST(LastLoginKeychain, SurvivesARestart)
 {
     if (!secretServiceReachable()) {
         if (qEnvironmentVariable("CI") == u"true")
-            FAIL() << "no Secret Service on the session bus; run through run-with-keyring.sh";
+            FAIL() << "no Secret Service on the session bus; run through scripts/with-keyring";
         GTEST_SKIP() << "no Secret Service on the session bus";
     }
     const QString service = u"DorvelSystemTest-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);

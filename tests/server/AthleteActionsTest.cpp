@@ -184,6 +184,13 @@ TEST_F(AthleteActions, RefereeFindsAnyAthleteByRegistration)
     EXPECT_EQ(filiado(move(referee, "ATUAL_REG_ZENTA", "ZQ1007", "0")).value(u"nomeCompleto"_s).toString(),
               u"Gabriela Teixeira"_s);
     EXPECT_EQ(move(referee, "ATUAL_REG_ZENTA", "ZQ9999", "0"), "STATUS=FAIL&ERROR=Nenhum atleta encontrado");
+    // A scanned card carries the athlete's identifier instead of his registration number.
+    EXPECT_EQ(filiado(move(referee, "ATUAL_REG_ZENTA", "7", "0")).value(u"regZENTA"_s).toString(),
+              u"ZQ1007"_s);
+    for (const char *notAnId : {"0", "-7", "7x", "99999"})
+        EXPECT_EQ(move(referee, "ATUAL_REG_ZENTA", notAnId, "0"),
+                  "STATUS=FAIL&ERROR=Nenhum atleta encontrado")
+            << notAnId;
 }
 
 TEST_F(AthleteActions, AcademyUpdatesOnlyItsOwnRecord)
@@ -196,7 +203,8 @@ TEST_F(AthleteActions, AcademyUpdatesOnlyItsOwnRecord)
                            + "&E_MAIL=x%40y.example&N_CELULAR=1&WEB_SITE=&LATITUDE=&LONGITUDE=");
     };
     EXPECT_EQ(update("2", u"12345678000195"_s), "STATUS=FAIL&ERROR=Uma academia só pode alterar o próprio cadastro");
-    EXPECT_EQ(update("1", u"98.765.432/0001-98"_s), "STATUS=FAIL&ERROR=CPF ou CNPJ já cadastrado para outra academia");
+    EXPECT_EQ(update("1", u"98.765.432/0001-98"_s),
+              "STATUS=FAIL&ERROR=O CNPJ 98.765.432/0001-98 já está cadastrado para outra academia");
     EXPECT_EQ(update("1", u"12.345.678/0001-95"_s), "STATUS=SUCCESS");
     Session again = loggedIn(u"12345678000195"_s, u"academia123"_s, "TIPO_ACADEMIA");
     const std::string login = again.get("?ACTION=USER_LOGIN&USER_ID=" + e(again.id)

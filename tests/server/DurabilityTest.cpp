@@ -105,6 +105,71 @@ TEST(Durability, AcknowledgedWritesSurviveKill9)
     QSqlDatabase::removeDatabase(conn);
 }
 
+// An athlete and his registration number are one write: before, a kill between the insert and
+// the number left athletes no one could find by number or log in as.
+TEST(Durability, AthletesCreatedUnderKill9AllHaveARegistrationNumber)
+{
+    DorvelServerProcess server(seeded());
+    int created = 0;
+    // A kill lands between the two writes of the old code about one round in three.
+    for (int round = 0; round < 8; ++round) {
+        ASSERT_TRUE(server.start()) << qPrintable(server.errorString());
+        std::atomic<int> acked {0};
+        std::atomic<bool> stop {false};
+        std::vector<std::thread> writers;
+        for (int w = 0; w < 4; ++w) {
+            writers.emplace_back([&] {
+                HttpTestClient c(server.port());
+                const auto s = c.openSession();
+                if (!s)
+                    return;
+                const std::string sid = HttpTestClient::enc(*s);
+                if (HttpTestClient::field(c.get("?ACTION=USER_LOGIN&USER_ID=" + sid
+                                                + "&LOGIN=12345678000195&SENHA=academia123&TIPO="
+                                                  "TIPO_ACADEMIA&ESTADO=1")
+                                              .body,
+                                          "STATUS")
+                    != "SUCCESS")
+                    return;
+                while (!stop) {
+                    const std::string r
+                        = c.get("?ACTION=USER_UPDATE&SESSION_ID=" + sid + "&USER_ID=" + sid
+                                + "&ATLETA_ID=0&CPF_NUMERO=&DT_NASCTO=&NOME=Novo&E_MAIL=&N_CELULAR="
+                                  "&PESO=&SEXO=0&ACADEMIA_ID=1&SENHA=")
+                              .body;
+                    if (HttpTestClient::field(r, "STATUS") != "SUCCESS")
+                        return;
+                    ++acked;
+                }
+            });
+        }
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (acked < 40 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::yield();
+        server.kill9();
+        stop = true;
+        for (auto &w : writers)
+            w.join();
+        ASSERT_GE(acked.load(), 40);
+        created += acked;
+    }
+
+    const QString conn = u"registration-check"_s;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, conn);
+        db.setDatabaseName(server.dbPath());
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(
+            q.exec(
+                u"SELECT COUNT(*), SUM(reg_zenta = '') FROM atleta WHERE nome_completo = 'Novo'"_s)
+            && q.next());
+        EXPECT_GE(q.value(0).toInt(), created);
+        EXPECT_EQ(q.value(1).toInt(), 0) << "of " << q.value(0).toInt() << " created athletes";
+    }
+    QSqlDatabase::removeDatabase(conn);
+}
+
 TEST(Secrets, NoPasswordOrSessionIdentifierInTheLogOrTheDatabase)
 {
     QTemporaryDir dir;

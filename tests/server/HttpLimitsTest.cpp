@@ -70,11 +70,18 @@ TEST_F(HttpLimits, BadRequestsGetAnHttpErrorAndTheConnectionEnds)
     const std::string bigHeader(std::size_t{70} * 1024, 'x');
     const Case cases[] = {
         {"garbage", "HELLO THERE\r\n\r\n", "HTTP/1.1 400"},
-        {"huge header", "GET /WebKeltService/ServLet?ACTION=HELLO HTTP/1.1\r\nHost: a\r\nX-Big: " + bigHeader + "\r\n\r\n",
+        {"huge header",
+         "GET /WebKeltService/ServLet?ACTION=HELLO HTTP/1.1\r\nHost: a\r\nX-Big: " + bigHeader
+             + "\r\n\r\n",
          "HTTP/1.1 431"},
-        {"other path", "GET /other?ACTION=HELLO HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n", "HTTP/1.1 404"},
-        {"other method", "PUT /WebKeltService/ServLet?ACTION=HELLO HTTP/1.1\r\nHost: a\r\nContent-Length: 0\r\nConnection: close\r\n\r\n",
+        {"other path", "GET /other?ACTION=HELLO HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n",
+         "HTTP/1.1 404"},
+        {"other method",
+         "PUT /WebKeltService/ServLet?ACTION=HELLO HTTP/1.1\r\nHost: a\r\nContent-Length: "
+         "0\r\nConnection: close\r\n\r\n",
          "HTTP/1.1 405"},
+        {"no Host", "GET /WebKeltService/ServLet?ACTION=GET_TOP_10_EVENTS HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 400 Bad Request\r\n"},
     };
     for (const Case &c : cases) {
         RawConnection conn(s_server->port());
@@ -106,6 +113,32 @@ TEST_F(HttpLimits, MalformedQueriesGetAFailureReply)
     // An encoded "&" or "=" stays inside its value.
     EXPECT_EQ(c.get("?ACTION=HELLO&GAME_ID=DORVEL_SYSTEM%26X%3D1").body,
               "STATUS=FAIL&ERROR=Aplicativo desconhecido");
+}
+
+// HTTP/1.0 had no Host header; only 1.1 requires it.
+TEST_F(HttpLimits, OnlyHttp11RequiresAHost)
+{
+    RawConnection conn(s_server->port());
+    conn.send("GET /WebKeltService/ServLet?ACTION=GET_TOP_10_EVENTS HTTP/1.0\r\n\r\n");
+    bool closed = false;
+    const std::string reply = conn.readUntilClosed(&closed);
+    EXPECT_EQ(reply.rfind("HTTP/1.0 200", 0), 0u) << reply.substr(0, 80);
+    EXPECT_NE(reply.find("STATUS=SUCCESS"), std::string::npos);
+}
+
+// A refusal may name a short value it was given, never a long one or one that breaks lines.
+TEST_F(HttpLimits, RefusalsNeverEchoLongOrControlValues)
+{
+    Session s = loggedIn(QStringLiteral("ZQ1001"), QStringLiteral("atleta123"), "TIPO_ATLETA");
+    auto belt = [&](const std::string &encoded) {
+        return s.get("?ACTION=CONHECIMENTO_FAIXA&USER_ID=" + s.sid()
+                     + "&EST_ID=1&FAI_ID=" + encoded);
+    };
+    EXPECT_EQ(belt("Rosa"), "STATUS=FAIL&ERROR=a faixa Rosa não está cadastrada");
+    const std::string refused = "STATUS=FAIL&ERROR=a faixa informada não está cadastrada";
+    EXPECT_EQ(belt(std::string(60 * 1024, 'x')), refused);
+    EXPECT_EQ(belt("Rosa%0D%0ASet-Cookie:%20x"), refused);
+    EXPECT_EQ(belt("Rosa%E2%80%A8x"), refused); // U+2028, a line break to JavaScript
 }
 
 TEST(HttpDeadlines, StalledAndIdleConnectionsAreClosedAndStopIsGraceful)

@@ -43,4 +43,4 @@ as_pg "$pgbin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w \
 started=1
 
 DORVEL_TEST_DB_URL="postgresql://dorvel@127.0.0.1:$port/" "$tests" --gtest_color=no \
-    --gtest_filter='Handshake.*:Login.*:AthleteActions.*:HttpLimits.*:CompetitionActions.*:MusicActions.*:ProfileAndSms.*'
+    --gtest_filter='Handshake.*:Login.*:AthleteActions.*:Identity.*:HttpLimits.*:CompetitionActions.*:MusicActions.*:ProfileAndSms.*'

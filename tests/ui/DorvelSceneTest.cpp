@@ -3,6 +3,8 @@
 #include "DorvelController.h"
 #include "DorvelScene.h"
 #include "FrameLoop.h"
+#include "MemorySettingsStore.h"
+#include "PanelUsageTermsController.h"
 #include "SceneManager.h"
 #include "UserInfo.h"
 
@@ -96,9 +98,19 @@ TEST_F(MainScene, ANewMainSceneStartsWithAnEmptyHistoryAndKeepsTheCurrentRecords
     EXPECT_EQ(DorvelController::academiaInfo, academia);
 }
 
-TEST_F(MainScene, TheLogoButtonLeavesForTheQRCodeSceneAtTheNextFrame)
+TEST_F(MainScene, TheLogoButtonLeavesForTheQRCodeSceneAtTheNextFrameOnceTheTermsAreAccepted)
 {
+    MemorySettingsStore settings;
     DorvelScene *scene = load();
+    // Before the terms: not usable, and a press that gets through anyway stays.
+    EXPECT_FALSE(scene->dorvelController()->buttonLogo()->isInteractable());
+    scene->dorvelController()->OnButtonLogoClocked();
+    loop.advance(0);
+    EXPECT_EQ(scenes.currentSceneName(), DorvelScene::kName);
+
+    settings.setInt(PanelUsageTermsController::USAGE_TERM_KEY, 1);
+    DorvelController::refreshLogo();
+    ASSERT_TRUE(scene->dorvelController()->buttonLogo()->isInteractable());
     scene->dorvelController()->buttonLogo()->click();
     EXPECT_EQ(scenes.currentSceneName(), DorvelScene::kName);
     loop.advance(0);

@@ -35,17 +35,20 @@ ColumnLayout {
         FormLabel { text: "Evento"; Layout.columnSpan: 2 }
         UiDropdown {
             objectName: "EventoPagamento"
+            label: "Evento"
             Layout.columnSpan: 2
             Layout.fillWidth: true
             model: root.ctrl.eventoPagamento
         }
         FormLabel { text: "Taxas" }
         FormLabel { text: "Valor total" }
-        UiTextField { objectName: "ifTaxas"; Layout.fillWidth: true; model: root.ctrl.ifTaxas }
-        UiTextField { objectName: "ifValorTotal"; Layout.fillWidth: true; model: root.ctrl.ifValorTotal }
+        UiTextField { objectName: "ifTaxas"; Accessible.name: "Taxas"; Layout.fillWidth: true; model: root.ctrl.ifTaxas }
+        UiTextField { objectName: "ifValorTotal"; Accessible.name: "Valor total"; Layout.fillWidth: true; model: root.ctrl.ifValorTotal }
     }
 
     Text {
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
         Layout.fillWidth: true
         Layout.margins: Theme.margin
         text: "Os pagamentos são confirmados pela federação; os valores aparecem aqui depois disso."

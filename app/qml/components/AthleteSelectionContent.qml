@@ -33,12 +33,14 @@ ColumnLayout {
         FormLabel { text: "Evento" }
         UiDropdown {
             objectName: "nomeEvento"
+            label: "Evento"
             Layout.fillWidth: true
             model: root.ctrl.nomeEvento
         }
         FormLabel { text: "Registro" }
         UiTextField {
             objectName: "ifRegZENTA"
+            Accessible.name: "Registro"
             Layout.fillWidth: true
             model: root.ctrl.ifRegZENTA
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -46,6 +48,7 @@ ColumnLayout {
         FormLabel { text: "Nome do atleta" }
         UiTextField {
             objectName: "ifNomeAtleta"
+            Accessible.name: "Nome do atleta"
             Layout.fillWidth: true
             model: root.ctrl.ifNomeAtleta
         }

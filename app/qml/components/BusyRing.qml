@@ -15,6 +15,9 @@ Rectangle {
     color: "transparent"
     border.width: Math.max(3, ring.size / 10)
     border.color: Theme.blue
+    Accessible.role: Accessible.Animation
+    Accessible.name: "Carregando"
+    Accessible.description: "Aguarde a resposta do servidor"
 
     Rectangle {
         width: ring.size * 0.28

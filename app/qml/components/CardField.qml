@@ -12,10 +12,15 @@ ColumnLayout {
     property string labelName
 
     spacing: 0
+    // Read as one line, caption and value: "Nome: Quésia Duarte Melo".
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.caption + ": " + (root.label?.text ?? "")
     Text {
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
         text: root.caption
-        color: "#5a6478"
-        font.pixelSize: 10
+        color: Theme.caption
+        font.pixelSize: Theme.fontTiny
         font.capitalization: Font.AllUppercase
         font.letterSpacing: 0.6
     }
@@ -23,9 +28,10 @@ ColumnLayout {
         objectName: root.labelName
         Layout.fillWidth: true
         model: root.label
+        Accessible.ignored: true
         font.pixelSize: Theme.fontBody - 1
         font.bold: true
-        elide: Text.ElideRight
-        wrapMode: Text.NoWrap
+        // Whole, on more lines if need be: a card is read, not skimmed.
+        wrapMode: Text.Wrap
     }
 }

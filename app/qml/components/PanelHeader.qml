@@ -30,7 +30,7 @@ Rectangle {
             text: "‹"
             flat: true
             font.pixelSize: Theme.fontHeading
-            Layout.preferredWidth: Theme.controlHeight
+            Layout.preferredWidth: Math.max(Theme.controlHeight, implicitWidth)
             Material.foreground: Theme.white
             Accessible.name: root.backModel ? root.backModel.text : ""
         }
@@ -39,20 +39,24 @@ Rectangle {
             Layout.fillWidth: true
             spacing: 2
             Text {
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 Layout.fillWidth: true
                 text: root.title
                 color: Theme.textOnBlue
                 font.pixelSize: Theme.fontTitle
                 font.bold: true
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 Layout.fillWidth: true
                 visible: root.subtitle !== ""
                 text: root.subtitle
-                color: "#c9d6f0"
+                color: Theme.textOnBlueMuted
                 font.pixelSize: Theme.fontSmall
-                elide: Text.ElideRight
+                wrapMode: Text.Wrap
             }
         }
     }

@@ -13,6 +13,9 @@ QQC.Label {
     visible: root.model?.visible ?? false
     color: (root.model?.hasColor ?? false) ? root.model.color : Theme.text
     textFormat: Text.PlainText
-    wrapMode: Text.WordWrap
+    // At word boundaries, and inside a word longer than the line (large text, a narrow card).
+    wrapMode: Text.Wrap
     font.pixelSize: Theme.fontBody
+    // An empty label is nothing to read; the reader skips it.
+    Accessible.ignored: root.text === ""
 }

@@ -4,34 +4,70 @@ import QtQuick.Controls as QQC
 import Dorvel
 import Dorvel.Ui
 
-// An InputField view with an input mask on it (InputFieldMaskCPF, ...). The field keeps and
-// shows the raw digits in the mask's `textDefault` colour, which turns transparent once the mask
-// is set up; the mask label draws the masked text exactly where the field's own text would be.
+// An InputField view with an input mask on it (InputFieldMaskCPF, ...). The model keeps the raw
+// digits; the field itself shows the mask's display form ("123.456.789-09"), so the cursor, a
+// selection, a copy and a screen reader all meet the text as it is shown. What is typed is read
+// back as digits: a separator or any other character is dropped, and a digit past the mask's
+// length is refused.
 UiTextField {
     id: root
     // The InputFieldMask* attached to `model`.
     required property QtObject mask
 
     readonly property bool masked: (root.mask?.textMask ?? null) !== null
+    // The display form, as the mask writes it; the raw text until the mask is set up.
+    readonly property string shown: root.masked ? root.mask.textMask.text : (root.model?.text ?? "")
 
-    color: root.masked && root.mask.textDefault.hasColor ? root.mask.textDefault.color : Theme.text
+    writesModel: false
+    maximumLength: 32767
     inputMethodHints: Qt.ImhDigitsOnly
-    validator: RegularExpressionValidator {
-        regularExpression: new RegExp(root.mask ? root.mask.inputPattern : "^.*$")
+
+    function digitsIn(text) {
+        return text.replace(/[^0-9]/g, "")
+    }
+    // Shows the display form with the cursor after the given number of digits (at the end when
+    // negative).
+    function refresh(digitsBeforeCursor) {
+        if (root.text !== root.shown)
+            root.text = root.shown
+        if (digitsBeforeCursor < 0) {
+            root.cursorPosition = root.activeFocus || root.focus ? root.text.length : 0
+            return
+        }
+        let position = 0
+        for (let seen = 0; position < root.text.length && seen < digitsBeforeCursor; ++position) {
+            if (root.text[position] >= "0" && root.text[position] <= "9")
+                ++seen
+        }
+        root.cursorPosition = position
     }
 
+    // While a key is handled, the handler places the cursor itself.
+    property bool editing: false
+    onShownChanged: if (!root.editing) root.refresh(-1)
+    Component.onCompleted: root.refresh(-1)
+    onTextEdited: {
+        if (!root.model)
+            return
+        const before = root.digitsIn(root.text.slice(0, root.cursorPosition)).length
+        const digits = root.digitsIn(root.text)
+        const limit = root.mask ? root.mask.maxLength : 0
+        if (limit > 0 && digits.length > limit) {
+            root.refresh(before - (digits.length - root.model.text.length))
+            return
+        }
+        root.editing = true
+        if (digits !== root.model.text)
+            root.model.text = digits
+        root.editing = false
+        root.refresh(before)
+    }
+
+    // The display form by name, for tools and tests that read it without the field.
     Text {
         objectName: root.objectName + "TextMask"
-        x: root.leftPadding
-        y: root.topPadding
-        width: root.width - root.leftPadding - root.rightPadding
-        height: root.height - root.topPadding - root.bottomPadding
-        visible: root.masked
-        text: root.mask?.textMask?.text ?? ""
-        font: root.font
-        color: Theme.text
-        verticalAlignment: root.verticalAlignment
-        horizontalAlignment: root.horizontalAlignment
-        clip: true
+        visible: false
+        text: root.shown
+        Accessible.ignored: true
     }
 }

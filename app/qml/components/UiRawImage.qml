@@ -18,4 +18,7 @@ Image {
     fillMode: Image.PreserveAspectFit
     cache: false
     smooth: false
+    // A picture is read by what it shows: the panel names it ("Foto do atleta"); one that only
+    // decorates is left out with Accessible.ignored.
+    Accessible.role: Accessible.Graphic
 }

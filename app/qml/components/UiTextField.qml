@@ -8,16 +8,50 @@ import Dorvel.Ui
 QQC.TextField {
     id: root
     required property InputField model
+    // Typing writes the model as typed; a view that writes it in its own way turns this off.
+    property bool writesModel: true
 
     text: root.model?.text ?? ""
-    placeholderText: root.model?.placeholder ?? ""
+    // The hint shows only where it fits whole (large text, a narrow field); a reader always
+    // has it as the description.
+    // (Decided after layout, not bound: the hint changes the field's padding, which changes the
+    // room it has.)
+    function fitHint() {
+        root.placeholderText = hintMetrics.width <= root.width - root.leftPadding - root.rightPadding
+                ? hintMetrics.text : ""
+    }
+    onWidthChanged: Qt.callLater(root.fitHint)
+    Component.onCompleted: root.fitHint()
+    TextMetrics {
+        id: hintMetrics
+        font: root.font
+        text: root.model?.placeholder ?? ""
+        onWidthChanged: Qt.callLater(root.fitHint)
+    }
     visible: root.model?.visible ?? false
     enabled: root.model?.interactable ?? false
     maximumLength: (root.model?.maxLength ?? 0) > 0 ? root.model.maxLength : 32767
     echoMode: (root.model?.password ?? false) ? TextInput.Password : TextInput.Normal
     font.pixelSize: Theme.fontBody
+    // A field that only shows data is still read: dark text, not the style's faint grey.
+    color: root.enabled ? Theme.text : Theme.textDisabled
+    // A set width to start from, which layouts stretch: the width must not follow the hint,
+    // which follows the width.
+    implicitWidth: 160
     selectByMouse: true
+    // What a password field is for ("Senha"). Qt Quick drops a password field's accessible name
+    // and resets its description as the text changes; readers announce the description, so it is
+    // set again after each of those changes.
+    property string passwordLabel
+    Accessible.description: (root.echoMode, root.text, root.placeholderText, root.visible, root.enabled,
+                             root.echoMode === TextInput.Normal ? hintMetrics.text : root.passwordLabel)
 
-    onTextEdited: if (root.model) root.model.text = root.text
+    // A field that is not being edited shows the start of a text too long for it; one that
+    // takes the focus puts the cursor at the end, to go on typing.
+    onTextChanged: if (!root.activeFocus && !root.focus) root.cursorPosition = 0
+    onActiveFocusChanged: root.cursorPosition = root.activeFocus ? root.text.length : 0
+    onFocusChanged: if (root.focus) root.cursorPosition = root.text.length
+
+    onTextEdited: if (root.model && root.writesModel) root.model.text = root.text
     onEditingFinished: if (root.model) root.model.endEditing()
 }

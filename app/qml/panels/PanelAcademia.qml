@@ -57,6 +57,7 @@ UiPanel {
                     FormLabel { text: "Nome fantasia"; Layout.columnSpan: 2 }
                     UiTextField {
                         objectName: "ifNomeFantasia"
+                        Accessible.name: "Nome fantasia"
                         Layout.columnSpan: 2
                         Layout.fillWidth: true
                         model: root.ctrl.ifNomeFantasia
@@ -66,12 +67,14 @@ UiPanel {
                     FormLabel { text: "Código" }
                     UiTextField {
                         objectName: "ifCpfCnpjNumero"
+                        Accessible.name: "CPF ou CNPJ"
                         Layout.fillWidth: true
                         model: root.ctrl.ifCpfCnpjNumero
                         inputMethodHints: Qt.ImhPreferNumbers
                     }
                     UiTextField {
                         objectName: "ifId"
+                        Accessible.name: "Código"
                         Layout.preferredWidth: 110
                         model: root.ctrl.ifId
                     }
@@ -79,6 +82,7 @@ UiPanel {
                     FormLabel { text: "E-mail"; Layout.columnSpan: 2 }
                     UiTextField {
                         objectName: "ifEMail"
+                        Accessible.name: "E-mail"
                         Layout.columnSpan: 2
                         Layout.fillWidth: true
                         model: root.ctrl.ifEMail
@@ -89,12 +93,14 @@ UiPanel {
                     FormLabel { text: "Última anuidade" }
                     UiMaskedTextField {
                         objectName: "ifCelPhone"
+                        Accessible.name: "Telefone"
                         Layout.fillWidth: true
                         model: root.ctrl.ifCelPhone
                         mask: root.ctrl.maskCelPhone
                     }
                     UiTextField {
                         objectName: "ifAnuidade"
+                        Accessible.name: "Última anuidade"
                         Layout.preferredWidth: 110
                         model: root.ctrl.ifAnuidade
                     }
@@ -102,6 +108,7 @@ UiPanel {
                     FormLabel { text: "Vinculada a"; Layout.columnSpan: 2 }
                     UiTextField {
                         objectName: "ifAcademia"
+                        Accessible.name: "Vinculada a"
                         Layout.columnSpan: 2
                         Layout.fillWidth: true
                         model: root.ctrl.ifAcademia
@@ -111,11 +118,13 @@ UiPanel {
                     FormLabel { text: "Site" }
                     UiTextField {
                         objectName: "ifTipoAcademia"
+                        Accessible.name: "Tipo"
                         Layout.fillWidth: true
                         model: root.ctrl.ifTipoAcademia
                     }
                     UiTextField {
                         objectName: "ifWebSite"
+                        Accessible.name: "Site"
                         Layout.fillWidth: true
                         model: root.ctrl.ifWebSite
                     }
@@ -124,11 +133,13 @@ UiPanel {
                     FormLabel { text: "Longitude" }
                     UiTextField {
                         objectName: "ifLatidute"
+                        Accessible.name: "Latitude"
                         Layout.fillWidth: true
                         model: root.ctrl.ifLatidute
                     }
                     UiTextField {
                         objectName: "ifLongitude"
+                        Accessible.name: "Longitude"
                         Layout.fillWidth: true
                         model: root.ctrl.ifLongitude
                     }

@@ -72,11 +72,12 @@ UiPanel {
                         Layout.preferredWidth: 96
                         Layout.preferredHeight: 128
                         Layout.alignment: Qt.AlignTop
-                        color: "#dfe4ef"
+                        color: Theme.photoBackground
                         radius: Theme.radius
                         clip: true
                         UiImage {
                             objectName: "fotoAtleta"
+                            Accessible.name: "Foto do atleta"
                             anchors.fill: parent
                             model: root.ctrl.fotoAtleta
                             smooth: true
@@ -91,6 +92,7 @@ UiPanel {
                             spacing: Theme.spacing / 2
                             UiTextField {
                                 objectName: "ifRegZenta"
+                                Accessible.name: "Registro"
                                 Layout.fillWidth: true
                                 model: root.ctrl.ifRegZenta
                                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -106,6 +108,7 @@ UiPanel {
                             spacing: Theme.spacing / 2
                             UiTextField {
                                 objectName: "ifNome"
+                                Accessible.name: "Nome"
                                 Layout.fillWidth: true
                                 model: root.ctrl.ifNome
                             }
@@ -137,12 +140,14 @@ UiPanel {
                     FormLabel { text: "Nascimento" }
                     UiMaskedTextField {
                         objectName: "ifCpfNumero"
+                        Accessible.name: "CPF"
                         Layout.fillWidth: true
                         model: root.ctrl.ifCpfNumero
                         mask: root.ctrl.maskCpf
                     }
                     UiMaskedTextField {
                         objectName: "ifDTNascto"
+                        Accessible.name: "Nascimento"
                         Layout.fillWidth: true
                         model: root.ctrl.ifDTNascto
                         mask: root.ctrl.maskDate
@@ -150,17 +155,18 @@ UiPanel {
 
                     FormLabel { text: "Graduação" }
                     FormLabel { text: "Faixa" }
-                    UiTextField { objectName: "ifGrau"; Layout.fillWidth: true; model: root.ctrl.ifGrau }
-                    UiTextField { objectName: "ifFaixa"; Layout.fillWidth: true; model: root.ctrl.ifFaixa }
+                    UiTextField { objectName: "ifGrau"; Accessible.name: "Graduação"; Layout.fillWidth: true; model: root.ctrl.ifGrau }
+                    UiTextField { objectName: "ifFaixa"; Accessible.name: "Faixa"; Layout.fillWidth: true; model: root.ctrl.ifFaixa }
 
                     FormLabel { text: "Anuidade" }
                     FormLabel { text: "Carência" }
-                    UiTextField { objectName: "ifAnuidade"; Layout.fillWidth: true; model: root.ctrl.ifAnuidade }
-                    UiTextField { objectName: "ifCarencia"; Layout.fillWidth: true; model: root.ctrl.ifCarencia }
+                    UiTextField { objectName: "ifAnuidade"; Accessible.name: "Anuidade"; Layout.fillWidth: true; model: root.ctrl.ifAnuidade }
+                    UiTextField { objectName: "ifCarencia"; Accessible.name: "Carência"; Layout.fillWidth: true; model: root.ctrl.ifCarencia }
 
                     FormLabel { text: "Academia"; Layout.columnSpan: 2 }
                     UiTextField {
                         objectName: "ifAcademia"
+                        Accessible.name: "Academia"
                         Layout.columnSpan: 2
                         Layout.fillWidth: true
                         model: root.ctrl.ifAcademia
@@ -169,6 +175,7 @@ UiPanel {
                     FormLabel { text: "E-mail"; Layout.columnSpan: 2 }
                     UiTextField {
                         objectName: "ifEMail"
+                        Accessible.name: "E-mail"
                         Layout.columnSpan: 2
                         Layout.fillWidth: true
                         model: root.ctrl.ifEMail
@@ -179,12 +186,14 @@ UiPanel {
                     FormLabel { text: "Peso (kg)" }
                     UiMaskedTextField {
                         objectName: "ifCelPhone"
+                        Accessible.name: "Celular"
                         Layout.fillWidth: true
                         model: root.ctrl.ifCelPhone
                         mask: root.ctrl.maskCelPhone
                     }
                     UiTextField {
                         objectName: "ifPeso"
+                        Accessible.name: "Peso (kg)"
                         Layout.fillWidth: true
                         model: root.ctrl.ifPeso
                         inputMethodHints: Qt.ImhDigitsOnly
@@ -196,6 +205,8 @@ UiPanel {
                     }
                     UiTextField {
                         objectName: "ifSenha"
+                        Accessible.name: "Senha"
+                        passwordLabel: "Senha"
                         Layout.columnSpan: 2
                         Layout.fillWidth: true
                         model: root.ctrl.ifSenha
@@ -203,7 +214,9 @@ UiPanel {
                     }
                 }
 
-                RowLayout {
+                Flow {
+                    // The two choices side by side, one under the other when the text is large.
+                    Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
                     spacing: Theme.spacing

@@ -37,10 +37,12 @@ UiPanel {
                 Rectangle {
                     Layout.preferredWidth: 96
                     Layout.preferredHeight: 128
-                    color: "#dfe4ef"
+                    color: Theme.photoBackground
                     radius: Theme.radius
                     clip: true
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         anchors.centerIn: parent
                         visible: !root.ctrl.fotoAtleta.hasImage
                         text: "Sem foto"
@@ -49,6 +51,7 @@ UiPanel {
                     }
                     UiImage {
                         objectName: "fotoAtleta"
+                        Accessible.name: "Foto do atleta"
                         anchors.fill: parent
                         model: root.ctrl.fotoAtleta
                         smooth: true
@@ -58,9 +61,9 @@ UiPanel {
                     Layout.fillWidth: true
                     spacing: 2
                     FieldLabel { text: "Nome" }
-                    UiTextField { objectName: "ifNome"; Layout.fillWidth: true; model: root.ctrl.ifNome }
+                    UiTextField { objectName: "ifNome"; Accessible.name: "Nome"; Layout.fillWidth: true; model: root.ctrl.ifNome }
                     FieldLabel { text: "Registro" }
-                    UiTextField { objectName: "ifRegZenta"; Layout.fillWidth: true; model: root.ctrl.ifRegZenta }
+                    UiTextField { objectName: "ifRegZenta"; Accessible.name: "Registro"; Layout.fillWidth: true; model: root.ctrl.ifRegZenta }
                 }
             }
 
@@ -76,12 +79,14 @@ UiPanel {
                 FieldLabel { text: "Nascimento" }
                 UiMaskedTextField {
                     objectName: "ifCpfNumero"
+                    Accessible.name: "CPF"
                     Layout.fillWidth: true
                     model: root.ctrl.ifCpfNumero
                     mask: root.ctrl.maskCpf
                 }
                 UiMaskedTextField {
                     objectName: "ifDTNascto"
+                    Accessible.name: "Nascimento"
                     Layout.fillWidth: true
                     model: root.ctrl.ifDTNascto
                     mask: root.ctrl.maskDate
@@ -89,17 +94,18 @@ UiPanel {
 
                 FieldLabel { text: "Graduação" }
                 FieldLabel { text: "Faixa" }
-                UiTextField { objectName: "ifGrau"; Layout.fillWidth: true; model: root.ctrl.ifGrau }
-                UiTextField { objectName: "ifFaixa"; Layout.fillWidth: true; model: root.ctrl.ifFaixa }
+                UiTextField { objectName: "ifGrau"; Accessible.name: "Graduação"; Layout.fillWidth: true; model: root.ctrl.ifGrau }
+                UiTextField { objectName: "ifFaixa"; Accessible.name: "Faixa"; Layout.fillWidth: true; model: root.ctrl.ifFaixa }
 
                 FieldLabel { text: "Anuidade" }
                 FieldLabel { text: "Carência" }
-                UiTextField { objectName: "ifAnuidade"; Layout.fillWidth: true; model: root.ctrl.ifAnuidade }
-                UiTextField { objectName: "ifCarencia"; Layout.fillWidth: true; model: root.ctrl.ifCarencia }
+                UiTextField { objectName: "ifAnuidade"; Accessible.name: "Anuidade"; Layout.fillWidth: true; model: root.ctrl.ifAnuidade }
+                UiTextField { objectName: "ifCarencia"; Accessible.name: "Carência"; Layout.fillWidth: true; model: root.ctrl.ifCarencia }
 
                 FieldLabel { text: "Academia"; Layout.columnSpan: 2 }
                 UiTextField {
                     objectName: "ifAcademia"
+                    Accessible.name: "Academia"
                     Layout.columnSpan: 2
                     Layout.fillWidth: true
                     model: root.ctrl.ifAcademia
@@ -108,6 +114,7 @@ UiPanel {
                 FieldLabel { text: "E-mail"; Layout.columnSpan: 2 }
                 UiTextField {
                     objectName: "ifEMail"
+                    Accessible.name: "E-mail"
                     Layout.columnSpan: 2
                     Layout.fillWidth: true
                     model: root.ctrl.ifEMail
@@ -118,12 +125,14 @@ UiPanel {
                 FieldLabel { text: "Peso (kg)" }
                 UiMaskedTextField {
                     objectName: "ifCelPhone"
+                    Accessible.name: "Celular"
                     Layout.fillWidth: true
                     model: root.ctrl.ifCelPhone
                     mask: root.ctrl.maskCelPhone
                 }
                 UiTextField {
                     objectName: "ifPeso"
+                    Accessible.name: "Peso (kg)"
                     Layout.fillWidth: true
                     model: root.ctrl.ifPeso
                     inputMethodHints: Qt.ImhDigitsOnly
@@ -132,13 +141,17 @@ UiPanel {
                 FieldLabel { text: "Senha"; Layout.columnSpan: 2 }
                 UiTextField {
                     objectName: "ifSenha"
+                    Accessible.name: "Senha"
+                    passwordLabel: "Senha"
                     Layout.columnSpan: 2
                     Layout.fillWidth: true
                     model: root.ctrl.ifSenha
                 }
             }
 
-            RowLayout {
+            Flow {
+                // The two choices side by side, one under the other when the text is large.
+                Layout.fillWidth: true
                 Layout.leftMargin: Theme.margin
                 Layout.rightMargin: Theme.margin
                 spacing: Theme.spacing
@@ -172,6 +185,14 @@ UiPanel {
                         Layout.fillWidth: true
                         model: root.ctrl[modelData]
                         font.pixelSize: Theme.fontSmall
+                        // The short captions, said in full to a reader.
+                        Accessible.description: ({
+                            buttonCapturarFoto: "Tirar uma nova foto do atleta",
+                            buttonConhecimentoFaixa: "O conhecimento exigido para a faixa atual",
+                            buttonCampeonato: "Mesa do árbitro dos campeonatos",
+                            buttonPayment: "Pagamentos do atleta",
+                            buttonDetalhes: "Eventos e graduações do atleta"
+                        })[modelData] ?? ""
                         Material.background: modelData === "buttonBack" ? Theme.surface : Theme.blueDark
                         Material.foreground: modelData === "buttonBack" ? Theme.blue : Theme.white
                     }

@@ -22,6 +22,8 @@ UiPanel {
         spacing: Theme.spacing
 
         Text {
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: "Foto do atleta"
             color: Theme.blue
@@ -29,6 +31,8 @@ UiPanel {
             font.bold: true
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             text: "Centralize o rosto no quadro e toque em \u201cTirar foto\u201d."
             color: Theme.muted
@@ -61,6 +65,7 @@ UiPanel {
                 UiRawImage {
                     id: frameView
                     objectName: "photoFrame"
+                    Accessible.name: "Imagem da câmera"
                     anchors.centerIn: parent
                     model: root.camera.photoFrame
                     smooth: true

@@ -13,16 +13,32 @@ UiPanel {
 
     objectName: "PanelCartaoAtleta"
     model: root.ctrl.panel
-    color: "#e9edf5"
+    color: Theme.cardBackground
+
+    // The card fills the screen above the buttons; with the platform's text large it grows
+    // taller and scrolls there.
+    Flickable {
+        id: cardScroll
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: buttons.top
+        contentHeight: card.height + 2 * Theme.spacing
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        QQC.ScrollBar.vertical: QQC.ScrollBar {}
+    }
 
     Rectangle {
         id: card
         objectName: "cardDataSide"
-        anchors.top: parent.top
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.topMargin: Theme.spacing
-        width: parent.width - 2 * Theme.spacing
-        height: parent.height - buttons.height - 3 * Theme.spacing
+        parent: cardScroll.contentItem
+        x: Theme.spacing
+        y: Theme.spacing
+        width: cardScroll.width - 2 * Theme.spacing
+        // Room for the QR code below the data, however tall the data has grown.
+        height: Math.max(cardScroll.height - 2 * Theme.spacing,
+                         data.y + data.height + Theme.spacing + 200 + Theme.margin)
         radius: 14
         color: Theme.white
         border.color: "#c9d1e3"
@@ -46,7 +62,9 @@ UiPanel {
                 anchors.leftMargin: Theme.margin
                 anchors.verticalCenter: parent.verticalCenter
                 Text { text: "FEDERAÇÃO DE TAEKWONDO"; color: Theme.white; font.pixelSize: 14; font.bold: true; font.letterSpacing: 1 }
-                Text { text: "Carteira de filiado · DORVEL System"; color: Theme.gold; font.pixelSize: 11 }
+                Text { text: "Carteira de filiado · DORVEL System"; color: Theme.goldOnBlue; font.pixelSize: 11 }
+                Accessible.role: Accessible.Heading
+                Accessible.name: "Federação de Taekwondo, carteira de filiado · DORVEL System"
             }
         }
         Rectangle {
@@ -69,7 +87,7 @@ UiPanel {
             Rectangle {
                 Layout.preferredWidth: 90
                 Layout.preferredHeight: 118
-                color: "#dfe4ef"
+                color: Theme.photoBackground
                 border.color: "#c9d1e3"
                 radius: 6
                 clip: true
@@ -81,6 +99,7 @@ UiPanel {
                 }
                 UiImage {
                     objectName: "fotoAtleta"
+                    Accessible.name: "Foto do atleta"
                     anchors.fill: parent
                     anchors.margins: 2
                     model: root.ctrl.fotoAtleta
@@ -104,7 +123,8 @@ UiPanel {
             anchors.top: identity.bottom
             anchors.margins: Theme.margin
             anchors.topMargin: Theme.spacing
-            columns: 3
+            // One item a line when the text is large, so each value shows whole.
+            columns: Theme.fontScale >= 1.5 ? 1 : 3
             columnSpacing: Theme.spacing
             rowSpacing: 6
             CardField { Layout.fillWidth: true; caption: "CPF"; label: root.ctrl.ifCpfNumero; labelName: "ifCpfNumero" }
@@ -113,11 +133,20 @@ UiPanel {
             CardField { Layout.fillWidth: true; caption: "Graduação"; label: root.ctrl.ifGrau; labelName: "ifGrau" }
             CardField { Layout.fillWidth: true; caption: "Faixa"; label: root.ctrl.ifFaixa; labelName: "ifFaixa" }
             CardField { Layout.fillWidth: true; caption: "Peso"; label: root.ctrl.ifPeso; labelName: "ifPeso" }
-            CardField { Layout.fillWidth: true; Layout.columnSpan: 3; caption: "Anuidade"; label: root.ctrl.ifAnuidade; labelName: "ifAnuidade" }
+            CardField { Layout.fillWidth: true; caption: "Anuidade"; label: root.ctrl.ifAnuidade; labelName: "ifAnuidade" }
+            UiLabel {
+                objectName: "txStatusAnuidade"
+                Layout.fillWidth: true
+                Layout.columnSpan: Math.min(2, data.columns)
+                Layout.alignment: Qt.AlignBottom
+                model: root.ctrl.txStatusAnuidade
+                font.bold: true
+            }
         }
 
         UiRawImage {
             objectName: "imageQrCode"
+            Accessible.name: "QR Code da carteirinha"
             anchors.horizontalCenter: parent.horizontalCenter
             anchors.top: data.bottom
             anchors.topMargin: Theme.spacing

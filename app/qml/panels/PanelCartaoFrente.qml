@@ -15,7 +15,7 @@ UiPanel {
 
     objectName: "PanelCartaoFrente"
     model: root.ctrl.panel
-    color: "#e9edf5"
+    color: Theme.cardBackground
 
     Item {
         id: card
@@ -47,6 +47,8 @@ UiPanel {
                 color: Theme.blue
                 Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.bottom: parent.bottom; height: 14; color: Theme.blue }
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.margin
                     anchors.verticalCenter: parent.verticalCenter
@@ -118,11 +120,15 @@ UiPanel {
 
             UiImage {
                 objectName: "cartaoResto"
+                // The card's printed design, behind the texts.
+                Accessible.ignored: true
                 anchors.fill: parent
                 model: root.ctrl.cartaoResto
                 smooth: true
             }
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 anchors.left: parent.left
                 anchors.top: parent.top
                 anchors.margins: Theme.margin
@@ -144,6 +150,29 @@ UiPanel {
             }
         }
 
+        // Whether the annuity is paid, on a white tag so it reads on the dark designs too.
+        Rectangle {
+            objectName: "annuityTag"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.leftMargin: Theme.margin
+            anchors.bottomMargin: 6
+            width: annuityStatus.implicitWidth + 2 * Theme.spacing
+            height: annuityStatus.implicitHeight + 4
+            radius: height / 2
+            color: Theme.white
+            visible: root.ctrl.txStatusAnuidade.visible
+            UiLabel {
+                id: annuityStatus
+                objectName: "txStatusAnuidade"
+                anchors.centerIn: parent
+                model: root.ctrl.txStatusAnuidade
+                font.pixelSize: Theme.fontSmall
+                font.bold: true
+                wrapMode: Text.NoWrap
+            }
+        }
+
         // The code on the card, in a white frame so it reads on the dark designs too.
         Rectangle {
             anchors.right: parent.right
@@ -156,6 +185,8 @@ UiPanel {
             color: Theme.white
             UiRawImage {
                 objectName: "imageQrCode0"
+                // The same code as the large one below: read once.
+                Accessible.ignored: true
                 anchors.fill: parent
                 anchors.margins: 2
                 model: root.ctrl.imageQrCode0
@@ -169,11 +200,14 @@ UiPanel {
         anchors.bottom: buttons.top
         anchors.bottomMargin: Theme.margin
         anchors.horizontalCenter: parent.horizontalCenter
-        width: height
+        // Square where the room allows, never wider than the screen: a code cut at its sides
+        // loses the quiet zone a reader needs.
+        width: Math.min(height, parent.width - 2 * Theme.margin)
         color: Theme.white
         radius: Theme.radius
         UiRawImage {
             objectName: "imageQrCode1"
+            Accessible.name: "QR Code da carteirinha"
             anchors.fill: parent
             anchors.margins: 6
             model: root.ctrl.imageQrCode1

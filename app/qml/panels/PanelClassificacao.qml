@@ -21,6 +21,9 @@ UiPanel {
     }
     component Section: Text {
         Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         Layout.topMargin: Theme.spacing / 2
         color: Theme.blue
         font.pixelSize: Theme.fontLarge
@@ -36,10 +39,14 @@ UiPanel {
     Rectangle {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: Theme.headerHeight
+        height: Math.max(Theme.headerHeight, headerTitle.implicitHeight + Theme.spacing)
         color: Theme.blue
         Text {
-            anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+            id: headerTitle
+            anchors { left: parent.left; right: parent.right; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             text: "Mesa do árbitro"
             color: Theme.textOnBlue
             font.pixelSize: Theme.fontTitle
@@ -59,9 +66,9 @@ UiPanel {
             spacing: Theme.spacing / 2
 
             Section { text: "Evento" }
-            UiDropdown { objectName: "ddEvento"; Layout.fillWidth: true; model: root.ctrl.ddEvento }
+            UiDropdown { objectName: "ddEvento"; label: "Evento"; Layout.fillWidth: true; wrapText: true; model: root.ctrl.ddEvento }
             FieldLabel { text: "Modalidade" }
-            UiDropdown { objectName: "ddModalidade"; Layout.fillWidth: true; model: root.ctrl.ddModalidade }
+            UiDropdown { objectName: "ddModalidade"; label: "Modalidade"; Layout.fillWidth: true; model: root.ctrl.ddModalidade }
 
             Section { text: "Filiado" }
             RowLayout {
@@ -69,11 +76,18 @@ UiPanel {
                 spacing: Theme.spacing / 2
                 UiTextField {
                     objectName: "idAtleta"
+                    Accessible.name: "Registro do filiado"
                     Layout.fillWidth: true
                     model: root.ctrl.idAtleta
                     inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhUppercaseOnly
                 }
                 UiButton { objectName: "buttonLocalizar"; model: root.ctrl.buttonLocalizar }
+            }
+            UiButton {
+                objectName: "buttonLerCarteirinha"
+                Layout.fillWidth: true
+                model: root.ctrl.buttonLerCarteirinha
+                Material.background: Theme.blueDark
             }
 
             Card {
@@ -87,10 +101,12 @@ UiPanel {
                         Layout.preferredWidth: 84
                         Layout.preferredHeight: 112
                         Layout.alignment: Qt.AlignTop
-                        color: "#dfe4ef"
+                        color: Theme.photoBackground
                         radius: Theme.radius
                         clip: true
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             anchors.centerIn: parent
                             visible: !root.ctrl.fotoAtleta.hasImage
                             text: "Sem foto"
@@ -99,6 +115,7 @@ UiPanel {
                         }
                         UiImage {
                             objectName: "fotoAtleta"
+                            Accessible.name: "Foto do atleta"
                             anchors.fill: parent
                             model: root.ctrl.fotoAtleta
                             smooth: true
@@ -116,6 +133,10 @@ UiPanel {
                             font.bold: true
                         }
                         Text {
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
+                            Layout.fillWidth: true
+                            wrapMode: Text.Wrap
                             visible: root.ctrl.nomeUsuario.text === ""
                             text: "Nenhum filiado carregado"
                             color: Theme.muted
@@ -129,11 +150,13 @@ UiPanel {
                         }
                         RowLayout {
                             spacing: 4
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: "Anuidade: " + root.ctrl.anuidade.text
                             FieldLabel { text: "Anuidade:" }
-                            UiLabel { objectName: "anuidade"; model: root.ctrl.anuidade; font.pixelSize: Theme.fontSmall }
+                            UiLabel { objectName: "anuidade"; Accessible.ignored: true; model: root.ctrl.anuidade; font.pixelSize: Theme.fontSmall }
                         }
                         FieldLabel { text: "Nascimento" }
-                        UiTextField { objectName: "dtNascto"; Layout.fillWidth: true; model: root.ctrl.dtNascto }
+                        UiTextField { objectName: "dtNascto"; Accessible.name: "Nascimento"; Layout.fillWidth: true; model: root.ctrl.dtNascto }
                     }
                 }
             }
@@ -146,13 +169,14 @@ UiPanel {
 
                 FieldLabel { text: "Categoria" }
                 FieldLabel { text: "Sexo" }
-                UiDropdown { objectName: "ddListaCategoria"; Layout.fillWidth: true; model: root.ctrl.ddListaCategoria }
-                UiDropdown { objectName: "ddSexo"; Layout.fillWidth: true; model: root.ctrl.ddSexo }
+                UiDropdown { objectName: "ddListaCategoria"; label: "Categoria"; Layout.fillWidth: true; model: root.ctrl.ddListaCategoria }
+                UiDropdown { objectName: "ddSexo"; label: "Sexo"; Layout.fillWidth: true; model: root.ctrl.ddSexo }
 
                 FieldLabel { text: "Peso"; Layout.columnSpan: 2 }
-                UiDropdown { objectName: "ddPeso"; Layout.fillWidth: true; model: root.ctrl.ddPeso }
+                UiDropdown { objectName: "ddPeso"; label: "Peso"; Layout.fillWidth: true; model: root.ctrl.ddPeso }
                 UiTextField {
                     objectName: "peso"
+                    Accessible.name: "Peso (kg)"
                     Layout.fillWidth: true
                     model: root.ctrl.peso
                     inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -172,7 +196,7 @@ UiPanel {
             }
 
             Section { text: "Classificação" }
-            UiDropdown { objectName: "ddClassificacao"; Layout.fillWidth: true; model: root.ctrl.ddClassificacao }
+            UiDropdown { objectName: "ddClassificacao"; label: "Classificação"; Layout.fillWidth: true; model: root.ctrl.ddClassificacao }
             UiButton {
                 objectName: "buttonClassificacao"
                 Layout.fillWidth: true

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import QtQuick.Controls as QQC
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
 
-// Fight set-up: the two athletes, rounds and durations, point values; starts the scoreboard.
+// Fight set-up: the two athletes, a rules preset, rounds and durations, point values; starts the
+// scoreboard and opens the fight history.
 UiPanel {
     id: root
     required property PanelController ctrl
@@ -13,98 +15,140 @@ UiPanel {
     objectName: "PanelCompeticao"
     model: root.ctrl.panel
 
-    QQC.ScrollView {
+    ColumnLayout {
         anchors.fill: parent
-        contentWidth: availableWidth
+        spacing: 0
 
-        ColumnLayout {
-            width: parent.width
-            spacing: Theme.spacing
+        QQC.ScrollView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            contentWidth: availableWidth
+            clip: true
 
-            Text {
-                Layout.fillWidth: true
-                Layout.topMargin: Theme.margin
-                horizontalAlignment: Text.AlignHCenter
-                text: "Placar de luta"
-                color: Theme.text
-                font.pixelSize: Theme.fontTitle
-                font.bold: true
-            }
+            ColumnLayout {
+                width: parent.width
+                spacing: Theme.spacing
 
-            GridLayout {
-                Layout.fillWidth: true
-                Layout.leftMargin: Theme.margin
-                Layout.rightMargin: Theme.margin
-                columns: 2
-                columnSpacing: Theme.spacing
-                rowSpacing: Theme.spacing / 2
-
-                Text { text: "Atleta azul"; color: Theme.blue; font.pixelSize: Theme.fontBody; font.bold: true }
-                UiTextField {
-                    objectName: "iFNomeAtletaAzul"
+                Text {
                     Layout.fillWidth: true
-                    model: root.ctrl.iFNomeAtletaAzul
-                }
-                Text { text: "Atleta vermelho"; color: Theme.red; font.pixelSize: Theme.fontBody; font.bold: true }
-                UiTextField {
-                    objectName: "iFNomeAtletaVermelho"
-                    Layout.fillWidth: true
-                    model: root.ctrl.iFNomeAtletaVermelho
+                    Layout.topMargin: Theme.margin
+                    horizontalAlignment: Text.AlignHCenter
+                    text: "Placar de luta"
+                    color: Theme.text
+                    font.pixelSize: Theme.fontTitle
+                    font.bold: true
                 }
 
-                Repeater {
-                    model: [
-                        { field: "iFTotalRounds", label: "Rounds" },
-                        { field: "iFDuracaoRound", label: "Duração do round (s)" },
-                        { field: "iFDuracaoIntervalo", label: "Duração do intervalo (s)" },
-                        { field: "iFPontosSoco", label: "Pontos do soco" },
-                        { field: "iFPontosChuteMeio", label: "Pontos do chute no meio" },
-                        { field: "iFPontosChuteGiratorioMeioCabeca", label: "Giratório no meio ou chute na cabeça" },
-                        { field: "iFPontosChuteGiratorioCabeca", label: "Giratório na cabeça" },
-                        { field: "iFPontosFalta", label: "Pontos da falta" },
-                        { field: "iFPontosVitoria", label: "Diferença para a vitória" }
-                    ]
-                    delegate: RowLayout {
-                        id: numberRow
-                        required property var modelData
+                GridLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.margin
+                    Layout.rightMargin: Theme.margin
+                    columns: 2
+                    columnSpacing: Theme.spacing
+                    rowSpacing: Theme.spacing / 2
+
+                    Text { text: "Atleta azul"; color: Theme.blue; font.pixelSize: Theme.fontBody; font.bold: true }
+                    UiTextField {
+                        objectName: "iFNomeAtletaAzul"
+                        Layout.fillWidth: true
+                        model: root.ctrl.iFNomeAtletaAzul
+                        Accessible.name: "Nome do atleta azul"
+                    }
+                    Text { text: "Atleta vermelho"; color: Theme.red; font.pixelSize: Theme.fontBody; font.bold: true }
+                    UiTextField {
+                        objectName: "iFNomeAtletaVermelho"
+                        Layout.fillWidth: true
+                        model: root.ctrl.iFNomeAtletaVermelho
+                        Accessible.name: "Nome do atleta vermelho"
+                    }
+                    Text { text: "Regras"; color: Theme.text; font.pixelSize: Theme.fontBody; font.bold: true }
+                    UiDropdown {
+                        objectName: "ddRegra"
+                        Layout.fillWidth: true
+                        model: root.ctrl.ddRegra
+                        Accessible.name: "Regras da luta"
+                    }
+                    UiToggle {
+                        objectName: "tgVitoriaPorRounds"
                         Layout.columnSpan: 2
                         Layout.fillWidth: true
-                        spacing: Theme.spacing
+                        model: root.ctrl.tgVitoriaPorRounds
+                    }
 
-                        Text {
+                    Repeater {
+                        model: [
+                            { field: "iFTotalRounds", label: "Rounds" },
+                            { field: "iFDuracaoRound", label: "Duração do round (s)" },
+                            { field: "iFDuracaoIntervalo", label: "Duração do intervalo (s)" },
+                            { field: "iFPontosSoco", label: "Pontos do soco" },
+                            { field: "iFPontosChuteMeio", label: "Pontos do chute no meio" },
+                            { field: "iFPontosChuteGiratorioMeioCabeca", label: "Pontos do giratório no meio" },
+                            { field: "iFPontosChuteCabeca", label: "Pontos do chute na cabeça" },
+                            { field: "iFPontosChuteGiratorioCabeca", label: "Pontos do giratório na cabeça" },
+                            { field: "iFPontosFalta", label: "Pontos da falta (para o adversário)" },
+                            { field: "iFPontosVitoria", label: "Diferença de pontos para a vitória" },
+                            { field: "iFLimiteFaltas", label: "Faltas que perdem o round (0: sem limite)" },
+                            { field: "iFDuracaoPontoDeOuro", label: "Duração do ponto de ouro (s)" }
+                        ]
+                        delegate: RowLayout {
+                            id: numberRow
+                            required property var modelData
+                            Layout.columnSpan: 2
                             Layout.fillWidth: true
-                            text: numberRow.modelData.label
-                            color: Theme.text
-                            font.pixelSize: Theme.fontBody
-                            wrapMode: Text.WordWrap
-                        }
-                        UiTextField {
-                            objectName: numberRow.modelData.field
-                            Layout.preferredWidth: 96
-                            horizontalAlignment: TextInput.AlignHCenter
-                            inputMethodHints: Qt.ImhDigitsOnly
-                            model: root.ctrl[numberRow.modelData.field]
+                            spacing: Theme.spacing
+
+                            Text {
+                                Layout.fillWidth: true
+                                text: numberRow.modelData.label
+                                color: Theme.text
+                                font.pixelSize: Theme.fontBody
+                                wrapMode: Text.WordWrap
+                            }
+                            UiTextField {
+                                objectName: numberRow.modelData.field
+                                Accessible.name: numberRow.modelData.label
+                                Layout.preferredWidth: 96
+                                horizontalAlignment: TextInput.AlignHCenter
+                                inputMethodHints: Qt.ImhDigitsOnly
+                                model: root.ctrl[numberRow.modelData.field]
+                            }
                         }
                     }
                 }
             }
+        }
 
-            RowLayout {
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.margins: Theme.margin
+            spacing: Theme.spacing
+            // Flat on the light page: the text takes the page's blue, not the style's white.
+            UiButton {
+                objectName: "btVoltar"
                 Layout.fillWidth: true
-                Layout.margins: Theme.margin
-                spacing: Theme.spacing
-                UiButton {
-                    objectName: "btVoltar"
-                    Layout.fillWidth: true
-                    model: root.ctrl.btVoltar
-                    flat: true
-                }
-                UiButton {
-                    objectName: "btIniciaLuta"
-                    Layout.fillWidth: true
-                    model: root.ctrl.btIniciaLuta
-                }
+                model: root.ctrl.btVoltar
+                flat: true
+                Material.foreground: Theme.blue
+            }
+            UiButton {
+                objectName: "btHistorico"
+                Layout.fillWidth: true
+                model: root.ctrl.btHistorico
+                Material.background: Theme.surface
+                Material.foreground: Theme.blue
+                Accessible.name: "Histórico de lutas"
+            }
+            UiButton {
+                objectName: "btIniciaLuta"
+                Layout.fillWidth: true
+                model: root.ctrl.btIniciaLuta
             }
         }
+    }
+
+    FightHistory {
+        anchors.fill: parent
+        visible: root.ctrl.historicoVisivel
+        ctrl: root.ctrl
     }
 }

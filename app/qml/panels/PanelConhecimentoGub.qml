@@ -42,6 +42,8 @@ UiPanel {
                 anchors.margins: Theme.margin
                 spacing: 2
                 Text {
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                     text: "Conhecimento exigido"
                     color: Theme.muted
                     font.pixelSize: Theme.fontSmall

@@ -32,6 +32,8 @@ UiPanel {
             anchors.margins: Theme.margin
             spacing: Theme.spacing / 2
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 Layout.fillWidth: true
                 text: card.title
                 color: Theme.blue
@@ -51,6 +53,8 @@ UiPanel {
             spacing: Theme.spacing
 
             Text {
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.margin
                 Layout.leftMargin: Theme.margin
@@ -64,6 +68,7 @@ UiPanel {
                 title: "1. O evento"
                 UiTextField {
                     objectName: "ifEventName"
+                    Accessible.name: "Nome do evento"
                     Layout.fillWidth: true
                     model: root.ctrl.ifEventName
                 }
@@ -83,6 +88,7 @@ UiPanel {
                 }
                 UiTextField {
                     objectName: "ifPathSongs"
+                    Accessible.name: "Pasta das músicas"
                     Layout.fillWidth: true
                     model: root.ctrl.ifPathSongs
                     enabled: !root.ctrl.tgInserirPath.isOn
@@ -99,8 +105,7 @@ UiPanel {
                     model: root.ctrl.textCurrentFolder
                     color: Theme.muted
                     font.pixelSize: Theme.fontSmall
-                    wrapMode: Text.NoWrap
-                    elide: Text.ElideMiddle
+                    wrapMode: Text.WrapAnywhere
                 }
                 RowLayout {
                     Layout.fillWidth: true

@@ -6,35 +6,49 @@ import QtQuick.Layouts
 import Dorvel
 import Dorvel.Ui
 
-// Fight scoreboard for a referee table: blue on the left, red on the right, digits large enough
-// to read from a few metres, the round, and the clock on the timer button (press to pause). In
-// portrait each side stacks its score over its buttons; in landscape they sit side by side. On
-// a desktop the keys of the help overlay press the buttons.
+// Fight scoreboard for a referee table: blue on the left, red on the right, each side's score
+// filling what its half leaves, the phase, and the clock on the timer button (press to pause;
+// the labelled pause button does the same). In portrait each side stacks its score over its
+// buttons; in landscape they sit side by side. On a desktop the keys of the help overlay press
+// the buttons. Sizes come from the panel, never from a label's own text, so a resize settles
+// in one layout pass.
 UiPanel {
     id: root
     required property PanelController ctrl
 
     readonly property bool landscape: width > height
+    readonly property bool compact: Math.min(width, height) < 400
     readonly property bool dialogOpen: OverlayState.dialogs.length > 0
     readonly property bool keysEnabled: root.visible && !root.dialogOpen
+    readonly property bool desktop: Qt.platform.os !== "android" && Qt.platform.os !== "ios"
+    readonly property int buttonHeight: root.landscape ? 44 : (root.compact ? 46 : 56)
+    // Key hints on the buttons only where there is room for them; the help lists them anyway.
+    readonly property bool keyHints: root.desktop && root.width >= 600
     property bool helpVisible: false
 
     objectName: "PanelJoystickFight"
     model: root.ctrl.panel
     color: "#10131c"
 
-    // One athlete's half: name, score, and the five scoring buttons.
+    // One athlete's half: corner, name, score, penalties, rounds won, and the six scoring
+    // buttons with the side's correction.
     component Side: Rectangle {
         id: side
         property color sideColor
+        property string corner
         property TextLabel nameLabel
         property TextLabel scoreLabel
+        property TextLabel faltasLabel
+        property TextLabel roundsLabel
         property var buttons: []
+        property Button undo
         property var keys: []
         property string prefix
 
         color: Qt.darker(side.sideColor, 1.6)
         radius: Theme.radius
+        Accessible.role: Accessible.Grouping
+        Accessible.name: side.corner
 
         GridLayout {
             anchors.fill: parent
@@ -47,40 +61,96 @@ UiPanel {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
+                Layout.preferredHeight: 1
                 spacing: 0
+                Text {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: implicitHeight
+                    horizontalAlignment: Text.AlignHCenter
+                    text: side.corner.toUpperCase()
+                    color: Theme.white
+                    opacity: 0.85
+                    font.pixelSize: Theme.fontSmall
+                    font.bold: true
+                    font.letterSpacing: 2
+                    Accessible.ignored: true
+                }
                 UiLabel {
+                    id: nameView
                     objectName: side.prefix + "Nome"
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     horizontalAlignment: Text.AlignHCenter
                     model: side.nameLabel
                     color: Theme.white
                     wrapMode: Text.NoWrap
-                    font.pixelSize: Theme.fontLarge
+                    font.pixelSize: root.compact ? Theme.fontBody : Theme.fontLarge
                     font.bold: true
                     elide: Text.ElideRight
+                    Accessible.name: side.corner + ": " + (side.nameLabel?.text ?? "")
+                    // A cut name shows whole while pressed.
+                    MouseArea {
+                        id: namePress
+                        anchors.fill: parent
+                        enabled: nameView.truncated
+                    }
+                    QQC.ToolTip.visible: namePress.pressed
+                    QQC.ToolTip.text: side.nameLabel?.text ?? ""
                 }
-                UiLabel {
-                    id: score
-                    objectName: side.prefix + "Placar"
+                Item {
+                    id: scoreBox
                     Layout.fillWidth: true
                     Layout.fillHeight: true
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 1
+                    UiLabel {
+                        objectName: side.prefix + "Placar"
+                        anchors.fill: parent
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        model: side.scoreLabel
+                        color: Theme.white
+                        wrapMode: Text.NoWrap
+                        font.bold: true
+                        font.pixelSize: Math.max(24, scoreBox.height)
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 16
+                        Accessible.name: "Placar " + side.corner.toLowerCase() + ": " + text
+                    }
+                }
+                UiLabel {
+                    objectName: side.prefix + "Faltas"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
-                    model: side.scoreLabel
+                    model: side.faltasLabel
                     color: Theme.white
                     wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                    font.pixelSize: Theme.fontSmall
+                }
+                UiLabel {
+                    objectName: side.prefix + "Rounds"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    horizontalAlignment: Text.AlignHCenter
+                    visible: root.ctrl.vitoriaPorRounds
+                    model: side.roundsLabel
+                    color: Theme.gold
+                    wrapMode: Text.NoWrap
+                    font.pixelSize: Theme.fontSmall
                     font.bold: true
-                    font.pixelSize: Math.max(40, Math.min(width * 0.55, height * 0.8))
-                    fontSizeMode: Text.Fit
-                    minimumPixelSize: 32
                 }
             }
 
-            ColumnLayout {
+            GridLayout {
                 Layout.fillWidth: true
-                Layout.fillHeight: true
+                Layout.fillHeight: !root.landscape ? false : true
                 Layout.preferredWidth: 1
-                spacing: Theme.spacing / 2
+                Layout.preferredHeight: root.landscape ? 1 : 4 * root.buttonHeight + 3 * rowSpacing
+                columns: 2
+                columnSpacing: Theme.spacing / 2
+                rowSpacing: Theme.spacing / 2
                 Repeater {
                     model: side.buttons
                     delegate: UiButton {
@@ -90,20 +160,49 @@ UiPanel {
                         objectName: modelData.objectName
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        Layout.minimumHeight: root.landscape ? 32 : Theme.controlHeight
+                        Layout.preferredWidth: 1
+                        Layout.preferredHeight: root.buttonHeight
                         model: modelData
-                        Material.background: index === 4 ? Qt.darker(side.sideColor, 1.3) : side.sideColor
+                        topInset: 0
+                        bottomInset: 0
+                        padding: 3
+                        Material.background: index === 5 ? Qt.darker(side.sideColor, 1.3) : side.sideColor
+                        Accessible.name: scoring.modelData.text + ", " + side.corner.toLowerCase()
                         contentItem: Text {
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
                             wrapMode: Text.WordWrap
-                            color: Theme.white
-                            font.pixelSize: Theme.fontBody
+                            maximumLineCount: 3
+                            fontSizeMode: Text.Fit
+                            minimumPixelSize: 9
+                            // The style's plate for a disabled button is light: dark text on it.
+                            color: scoring.enabled ? Theme.white : "#4a5266"
+                            font.pixelSize: root.compact ? Theme.fontSmall : Theme.fontBody
                             font.bold: true
                             text: scoring.modelData.text
-                                  + (Qt.platform.os === "android" || Qt.platform.os === "ios"
-                                     ? "" : " [" + side.keys[scoring.index] + "]")
+                                  + (root.keyHints ? " [" + side.keys[scoring.index] + "]" : "")
                         }
+                    }
+                }
+                UiButton {
+                    objectName: "bt" + side.corner + "Desfazer"
+                    Layout.columnSpan: 2
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    Layout.preferredHeight: root.buttonHeight
+                    model: side.undo
+                    topInset: 0
+                    bottomInset: 0
+                    padding: 3
+                    Material.background: "#3a4256"
+                    Accessible.name: "Desfazer a última ação do " + side.corner.toLowerCase()
+                    contentItem: Text {
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        elide: Text.ElideRight
+                        color: parent.enabled ? Theme.white : "#4a5266"
+                        font.pixelSize: root.compact ? Theme.fontSmall : Theme.fontBody
+                        text: "↶ " + (side.undo?.text ?? "") + (root.keyHints ? " [" + side.keys[6] + "]" : "")
                     }
                 }
             }
@@ -122,51 +221,141 @@ UiPanel {
                 model: root.ctrl.btBack
                 flat: true
                 Material.foreground: Theme.white
+                Accessible.name: "Voltar à preparação da luta"
             }
             UiLabel {
-                objectName: "txRound"
+                objectName: "txFase"
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 horizontalAlignment: Text.AlignHCenter
-                model: root.ctrl.txRound
-                text: "ROUND " + (root.ctrl.txRound?.text ?? "")
+                model: root.ctrl.txFase
                 wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Theme.fontSmall
                 color: Theme.gold
-                font.pixelSize: Theme.fontHeading
+                font.pixelSize: root.landscape || root.compact ? Theme.fontTitle : Theme.fontHeading
                 font.bold: true
+            }
+            UiButton {
+                objectName: "btResultado"
+                visible: root.ctrl.lutaEncerrada
+                model: root.ctrl.btResultado
+                Material.background: Theme.gold
             }
             QQC.Button {
                 objectName: "buttonHelp"
-                visible: Qt.platform.os !== "android" && Qt.platform.os !== "ios"
+                visible: root.desktop
                 text: "?"
                 flat: true
                 Material.foreground: Theme.white
+                Accessible.name: "Ajuda das teclas"
                 onClicked: root.helpVisible = !root.helpVisible
             }
         }
 
-        UiButton {
-            id: timer
-            objectName: "timerCountDown"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Math.min(root.width * 0.6, 320)
-            Layout.preferredHeight: root.landscape ? Math.max(56, root.height * 0.15) : Math.max(96, root.height * 0.14)
-            model: root.ctrl.timerCountDown
-            Material.background: root.ctrl.ehPausa ? Theme.gold : (root.ctrl.ehIntervalo ? Theme.muted : Theme.blueDark)
-            contentItem: Column {
-                UiLabel {
-                    objectName: "txContadorBotao"
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    model: root.ctrl.txContadorBotao
-                    color: Theme.white
-                    wrapMode: Text.NoWrap
-                    font.bold: true
-                    font.pixelSize: timer.height * 0.55
+        RowLayout {
+            readonly property real rowHeight: root.landscape ? Math.max(48, root.height * 0.14)
+                                                             : Math.max(64, root.height * 0.11)
+            Layout.fillWidth: true
+            Layout.fillHeight: false
+            Layout.preferredHeight: rowHeight
+            Layout.maximumHeight: rowHeight
+            spacing: Theme.spacing / 2
+
+            UiButton {
+                id: timer
+                objectName: "timerCountDown"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.preferredWidth: 3
+                model: root.ctrl.timerCountDown
+                topInset: 0
+                bottomInset: 0
+                padding: 2
+                Material.background: root.ctrl.ehPausa ? Theme.gold : (root.ctrl.ehIntervalo ? Theme.muted : Theme.blueDark)
+                Accessible.name: "Relógio: " + (root.ctrl.txContadorBotao?.text ?? "") + " segundos"
+                                 + (root.ctrl.ehPausa ? ", em pausa" : "") + ". Toque para pausar ou continuar"
+                contentItem: Item {
+                    UiLabel {
+                        objectName: "txContadorBotao"
+                        anchors.fill: parent
+                        anchors.bottomMargin: clockState.height
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        model: root.ctrl.txContadorBotao
+                        color: Theme.white
+                        wrapMode: Text.NoWrap
+                        font.bold: true
+                        font.pixelSize: Math.max(20, height)
+                        fontSizeMode: Text.Fit
+                        minimumPixelSize: 16
+                    }
+                    // The round under the clock, with the pause or interval it is in.
+                    UiLabel {
+                        id: clockState
+                        objectName: "txRound"
+                        anchors.bottom: parent.bottom
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        height: Math.max(14, parent.height * 0.22)
+                        model: root.ctrl.txRound
+                        text: (root.ctrl.ehPausa ? "PAUSA · " : (root.ctrl.ehIntervalo ? "INTERVALO · " : ""))
+                              + "ROUND " + (root.ctrl.txRound?.text ?? "")
+                        color: Theme.white
+                        wrapMode: Text.NoWrap
+                        font.pixelSize: Theme.fontSmall
+                        Accessible.ignored: true
+                    }
                 }
-                Text {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: root.ctrl.ehPausa ? "PAUSA" : (root.ctrl.ehIntervalo ? "INTERVALO" : "")
-                    color: Theme.white
-                    font.pixelSize: Theme.fontSmall
+            }
+            UiButton {
+                objectName: "btPausa"
+                Layout.fillHeight: true
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                model: root.ctrl.btPausa
+                topInset: 0
+                bottomInset: 0
+                Material.background: root.ctrl.ehPausa ? Theme.gold : "#3a4256"
+                Accessible.name: root.ctrl.ehPausa ? "Continuar o relógio" : "Pausar o relógio"
+                contentItem: Text {
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
+                    color: parent.enabled ? Theme.white : "#4a5266"
+                    font.pixelSize: Theme.fontBody
+                    font.bold: true
+                    text: (root.ctrl.ehPausa ? "▶ " : "❚❚ ") + (root.ctrl.btPausa?.text ?? "")
+                }
+            }
+        }
+
+        // Each round as it stands and how it went.
+        Flow {
+            objectName: "roundResults"
+            Layout.fillWidth: true
+            spacing: Theme.spacing / 2
+            Repeater {
+                model: root.ctrl.resultadosRounds
+                delegate: Rectangle {
+                    id: chip
+                    required property var modelData
+                    width: chipText.implicitWidth + Theme.spacing
+                    height: chipText.implicitHeight + 4
+                    radius: height / 2
+                    color: modelData.vencedor === "Azul" ? Theme.blue
+                           : modelData.vencedor === "Vermelho" ? Theme.red : "#3a4256"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: chipText.text
+                    Text {
+                        id: chipText
+                        anchors.centerIn: parent
+                        color: Theme.white
+                        font.pixelSize: Theme.fontSmall
+                        text: chip.modelData.rotulo + ": " + chip.modelData.azul + "-" + chip.modelData.vermelho
+                              + (chip.modelData.vencedor !== "" ? " " + chip.modelData.vencedor : "")
+                    }
                 }
             }
         }
@@ -181,12 +370,16 @@ UiPanel {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
                 prefix: "txAzul"
+                corner: "Azul"
                 sideColor: Theme.blue
                 nameLabel: root.ctrl.txNomeAtletaAzul
                 scoreLabel: root.ctrl.txAzulPlacar
+                faltasLabel: root.ctrl.txAzulFaltas
+                roundsLabel: root.ctrl.txAzulRounds
+                undo: root.ctrl.btAzulDesfazer
                 buttons: [root.ctrl.btAzulSoco, root.ctrl.btAzulChuteMeio, root.ctrl.btAzulChuteGiratorioMeio,
-                          root.ctrl.btAzulChuteGiratorioCabeca, root.ctrl.btAzulFalta]
-                keys: ["1", "2", "3", "4", "5"]
+                          root.ctrl.btAzulChuteCabeca, root.ctrl.btAzulChuteGiratorioCabeca, root.ctrl.btAzulFalta]
+                keys: ["1", "2", "3", "Q", "4", "5", "Z"]
             }
             Side {
                 objectName: "sideVermelho"
@@ -194,27 +387,99 @@ UiPanel {
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
                 prefix: "txVermelho"
+                corner: "Vermelho"
                 sideColor: Theme.red
                 nameLabel: root.ctrl.txNomeAtletaVermelho
                 scoreLabel: root.ctrl.txVermelhoPlacar
+                faltasLabel: root.ctrl.txVermelhoFaltas
+                roundsLabel: root.ctrl.txVermelhoRounds
+                undo: root.ctrl.btVermelhoDesfazer
                 buttons: [root.ctrl.btVermelhoSoco, root.ctrl.btVermelhoChuteMeio,
-                          root.ctrl.btVermelhoChuteGiratorioMeio, root.ctrl.btVermelhoChuteGiratorioCabeca,
-                          root.ctrl.btVermelhoFalta]
-                keys: ["6", "7", "8", "9", "0"]
+                          root.ctrl.btVermelhoChuteGiratorioMeio, root.ctrl.btVermelhoChuteCabeca,
+                          root.ctrl.btVermelhoChuteGiratorioCabeca, root.ctrl.btVermelhoFalta]
+                keys: ["6", "7", "8", "P", "9", "0", "M"]
             }
         }
     }
 
-    // Desktop keys: the same order as the buttons, blue 1-5, red 6-0.
+    // What a screen reader says when the score or the phase changes: a live text whose name
+    // follows the latest announcement (Qt 6.4 has no announcement call of its own).
+    Text {
+        objectName: "screenReaderAnnouncement"
+        width: 1
+        height: 1
+        opacity: 0
+        text: root.ctrl.anuncio
+        Accessible.role: Accessible.StaticText
+        Accessible.name: root.ctrl.anuncio
+    }
+
+    // The table's decision: a tied golden-point round, or a tied round when rounds are won
+    // one by one.
+    Rectangle {
+        objectName: "decisionOverlay"
+        anchors.fill: parent
+        visible: root.ctrl.fase === "decisao"
+        color: Theme.scrim
+        MouseArea { anchors.fill: parent }
+        ColumnLayout {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 2 * Theme.margin, 520)
+            spacing: Theme.spacing
+            Text {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                text: "Decisão dos árbitros"
+                color: Theme.white
+                font.pixelSize: Theme.fontHeading
+                font.bold: true
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.spacing
+                UiButton {
+                    objectName: "btDecisaoAzul"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 96
+                    model: root.ctrl.btDecisaoAzul
+                    Material.background: Theme.blue
+                    font.pixelSize: Theme.fontTitle
+                    Accessible.name: "Decisão dos árbitros: vitória do azul"
+                }
+                UiButton {
+                    objectName: "btDecisaoVermelho"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.preferredHeight: 96
+                    model: root.ctrl.btDecisaoVermelho
+                    Material.background: Theme.red
+                    font.pixelSize: Theme.fontTitle
+                    Accessible.name: "Decisão dos árbitros: vitória do vermelho"
+                }
+            }
+        }
+    }
+
+    FightResult {
+        anchors.fill: parent
+        visible: root.ctrl.resultadoVisivel
+        ctrl: root.ctrl
+    }
+
+    // Desktop keys: the order of the buttons, blue 1 2 3 Q 4 5 and Z to undo, red 6 7 8 P 9 0
+    // and M.
     Repeater {
         model: [
             { key: "1", button: root.ctrl.btAzulSoco }, { key: "2", button: root.ctrl.btAzulChuteMeio },
-            { key: "3", button: root.ctrl.btAzulChuteGiratorioMeio },
+            { key: "3", button: root.ctrl.btAzulChuteGiratorioMeio }, { key: "Q", button: root.ctrl.btAzulChuteCabeca },
             { key: "4", button: root.ctrl.btAzulChuteGiratorioCabeca }, { key: "5", button: root.ctrl.btAzulFalta },
+            { key: "Z", button: root.ctrl.btAzulDesfazer },
             { key: "6", button: root.ctrl.btVermelhoSoco }, { key: "7", button: root.ctrl.btVermelhoChuteMeio },
-            { key: "8", button: root.ctrl.btVermelhoChuteGiratorioMeio },
+            { key: "8", button: root.ctrl.btVermelhoChuteGiratorioMeio }, { key: "P", button: root.ctrl.btVermelhoChuteCabeca },
             { key: "9", button: root.ctrl.btVermelhoChuteGiratorioCabeca },
-            { key: "0", button: root.ctrl.btVermelhoFalta },
+            { key: "0", button: root.ctrl.btVermelhoFalta }, { key: "M", button: root.ctrl.btVermelhoDesfazer },
             { key: "Space", button: root.ctrl.timerCountDown }, { key: "Esc", button: root.ctrl.btBack }
         ]
         delegate: Item {
@@ -242,10 +507,11 @@ UiPanel {
 
         Rectangle {
             anchors.centerIn: parent
-            width: Math.min(parent.width - 2 * Theme.margin, 420)
-            height: helpText.implicitHeight + 2 * Theme.margin
+            width: Math.min(parent.width - 2 * Theme.margin, 460)
+            height: Math.min(parent.height - 2 * Theme.margin, helpText.implicitHeight + 2 * Theme.margin)
             radius: Theme.radius
             color: Theme.surface
+            clip: true
             Text {
                 id: helpText
                 anchors.fill: parent
@@ -255,8 +521,8 @@ UiPanel {
                 textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 text: "Teclas do placar\n\n"
-                      + "Azul: 1 Soco · 2 Chute no meio · 3 Giratório no meio · 4 Giratório na cabeça · 5 Falta\n\n"
-                      + "Vermelho: 6 Soco · 7 Chute no meio · 8 Giratório no meio · 9 Giratório na cabeça · 0 Falta\n\n"
+                      + "Azul: 1 Soco · 2 Chute no meio · 3 Giratório no meio · Q Chute na cabeça · 4 Giratório na cabeça · 5 Falta · Z Desfazer\n\n"
+                      + "Vermelho: 6 Soco · 7 Chute no meio · 8 Giratório no meio · P Chute na cabeça · 9 Giratório na cabeça · 0 Falta · M Desfazer\n\n"
                       + "Espaço: pausa / continua\nEsc: voltar\nF1 ou ?: esta ajuda"
             }
         }

@@ -34,6 +34,7 @@ UiPanel {
             FormLabel { text: "Registro" }
             UiTextField {
                 objectName: "ifRegZENTA"
+                Accessible.name: "Registro"
                 Layout.fillWidth: true
                 model: root.ctrl.ifRegZENTA
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -41,6 +42,7 @@ UiPanel {
             FormLabel { text: "Nome" }
             UiTextField {
                 objectName: "ifNomeAtleta"
+                Accessible.name: "Nome"
                 Layout.fillWidth: true
                 model: root.ctrl.ifNomeAtleta
             }
@@ -53,6 +55,8 @@ UiPanel {
         }
 
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             Layout.leftMargin: Theme.margin
             text: root.ctrl.buttonContainer.count === 1 ? "1 atleta"
@@ -82,8 +86,7 @@ UiPanel {
                     color: Theme.blue
                     font.pixelSize: Theme.fontBody
                     verticalAlignment: Text.AlignVCenter
-                    elide: Text.ElideRight
-                    wrapMode: Text.NoWrap
+                    wrapMode: Text.Wrap
                 }
             }
         }

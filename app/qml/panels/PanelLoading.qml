@@ -21,6 +21,8 @@ UiPanel {
             running: root.visible
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.alignment: Qt.AlignHCenter
             text: "Carregando…"
             color: Theme.muted

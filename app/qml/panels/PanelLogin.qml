@@ -14,7 +14,20 @@ UiPanel {
     objectName: "PanelLogin"
     model: root.ctrl.panel
 
+    // The form scrolls when the platform's text is large.
+    Flickable {
+        id: scroller
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: form.implicitHeight + 2 * Theme.margin
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        QQC.ScrollBar.vertical: QQC.ScrollBar {}
+    }
+
     ColumnLayout {
+        id: form
+        parent: scroller.contentItem
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
@@ -22,6 +35,8 @@ UiPanel {
         spacing: Theme.spacing
 
         Text {
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: "Entrar"
             color: Theme.blue
@@ -29,6 +44,8 @@ UiPanel {
             font.bold: true
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             text: "Atletas entram com o registro na federação ou o CPF; academias, com o CNPJ."
             color: Theme.muted
@@ -36,19 +53,24 @@ UiPanel {
             wrapMode: Text.WordWrap
         }
 
-        Text { text: "Login"; color: Theme.text; font.pixelSize: Theme.fontSmall }
+        Text { Accessible.role: Accessible.StaticText; Accessible.name: text; text: "Login"; color: Theme.text; font.pixelSize: Theme.fontSmall }
         UiTextField {
             objectName: "ifLogin"
+            Accessible.name: "Login"
             Layout.fillWidth: true
             model: root.ctrl.ifLogin
             inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
+            onAccepted: root.ctrl.onSubmit()
         }
-        Text { text: "Senha"; color: Theme.text; font.pixelSize: Theme.fontSmall }
+        Text { Accessible.role: Accessible.StaticText; Accessible.name: text; text: "Senha"; color: Theme.text; font.pixelSize: Theme.fontSmall }
         UiTextField {
             objectName: "ifPassWord"
+            Accessible.name: "Senha"
+            passwordLabel: "Senha"
             Layout.fillWidth: true
             model: root.ctrl.ifPassWord
             inputMethodHints: Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
+            onAccepted: root.ctrl.onSubmit()
         }
 
         UiButton {

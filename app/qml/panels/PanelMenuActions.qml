@@ -20,6 +20,8 @@ UiPanel {
         spacing: Theme.spacing
 
         Text {
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: "Bem-vindo"
             color: Theme.blue
@@ -27,11 +29,32 @@ UiPanel {
             font.bold: true
         }
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             text: "Atletas, academias e árbitros: entre com o seu registro."
             color: Theme.muted
             font.pixelSize: Theme.fontBody
             wrapMode: Text.WordWrap
+        }
+
+        // Who is logged in on this device, and the way out.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: root.ctrl.buttonSair.visible
+            spacing: Theme.spacing
+            UiLabel {
+                objectName: "txUsuarioLogado"
+                Layout.fillWidth: true
+                model: root.ctrl.txUsuarioLogado
+                font.bold: true
+            }
+            UiButton {
+                objectName: "buttonSair"
+                model: root.ctrl.buttonSair
+                Material.background: Theme.surface
+                Material.foreground: Theme.red
+            }
         }
 
         UiButton {
@@ -55,6 +78,8 @@ UiPanel {
         }
 
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacing
             text: "Próximos eventos"
@@ -125,8 +150,7 @@ UiPanel {
                             color: Theme.blue
                             font.pixelSize: Theme.fontBody
                             verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                            wrapMode: Text.NoWrap
+                            wrapMode: Text.Wrap
                         }
                     }
                 }

@@ -46,6 +46,7 @@ UiPanel {
                     FormLabel { text: "Academia"; Layout.columnSpan: 2 }
                     UiTextField {
                         objectName: "ifNomeFantasia"
+                        Accessible.name: "Academia"
                         Layout.columnSpan: 2
                         Layout.fillWidth: true
                         model: root.ctrl.ifNomeFantasia
@@ -53,12 +54,13 @@ UiPanel {
 
                     FormLabel { text: "Código" }
                     FormLabel { text: "Última anuidade" }
-                    UiTextField { objectName: "ifId"; Layout.fillWidth: true; model: root.ctrl.ifId }
-                    UiTextField { objectName: "ifAnuidade"; Layout.fillWidth: true; model: root.ctrl.ifAnuidade }
+                    UiTextField { objectName: "ifId"; Accessible.name: "Código"; Layout.fillWidth: true; model: root.ctrl.ifId }
+                    UiTextField { objectName: "ifAnuidade"; Accessible.name: "Última anuidade"; Layout.fillWidth: true; model: root.ctrl.ifAnuidade }
 
                     FormLabel { text: "Mensalidade"; Layout.columnSpan: 2 }
                     UiTextField {
                         objectName: "ifMensalidade"
+                        Accessible.name: "Mensalidade"
                         Layout.columnSpan: 2
                         Layout.fillWidth: true
                         model: root.ctrl.ifMensalidade
@@ -69,8 +71,11 @@ UiPanel {
                     Layout.leftMargin: Theme.margin
                     Layout.topMargin: Theme.spacing / 2
                     text: "O que pagar"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text
                 }
-                RowLayout {
+                Flow {
+                    Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin
                     spacing: Theme.spacing
@@ -80,6 +85,7 @@ UiPanel {
                 FormLabel { Layout.leftMargin: Theme.margin; text: "Mês" }
                 UiDropdown {
                     objectName: "mesPagamento"
+                    label: "Mês"
                     Layout.fillWidth: true
                     Layout.leftMargin: Theme.margin
                     Layout.rightMargin: Theme.margin

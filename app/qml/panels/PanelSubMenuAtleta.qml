@@ -25,10 +25,14 @@ UiPanel {
 
         Rectangle {
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.headerHeight
+            Layout.preferredHeight: Math.max(Theme.headerHeight, historyTitle.implicitHeight + Theme.spacing)
             color: Theme.blue
             Text {
-                anchors { left: parent.left; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+                id: historyTitle
+                anchors { left: parent.left; right: parent.right; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 text: "Histórico do atleta"
                 color: Theme.textOnBlue
                 font.pixelSize: Theme.fontTitle
@@ -47,15 +51,17 @@ UiPanel {
             FieldLabel { text: "Atleta"; Layout.columnSpan: 2 }
             UiTextField {
                 objectName: "ifNomeAtleta"
+                Accessible.name: "Atleta"
                 Layout.columnSpan: 2
                 Layout.fillWidth: true
                 model: root.ctrl.ifNomeAtleta
             }
             FieldLabel { text: "Registro" }
             FieldLabel { text: "Ano" }
-            UiTextField { objectName: "ifRegZENTA"; Layout.fillWidth: true; model: root.ctrl.ifRegZENTA }
+            UiTextField { objectName: "ifRegZENTA"; Accessible.name: "Registro"; Layout.fillWidth: true; model: root.ctrl.ifRegZENTA }
             UiTextField {
                 objectName: "ifAnoSelecao"
+                Accessible.name: "Ano"
                 Layout.fillWidth: true
                 model: root.ctrl.ifAnoSelecao
                 inputMethodHints: Qt.ImhDigitsOnly
@@ -78,6 +84,8 @@ UiPanel {
         }
 
         Text {
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             Layout.fillWidth: true
             Layout.leftMargin: Theme.margin
             Layout.topMargin: Theme.spacing

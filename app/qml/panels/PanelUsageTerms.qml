@@ -19,6 +19,8 @@ UiPanel {
         spacing: Theme.spacing
 
         Text {
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             Layout.fillWidth: true
             text: "Termos de uso"
             color: Theme.blue
@@ -40,10 +42,23 @@ UiPanel {
                 anchors.margins: Theme.spacing
                 contentWidth: availableWidth
                 clip: true
+                QQC.ScrollBar.vertical: QQC.ScrollBar {
+                    id: termsBar
+                    objectName: "termsScrollBar"
+                    parent: termsScroll
+                    x: termsScroll.width - width
+                    y: termsScroll.topPadding
+                    height: termsScroll.availableHeight
+                    active: termsScroll.QQC.ScrollBar.horizontal.active
+                }
 
+                // The bar runs down the right edge, beside the text rather than over it.
                 Text {
                     objectName: "termsText"
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: text.replace(/<[^>]*>/g, " ")
                     width: termsScroll.availableWidth
+                    rightPadding: termsBar.width + Theme.spacing / 2
                     wrapMode: Text.WordWrap
                     color: Theme.text
                     font.pixelSize: Theme.fontSmall + 1

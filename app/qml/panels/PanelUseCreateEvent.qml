@@ -23,6 +23,9 @@ UiPanel {
         default property alias content: holder.data
         Layout.fillWidth: true
         spacing: 0
+        // Read as one line: "Tocadas: 3".
+        Accessible.role: Accessible.StaticText
+        Accessible.name: caption.text + ": " + (holder.children.length > 0 ? holder.children[0].text : "")
         Item {
             id: holder
             Layout.fillWidth: true
@@ -42,6 +45,8 @@ UiPanel {
             spacing: Theme.spacing / 2
 
             Text {
+                Accessible.role: Accessible.Heading
+                Accessible.name: text
                 Layout.fillWidth: true
                 Layout.topMargin: Theme.margin
                 text: "Tocar evento musical"
@@ -50,6 +55,8 @@ UiPanel {
                 font.bold: true
             }
             Text {
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 Layout.fillWidth: true
                 text: "Entre com o nome do evento e o login de quem o criou."
                 color: Theme.muted
@@ -58,10 +65,11 @@ UiPanel {
             }
 
             FieldLabel { text: "Evento" }
-            UiTextField { objectName: "ifEventName"; Layout.fillWidth: true; model: root.ctrl.ifEventName }
+            UiTextField { objectName: "ifEventName"; Accessible.name: "Evento"; Layout.fillWidth: true; model: root.ctrl.ifEventName }
             FieldLabel { text: "Login" }
             UiTextField {
                 objectName: "ifLogin"
+                Accessible.name: "Login"
                 Layout.fillWidth: true
                 model: root.ctrl.ifLogin
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
@@ -69,6 +77,8 @@ UiPanel {
             FieldLabel { text: "Senha" }
             UiTextField {
                 objectName: "ifPassword"
+                Accessible.name: "Senha"
+                passwordLabel: "Senha"
                 Layout.fillWidth: true
                 model: root.ctrl.ifPassword
                 inputMethodHints: Qt.ImhHiddenText | Qt.ImhNoPredictiveText | Qt.ImhSensitiveData
@@ -97,6 +107,7 @@ UiPanel {
                     label: "Músicas no evento"
                     UiLabel {
                         objectName: "txTotalSongs"
+                        Accessible.ignored: true
                         model: root.ctrl.txTotalSongs
                         color: Theme.blue
                         font.pixelSize: Theme.fontHeading
@@ -107,6 +118,7 @@ UiPanel {
                     label: "Habilitadas"
                     UiLabel {
                         objectName: "txTotalSongsHabilitadas"
+                        Accessible.ignored: true
                         model: root.ctrl.txTotalSongsHabilitadas
                         color: Theme.blue
                         font.pixelSize: Theme.fontHeading
@@ -117,8 +129,9 @@ UiPanel {
                     label: "Tocadas"
                     UiLabel {
                         objectName: "txCorrentSong"
+                        Accessible.ignored: true
                         model: root.ctrl.txCorrentSong
-                        color: Theme.gold
+                        color: Theme.goldText
                         font.pixelSize: Theme.fontHeading
                         font.bold: true
                     }
@@ -137,8 +150,10 @@ UiPanel {
                     anchors.margins: Theme.margin
                     spacing: Theme.spacing / 2
                     Text {
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         text: "Tocando agora"
-                        color: Theme.gold
+                        color: Theme.goldOnBlue
                         font.pixelSize: Theme.fontSmall
                         font.bold: true
                     }
@@ -148,11 +163,11 @@ UiPanel {
                         model: root.ctrl.txMusicasEnviadas
                         color: Theme.textOnBlue
                         font.pixelSize: Theme.fontLarge
-                        maximumLineCount: 2
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                     }
                     UiSlider {
                         objectName: "slideMusica"
+                        Accessible.name: "Tempo da música"
                         Layout.fillWidth: true
                         model: root.ctrl.slideMusica
                         Material.accent: Theme.gold

@@ -29,15 +29,20 @@ Item {
             anchors.leftMargin: Theme.margin
             model: root.scene.dorvelController.buttonLogo
             text: "DV"
+            Accessible.name: "Leitor de QR Code"
+            Accessible.description: "Abre a câmera para ler o QR Code de uma carteirinha"
             flat: true
             font.bold: true
-            Material.foreground: Theme.gold
+            Material.foreground: Theme.goldOnBlue
         }
         Text {
             anchors.centerIn: parent
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             text: "DORVEL System"
             color: Theme.textOnBlue
-            font.pixelSize: Theme.fontLarge
+            // The app's name is its mark in the band, drawn at its own size beside the logo.
+            font.pixelSize: 19
             font.bold: true
         }
         Rectangle {
@@ -152,6 +157,34 @@ Item {
             anchors.fill: parent
             active: root.scene.viewController("PanelUseCreateEvent") !== null
             sourceComponent: Component { PanelUseCreateEvent { ctrl: root.scene.viewController("PanelUseCreateEvent") } }
+        }
+    }
+
+    // Esc on a desktop goes back as the panel's own back button does. The scoreboard has keys of
+    // its own (Esc among them), and a message dialog takes Esc itself.
+    function backButton(item) {
+        if (!item || !item.visible)
+            return null
+        if ((item.objectName === "buttonBack" || item.objectName === "btBack") && item.enabled)
+            return item
+        for (let i = item.children.length - 1; i >= 0; --i) {
+            const found = root.backButton(item.children[i])
+            if (found)
+                return found
+        }
+        return null
+    }
+    function shown(ctrl) {
+        return ctrl !== null && ctrl.panel !== null && ctrl.panel.active && ctrl.panel.visible
+    }
+    Shortcut {
+        sequence: "Esc"
+        enabled: OverlayState.dialogs.length === 0
+                 && !root.shown(root.scene.controller(PanelType.PanelJoystickFight))
+        onActivated: {
+            const back = root.backButton(panels)
+            if (back)
+                back.clicked()
         }
     }
 

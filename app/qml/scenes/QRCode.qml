@@ -16,6 +16,8 @@ Rectangle {
     color: Theme.blueDark
 
     Text {
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
         id: title
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
@@ -42,6 +44,7 @@ Rectangle {
 
         UiRawImage {
             objectName: "cameraPreview"
+            Accessible.name: "Imagem da câmera"
             anchors.centerIn: parent
             width: parent.width - 2 * parent.border.width
             height: parent.height - 2 * parent.border.width

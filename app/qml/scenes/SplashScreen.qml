@@ -23,6 +23,8 @@ Rectangle {
         Rectangle {
             id: logo
             objectName: "logo"
+            Accessible.role: Accessible.Graphic
+            Accessible.name: "Logotipo DORVEL System"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 168
             height: 168
@@ -38,6 +40,7 @@ Rectangle {
                 color: Theme.red
             }
             Text {
+                Accessible.ignored: true
                 anchors.centerIn: parent
                 text: "DV"
                 color: Theme.blue
@@ -46,6 +49,8 @@ Rectangle {
             }
         }
         Text {
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             anchors.horizontalCenter: parent.horizontalCenter
             text: "DORVEL System"
             color: Theme.white

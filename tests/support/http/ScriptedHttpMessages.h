@@ -25,9 +25,10 @@ struct ScriptedHttpRequest
     bool hasHeader(QByteArrayView name) const;
 };
 
-// Mind the client's own retry: QNetworkAccessManager sends a request again (POST too), on a new
-// connection, when the connection closes before any byte of the reply; how many times varies (two
-// or three sends were seen). So a Drop, or a releaseStalled(), consumes the next replies too: make
+// Mind the client's own retry: a plain QNetworkAccessManager sends a request again (POST too), on a
+// new connection, when the connection closes before any byte of the reply; how many times varies
+// (two or three sends were seen). The app's transport stops that (OneShotBody), other clients do
+// not. So a Drop, or a releaseStalled(), consumes the next replies too: make
 // Drop the default reply (or the handler's answer) when every send must fail, and never expect an
 // exact requestCount() after one.
 struct ScriptedHttpReply

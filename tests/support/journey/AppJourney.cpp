@@ -11,6 +11,7 @@
 #include "LoginInfo.h"
 #include "MessageDialog.h"
 #include "MessageDialogCreator.h"
+#include "PanelClassificacaoCtrl.h"
 #include "PanelLoadingController.h"
 #include "PanelUsageTermsController.h"
 #include "SyntheticCameraService.h"
@@ -69,6 +70,8 @@ void AppJourney::SetUp()
     DebugLog::clearCaptured();
     DorvelController::userInfo.reset();
     DorvelController::academiaInfo.reset();
+    DorvelController::sessionLogin = {};
+    PanelClassificacaoCtrl::resetReaderTrip();
     LoginInfo::loginInfo = LoginInfo();
     env.config.endpoint = s_server->baseUrl();
     if (options.usageTermsAccepted)

@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// The theme's text colours against the backgrounds they are drawn on: at least 4.5:1 for body
+// text and 3:1 for large text (WCAG 2 relative luminance), read from the Theme singleton itself.
+#include "QmlHost.h"
+
+#include <QColor>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+double luminance(const QColor &c)
+{
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct Pair
+{
+    const char *text;
+    const char *background;
+    bool large; // 24 px, or 19 px bold, and up
+    const char *where;
+};
+
+// Where each pair is drawn; a new text colour or background in the panels belongs here.
+const Pair kPairs[] = {
+    {"text", "background", false, "panel texts"},
+    {"text", "surface", false, "dialogs, cards, fields"},
+    {"muted", "background", false, "form captions"},
+    {"muted", "surface", false, "captions on cards"},
+    {"muted", "cardBackground", false, "card page"},
+    {"muted", "photoBackground", false, "\"Sem foto\""},
+    {"caption", "white", false, "the card's captions"},
+    {"textOnBlue", "blue", false, "headers"},
+    {"textOnBlue", "blueDark", false, "buttons"},
+    {"textOnBlueMuted", "blue", false, "header subtitles"},
+    {"goldOnBlue", "blue", false, "the logo button, the card band"},
+    {"goldOnBlue", "blueDark", false, "the card band"},
+    {"goldText", "surface", true, "song counts"},
+    {"white", "red", false, "red buttons"},
+    {"white", "muted", false, "close buttons"},
+    {"text", "gold", false, "gold buttons"},
+    {"blue", "surface", false, "titles, flat buttons"},
+    {"blue", "background", false, "titles"},
+    {"blueDark", "background", false, "status lines"},
+    {"textDisabled", "disabledFill", false, "buttons not usable yet"},
+    {"textDisabled", "background", false, "fields that only show data"},
+    {"textDisabled", "surface", false, "fields that only show data"},
+};
+
+TEST(ThemeContrast, EveryTextColourReadsOnItsBackground)
+{
+    QmlHost host(nullptr);
+    QQmlComponent component(host.engine());
+    component.setData("import QtQuick\nimport Dorvel\nQtObject { property QtObject theme: Theme }",
+                      QUrl(u"qrc:/tests/ThemeContrast.qml"_s));
+    std::unique_ptr<QObject> holder(component.create());
+    ASSERT_TRUE(holder) << component.errorString().toStdString();
+    QObject *theme = holder->property("theme").value<QObject *>();
+    ASSERT_NE(theme, nullptr);
+
+    for (const Pair &p : kPairs) {
+        const QColor text = theme->property(p.text).value<QColor>();
+        const QColor background = theme->property(p.background).value<QColor>();
+        ASSERT_TRUE(text.isValid() && background.isValid()) << p.text << " on " << p.background;
+        const double needed = p.large ? 3.0 : 4.5;
+        EXPECT_GE(contrast(text, background), needed)
+            << p.text << " " << text.name().toStdString() << " on " << p.background << " "
+            << background.name().toStdString() << " (" << p.where << ")";
+    }
+}
+
+TEST(ThemeContrast, TheMeasureMatchesKnownRatios)
+{
+    EXPECT_NEAR(contrast(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(contrast(QColor(u"#777777"_s), Qt::white), 4.48, 0.01);
+    EXPECT_NEAR(contrast(QColor(u"#0b3d91"_s), QColor(u"#0b3d91"_s)), 1.0, 1e-9);
+}
+
+} // namespace
