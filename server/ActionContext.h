@@ -2,8 +2,9 @@
 #pragma once
 
 #include "HttpTypes.h"
+#include "AbuseLimits.h"
 #include "QueryParams.h"
-#include "SessionRegistry.h"
+#include "SessionStore.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,8 +18,14 @@ class Storage;
 struct Services
 {
     Storage &storage;
-    SessionRegistry &sessions;
+    SessionStore &sessions;
+    LimitStore &limits;
     SmsSender *sms = nullptr; // none: SMS_REQUEST is refused
+    WallClock clock = {};     // empty: the system clock
+    // The keyed hash under which a text is stored (SMS numbers).
+    std::function<QString(const QString &)> hashOf = {};
+
+    qint64 nowMs() const { return wallNow(clock); }
 };
 
 struct ActionContext
@@ -32,6 +39,7 @@ struct ActionContext
     std::optional<SessionInfo> session;
 
     QString param(QStringView key) const { return params.value(key); }
+    qint64 nowMs() const { return services.nowMs(); }
 };
 
 // A handler answers with the reply text; it reports failures in the text, never by throwing.

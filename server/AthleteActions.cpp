@@ -119,13 +119,17 @@ QByteArray userUpdate(ActionContext &ctx)
         if (hash->isEmpty())
             return ReplyBuilder::fail(u"Não foi possível gravar a senha"_s);
     }
+    const bool creating = a.id == 0;
     const qint64 savedId
-        = a.id == 0 ? storage.createAthlete(a, hash) : storage.saveAthlete(a, hash);
+        = creating ? storage.createAthlete(a, hash) : storage.saveAthlete(a, hash);
     if (!savedId) {
         // The unique index refused it: another save took the CPF since the check above.
         return cpfTaken() ? takenReply()
                           : ReplyBuilder::fail(u"Erro ao gravar no banco de dados"_s);
     }
+    // A new password ends whatever sessions the old one opened, except the one that set it.
+    if (hash && !creating)
+        ctx.services.sessions.endOthers(Principal::Athlete, savedId, ctx.sessionId);
     return ReplyBuilder()
         .addSafe("STATUS", "SUCCESS")
         .add("USER_ID", QString::number(savedId))

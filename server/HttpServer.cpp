@@ -64,7 +64,10 @@ struct HttpServer::Impl
                 co_await pause.async_wait(asio::as_tuple(asio::use_awaitable));
                 continue;
             }
-            if (shared->open.load() >= options.maxConnections) {
+            boost::system::error_code peerError;
+            const auto remote = socket.remote_endpoint(peerError);
+            std::string peer = peerError ? std::string("?") : clientAddressKey(remote.address());
+            if (shared->open.load() >= options.maxConnections || !shared->admit(peer)) {
                 boost::system::error_code ignored;
                 socket.close(ignored);
                 continue;
@@ -72,9 +75,9 @@ struct HttpServer::Impl
             socket.set_option(tcp::no_delay(true), ec);
             shared->open.fetch_add(1);
             if (tls)
-                asio::co_spawn(target, serveTls(std::move(socket), tls, shared), asio::detached);
+                asio::co_spawn(target, serveTls(std::move(socket), tls, shared, std::move(peer)), asio::detached);
             else
-                asio::co_spawn(target, servePlain(std::move(socket), shared), asio::detached);
+                asio::co_spawn(target, servePlain(std::move(socket), shared, std::move(peer)), asio::detached);
         }
     }
 };
@@ -85,11 +88,20 @@ HttpServer::HttpServer(const ServerOptions &options, HttpHandler handler) : d(st
     d->shared->handler = std::move(handler);
     d->shared->limits = {options.bodyLimit, options.headerLimit, options.readTimeout,
                          options.idleTimeout};
+    d->shared->maxPerAddress = options.effectivePerAddress();
+    d->shared->trustedProxy = options.trustedProxy.toStdString();
     const int n = options.effectiveThreads();
     for (int i = 0; i < n; ++i) {
         d->contexts.push_back(std::make_unique<asio::io_context>(1));
         d->guards.push_back(asio::make_work_guard(*d->contexts.back()));
     }
+}
+
+void HttpServer::setWorkerPool(int threads, int maxQueued, std::function<bool(std::string_view)> needsWorker)
+{
+    d->shared->workers = std::make_unique<asio::thread_pool>(static_cast<std::size_t>(threads));
+    d->shared->maxQueued = maxQueued;
+    d->shared->needsWorker = std::move(needsWorker);
 }
 
 HttpServer::~HttpServer()
@@ -188,6 +200,8 @@ void HttpServer::run()
         c->stop();
     for (auto &t : threads)
         t.join();
+    if (d->shared->workers)
+        d->shared->workers->join();
 }
 
 void HttpServer::stop()

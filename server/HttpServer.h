@@ -6,7 +6,9 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
+#include <string_view>
 
 // The HTTP side of the service: one listener, a pool of io_context threads (one context per
 // thread, so a connection and its database connection stay on one thread), TLS when configured,
@@ -18,6 +20,10 @@ public:
     ~HttpServer();
     HttpServer(const HttpServer &) = delete;
     HttpServer &operator=(const HttpServer &) = delete;
+
+    // Requests whose target `needsWorker` picks run on a pool of `threads`, at most `maxQueued`
+    // at a time; call before run().
+    void setWorkerPool(int threads, int maxQueued, std::function<bool(std::string_view target)> needsWorker);
 
     // Binds the listening socket and loads the TLS files; false with `error` set on failure.
     bool listen(QString *error);

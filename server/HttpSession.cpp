@@ -4,12 +4,16 @@
 #include "ServerLog.h"
 
 #include <boost/asio/as_tuple.hpp>
+#include <boost/asio/co_spawn.hpp>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/use_awaitable.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/ssl.hpp>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <type_traits>
 
@@ -47,7 +51,25 @@ Response errorResponse(unsigned version, int status, const char *error)
                         QByteArray("STATUS=FAIL&ERROR=") + error);
 }
 
-Response dispatch(HttpShared &shared, const http::request<http::string_body> &req)
+// Behind the trusted proxy the client is the last address it appended to X-Forwarded-For.
+std::string clientOf(const HttpShared &shared, const http::request<http::string_body> &req,
+                     const std::string &peer)
+{
+    if (shared.trustedProxy.empty() || peer != shared.trustedProxy)
+        return peer;
+    const std::string_view xff = req["X-Forwarded-For"];
+    const std::size_t comma = xff.rfind(',');
+    std::string_view last = comma == std::string_view::npos ? xff : xff.substr(comma + 1);
+    while (!last.empty() && last.front() == ' ')
+        last.remove_prefix(1);
+    while (!last.empty() && last.back() == ' ')
+        last.remove_suffix(1);
+    boost::system::error_code ec;
+    const auto address = asio::ip::make_address(last, ec);
+    return ec ? peer : clientAddressKey(address);
+}
+
+Response dispatch(HttpShared &shared, const http::request<http::string_body> &req, const std::string &peer)
 {
     const std::string_view target = req.target();
     const std::size_t q = target.find('?');
@@ -64,6 +86,7 @@ Response dispatch(HttpShared &shared, const http::request<http::string_body> &re
     in.body = QByteArray(req.body().data(), static_cast<qsizetype>(req.body().size()));
     const auto ct = req[http::field::content_type];
     in.contentType = QByteArray(ct.data(), static_cast<qsizetype>(ct.size()));
+    in.peer = QString::fromStdString(clientOf(shared, req, peer));
 
     HttpReply out;
     try {
@@ -75,6 +98,30 @@ Response dispatch(HttpShared &shared, const http::request<http::string_body> &re
     return makeResponse(req.version(), out.status, out.contentType, out.body);
 }
 
+asio::awaitable<Response> answer(HttpShared &shared, const http::request<http::string_body> &req,
+                                 const std::string &peer)
+{
+    if (!shared.workers || !shared.needsWorker || !shared.needsWorker(req.target()))
+        co_return dispatch(shared, req, peer);
+    if (shared.queued.fetch_add(1) >= shared.maxQueued) {
+        shared.queued.fetch_sub(1);
+        co_return makeResponse(req.version(), 200, QByteArrayLiteral("text/plain; charset=utf-8"),
+                               QByteArray("STATUS=FAIL&ERROR=Servidor ocupado, tente mais tarde"));
+    }
+    // Runs there, and this coroutine resumes on its own connection's thread afterwards.
+    Response res = co_await asio::co_spawn(
+        shared.workers->get_executor(),
+        [&]() -> asio::awaitable<Response> {
+            // Below the I/O threads, so the scheduler hands a core to a waiting request first.
+            thread_local const bool lowered = ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10) == 0;
+            (void)lowered;
+            co_return dispatch(shared, req, peer);
+        },
+        asio::use_awaitable);
+    shared.queued.fetch_sub(1);
+    co_return res;
+}
+
 // Over TLS every reply tells the browser-like clients to stay on https for a year.
 template<class Stream> void secure(Response &res)
 {
@@ -83,7 +130,8 @@ template<class Stream> void secure(Response &res)
 }
 
 template <class Stream>
-asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShared::Connection &conn)
+asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShared::Connection &conn,
+                                    const std::string &peer)
 {
     auto &tcpStream = beast::get_lowest_layer(stream);
     beast::flat_buffer buffer;
@@ -159,9 +207,12 @@ asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShar
         const auto &req = parser.get();
         // HTTP/1.1 makes Host mandatory; a request without one is no request of a real client.
         const bool hostless = req.version() >= 11 && req.find(http::field::host) == req.end();
-        Response res = hostless
-            ? errorResponse(req.version(), 400, "Requisição sem o cabeçalho Host")
-            : dispatch(shared, req);
+        // No co_await inside a conditional expression: GCC 12 mishandles its temporaries there.
+        Response res;
+        if (hostless)
+            res = errorResponse(req.version(), 400, "Requisição sem o cabeçalho Host");
+        else
+            res = co_await answer(shared, req, peer);
         const bool keepAlive = req.keep_alive() && !shared.stopping && !hostless;
         res.keep_alive(keepAlive);
         secure<Stream>(res);
@@ -179,8 +230,9 @@ struct ConnectionGuard
 {
     HttpShared &shared;
     std::shared_ptr<HttpShared::Connection> conn;
-    ConnectionGuard(HttpShared &s, beast::tcp_stream &stream)
-        : shared(s), conn(std::make_shared<HttpShared::Connection>())
+    std::string peer;
+    ConnectionGuard(HttpShared &s, beast::tcp_stream &stream, std::string address)
+        : shared(s), conn(std::make_shared<HttpShared::Connection>()), peer(std::move(address))
     {
         conn->stream = &stream;
         shared.add(conn);
@@ -189,6 +241,7 @@ struct ConnectionGuard
     {
         conn->stream = nullptr;
         shared.remove(conn);
+        shared.release(peer);
         shared.open.fetch_sub(1);
     }
 };
@@ -207,6 +260,39 @@ void HttpShared::remove(const std::shared_ptr<Connection> &c)
     connections.erase(c);
 }
 
+bool HttpShared::admit(const std::string &address)
+{
+    std::lock_guard lock(addressMutex);
+    int &n = perAddress[address];
+    if (maxPerAddress > 0 && n >= maxPerAddress && address != trustedProxy) {
+        if (n == 0)
+            perAddress.erase(address);
+        return false;
+    }
+    ++n;
+    return true;
+}
+
+void HttpShared::release(const std::string &address)
+{
+    std::lock_guard lock(addressMutex);
+    auto it = perAddress.find(address);
+    if (it != perAddress.end() && --it->second <= 0)
+        perAddress.erase(it);
+}
+
+std::string clientAddressKey(const asio::ip::address &address)
+{
+    if (address.is_v4())
+        return address.to_string();
+    const auto v6 = address.to_v6();
+    if (v6.is_v4_mapped())
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+    auto bytes = v6.to_bytes();
+    std::fill(bytes.begin() + 8, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
 void HttpShared::closeIdle()
 {
     std::lock_guard lock(mutex);
@@ -220,12 +306,12 @@ void HttpShared::closeIdle()
     }
 }
 
-asio::awaitable<void> servePlain(tcp::socket socket, std::shared_ptr<HttpShared> shared)
+asio::awaitable<void> servePlain(tcp::socket socket, std::shared_ptr<HttpShared> shared, std::string peer)
 {
     beast::tcp_stream stream(std::move(socket));
-    ConnectionGuard guard(*shared, stream);
+    ConnectionGuard guard(*shared, stream, std::move(peer));
     try {
-        co_await serveRequests(stream, *shared, *guard.conn);
+        co_await serveRequests(stream, *shared, *guard.conn, guard.peer);
     } catch (const std::exception &e) {
         qCWarning(lcServer) << "connection failed:" << e.what();
     }
@@ -234,15 +320,15 @@ asio::awaitable<void> servePlain(tcp::socket socket, std::shared_ptr<HttpShared>
 }
 
 asio::awaitable<void> serveTls(tcp::socket socket, std::shared_ptr<asio::ssl::context> tls,
-                               std::shared_ptr<HttpShared> shared)
+                               std::shared_ptr<HttpShared> shared, std::string peer)
 {
     beast::ssl_stream<beast::tcp_stream> stream(std::move(socket), *tls);
-    ConnectionGuard guard(*shared, beast::get_lowest_layer(stream));
+    ConnectionGuard guard(*shared, beast::get_lowest_layer(stream), std::move(peer));
     try {
         beast::get_lowest_layer(stream).expires_after(shared->limits.readTimeout);
         auto [ec] = co_await stream.async_handshake(asio::ssl::stream_base::server, kTuple);
         if (!ec) {
-            co_await serveRequests(stream, *shared, *guard.conn);
+            co_await serveRequests(stream, *shared, *guard.conn, guard.peer);
             beast::get_lowest_layer(stream).expires_after(std::chrono::seconds(2));
             co_await stream.async_shutdown(kTuple);
         }

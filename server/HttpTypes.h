@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <functional>
 
@@ -13,6 +14,9 @@ struct HttpRequest
     QByteArray query; // the text after "?", still percent-encoded
     QByteArray body;
     QByteArray contentType;
+    // The client's address as the limits count it (clientAddressKey): an IPv4 address, or the
+    // /64 network of an IPv6 one.
+    QString peer;
 };
 
 struct HttpReply

@@ -2,6 +2,7 @@
 #include "MusicActions.h"
 
 #include "ActionHelpers.h"
+#include "LoginLimits.h"
 #include "PasswordHash.h"
 #include "Storage.h"
 #include "WireText.h"
@@ -10,6 +11,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <variant>
 
 using namespace Qt::StringLiterals;
 
@@ -29,34 +32,50 @@ qint64 nowMs()
     return QDateTime::currentMSecsSinceEpoch();
 }
 
-// The event named by ENT_NAME whose owner logs in with ENT_LOGIN and ENT_SENHA.
-std::optional<MusicEvent> eventByCredentials(ActionContext &ctx)
+QByteArray notFound()
+{
+    return ReplyBuilder::fail(u"Nome, login ou senha não conferem"_s);
+}
+
+// The event named by ENT_NAME whose owner logs in with ENT_LOGIN and ENT_SENHA; a refusal
+// while the login limits hold that login or this client back.
+std::variant<MusicEvent, QByteArray> eventByCredentials(ActionContext &ctx)
 {
     Storage &storage = ctx.services.storage;
     const QString name = ctx.param(u"ENT_NAME");
     const QString login = ctx.param(u"ENT_LOGIN");
     const QString senha = ctx.param(u"ENT_SENHA");
-    bool checked = false;
-    if (const auto a = storage.athleteForLogin(login)) {
-        checked = true;
-        if (PasswordHash::verify(a->passwordHash, senha))
-            if (auto e = storage.musicEventByName(name, int(Principal::Athlete), a->row.id))
-                return e;
+    LoginLimits::Attempt attempt(ctx, u"TIPO_ATLETA"_s, login);
+    attempt.addLoginText(u"TIPO_ACADEMIA"_s, login);
+    if (auto wait = attempt.refusal())
+        return *wait;
+    const auto athlete = storage.athleteForLogin(login);
+    const auto academy = storage.academyForLogin(login);
+    if (athlete)
+        attempt.addAccount(Principal::Athlete, athlete->row.id);
+    if (academy)
+        attempt.addAccount(Principal::Academy, academy->row.id);
+    if (auto wait = attempt.refusal())
+        return *wait;
+    bool passwordRight = false;
+    std::optional<MusicEvent> found;
+    if (athlete && PasswordHash::verify(athlete->passwordHash, senha)) {
+        passwordRight = true;
+        found = storage.musicEventByName(name, int(Principal::Athlete), athlete->row.id);
     }
-    if (const auto a = storage.academyForLogin(login)) {
-        checked = true;
-        if (PasswordHash::verify(a->passwordHash, senha))
-            if (auto e = storage.musicEventByName(name, int(Principal::Academy), a->row.id))
-                return e;
+    if (!found && academy && PasswordHash::verify(academy->passwordHash, senha)) {
+        passwordRight = true;
+        found = storage.musicEventByName(name, int(Principal::Academy), academy->row.id);
     }
-    if (!checked)
+    if (!athlete && !academy)
         PasswordHash::spendLikeAVerify(senha);
-    return std::nullopt;
-}
-
-QByteArray notFound()
-{
-    return ReplyBuilder::fail(u"Nome, login ou senha não conferem"_s);
+    if (passwordRight)
+        attempt.succeeded();
+    else
+        attempt.failed();
+    if (found)
+        return *found;
+    return notFound();
 }
 
 void bind(ActionContext &ctx, qint64 eventId)
@@ -147,9 +166,10 @@ QByteArray setMusicaList(ActionContext &ctx)
 
 QByteArray getEstabelecimentoMobile(ActionContext &ctx)
 {
-    const auto event = eventByCredentials(ctx);
-    if (!event)
-        return notFound();
+    const auto found = eventByCredentials(ctx);
+    if (const auto *refusal = std::get_if<QByteArray>(&found))
+        return *refusal;
+    const auto *event = &std::get<MusicEvent>(found);
     bind(ctx, event->id);
     ReplyBuilder b;
     b.addSafe("STATUS", "SUCCESS").add("ENT_ID", QString::number(event->id));
@@ -158,9 +178,10 @@ QByteArray getEstabelecimentoMobile(ActionContext &ctx)
 
 QByteArray delEstabelecimentoMobile(ActionContext &ctx)
 {
-    const auto event = eventByCredentials(ctx);
-    if (!event)
-        return notFound();
+    const auto found = eventByCredentials(ctx);
+    if (const auto *refusal = std::get_if<QByteArray>(&found))
+        return *refusal;
+    const auto *event = &std::get<MusicEvent>(found);
     if (!ctx.services.storage.deleteMusicEvent(event->id))
         return ReplyBuilder::fail(u"Erro ao apagar o evento"_s);
     if (ctx.session->musicEventId == event->id)

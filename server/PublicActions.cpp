@@ -12,7 +12,8 @@ namespace PublicActions {
 namespace {
 
 // Every menu showing asks for the list and it changes only when an operator edits it, so the
-// reply is kept for a short while instead of being rebuilt per request.
+// reply is kept for a short while instead of being rebuilt per request. Each instance keeps its
+// own: after an edit, any instance may answer the old list for up to kTop10Lifetime.
 struct Top10Cache
 {
     std::mutex mutex;

@@ -45,4 +45,27 @@ void registerActions(ActionRouter &router)
     router.add(u"SMS_CONFIRMATION"_s, A::Session, &SmsActions::smsConfirmation);
 }
 
+bool needsWorker(std::string_view target)
+{
+    const std::size_t q = target.find('?');
+    if (q == std::string_view::npos)
+        return false;
+    const std::string_view query = target.substr(q + 1);
+    // The first ACTION=, as the router reads it; the names need no percent-decoding.
+    for (std::size_t at = 0; at < query.size();) {
+        const std::size_t end = std::min(query.find('&', at), query.size());
+        const std::string_view pair = query.substr(at, end - at);
+        if (pair.substr(0, 7) == "ACTION=") {
+            const std::string_view action = pair.substr(7);
+            for (std::string_view heavy : {"USER_LOGIN", "USER_UPDATE", "GET_ESTABELECIMENTO_MOBILE",
+                                           "DEL_ESTABELECIMENTO_MOBILE", "SMS_REQUEST", "SMS_CONFIRMATION"})
+                if (action == heavy)
+                    return true;
+            return false;
+        }
+        at = end + 1;
+    }
+    return false;
+}
+
 } // namespace ServerApp

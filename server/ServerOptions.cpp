@@ -16,6 +16,20 @@ int ServerOptions::effectiveThreads() const
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
+int ServerOptions::effectiveHashThreads() const
+{
+    if (hashThreads > 0)
+        return hashThreads;
+    return std::clamp(static_cast<int>(std::thread::hardware_concurrency()) / 4, 2, 4);
+}
+
+int ServerOptions::effectivePerAddress() const
+{
+    if (maxConnectionsPerAddress > 0)
+        return maxConnectionsPerAddress;
+    return std::max(1, std::min(100, maxConnections / 4));
+}
+
 namespace {
 
 // nothing when the text is not an IP address
@@ -62,6 +76,11 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList &arguments, 
         {u"read-timeout-ms"_s, u"Prazo de leitura de uma requisição."_s, u"ms"_s},
         {u"idle-timeout-ms"_s, u"Prazo de uma conexão ociosa."_s, u"ms"_s},
         {u"max-connections"_s, u"Limite de conexões abertas."_s, u"n"_s},
+        {u"max-connections-per-address"_s, u"Limite de conexões abertas por endereço de cliente."_s, u"n"_s},
+        {u"trusted-proxy"_s, u"Balanceador cujo X-Forwarded-For indica o cliente."_s, u"addr"_s},
+        {u"hash-threads"_s, u"Threads que verificam senhas."_s, u"n"_s},
+        {u"sessions"_s, u"Onde ficam as sessões: db (padrão) ou memory (uma instância só)."_s, u"where"_s},
+        {u"state-key"_s, u"Chave (64 dígitos hexadecimais) dos identificadores guardados."_s, u"hex"_s},
     });
     if (!p.parse(arguments)) {
         *error = p.errorText();
@@ -124,6 +143,34 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList &arguments, 
     if (!readPositive(p, u"max-connections"_s, &n, error))
         return std::nullopt;
     o.maxConnections = static_cast<int>(std::min<qint64>(n, 1'000'000));
+    n = 0;
+    if (!readPositive(p, u"max-connections-per-address"_s, &n, error))
+        return std::nullopt;
+    if (n > o.maxConnections) {
+        *error = u"--max-connections-per-address não pode passar de --max-connections"_s;
+        return std::nullopt;
+    }
+    o.maxConnectionsPerAddress = static_cast<int>(n);
+    n = 0;
+    if (!readPositive(p, u"hash-threads"_s, &n, error))
+        return std::nullopt;
+    o.hashThreads = static_cast<int>(std::min<qint64>(n, 256));
+    if (p.isSet(u"trusted-proxy"_s)) {
+        const auto a = addressOf(p.value(u"trusted-proxy"_s));
+        if (!a) {
+            *error = u"--trusted-proxy espera um endereço IP"_s;
+            return std::nullopt;
+        }
+        o.trustedProxy = QString::fromStdString(a->to_string());
+    }
+    if (p.isSet(u"sessions"_s)) {
+        o.sessions = p.value(u"sessions"_s);
+        if (o.sessions != u"db"_s && o.sessions != u"memory"_s) {
+            *error = u"--sessions espera db ou memory"_s;
+            return std::nullopt;
+        }
+    }
+    o.stateKey = p.value(u"state-key"_s);
 
     // Plain HTTP carries passwords and session identifiers in the query string, so it never
     // leaves the machine.

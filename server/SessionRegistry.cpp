@@ -49,7 +49,7 @@ void SessionRegistry::sweepLocked(std::chrono::steady_clock::time_point t)
     std::erase_if(m_sessions, [&](const auto &kv) { return expiredLocked(kv.second, t); });
 }
 
-std::optional<QString> SessionRegistry::openChallenge()
+std::optional<QString> SessionRegistry::openChallenge(const QString &)
 {
     unsigned char raw[16];
     randombytes_buf(raw, sizeof raw);
@@ -134,6 +134,16 @@ bool SessionRegistry::update(const QString &sessionId, const std::function<void(
     change(it->second.info);
     it->second.lastSeen = t;
     return true;
+}
+
+void SessionRegistry::endOthers(Principal principal, qint64 principalId, const QString &keep)
+{
+    const std::string kept = keyOf(keep);
+    std::lock_guard lock(m_mutex);
+    std::erase_if(m_sessions, [&](const auto &kv) {
+        return kv.second.open && kv.second.info.principal == principal
+               && kv.second.info.principalId == principalId && kv.first != kept;
+    });
 }
 
 std::size_t SessionRegistry::size() const

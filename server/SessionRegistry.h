@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "SessionStore.h"
+
 #include <QString>
 
 #include <chrono>
@@ -10,39 +12,22 @@
 #include <string>
 #include <unordered_map>
 
-// Who a session speaks for once USER_LOGIN has bound it.
-enum class Principal { None, Athlete, Academy };
-
-struct SessionInfo
-{
-    Principal principal = Principal::None;
-    qint64 principalId = 0;
-    bool referee = false;
-    qint64 musicEventId = 0;
-};
-
-// The handshake's sessions, in memory. Identifiers are kept only as keyed hashes, so a memory
-// dump or a debugger shows none of them; idle sessions are dropped.
-class SessionRegistry
+// The handshake's sessions in one process's memory: the comparison point for the database
+// store (`--sessions memory`), usable only by a single instance. Identifiers are kept only as
+// keyed hashes, so a memory dump or a debugger shows none of them; idle sessions are dropped.
+class SessionRegistry : public SessionStore
 {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
     explicit SessionRegistry(std::chrono::seconds idleLimit, Clock clock = {});
 
-    // A new pending session; returns the challenge text for HELLO, or nothing when the registry
-    // is full.
-    std::optional<QString> openChallenge();
-
-    enum class AuthResult { Welcome, WrongAnswer, UnknownSession, AlreadyOpen };
-    // Checks the CHALLENGER text. A wrong answer ends the pending session, so its challenge
-    // cannot be guessed at again.
-    AuthResult authenticate(const QString &answer);
-
-    // The session, if it is open and not idle too long; counts as activity.
-    std::optional<SessionInfo> find(const QString &sessionId);
-    // Changes an open session; false when it is gone.
-    bool update(const QString &sessionId, const std::function<void(SessionInfo &)> &change);
+    // Nothing when the registry is full; `address` is not looked at.
+    std::optional<QString> openChallenge(const QString &address = {}) override;
+    AuthResult authenticate(const QString &answer) override;
+    std::optional<SessionInfo> find(const QString &sessionId) override;
+    bool update(const QString &sessionId, const std::function<void(SessionInfo &)> &change) override;
+    void endOthers(Principal principal, qint64 principalId, const QString &keep) override;
 
     std::size_t size() const;
 

@@ -2,6 +2,7 @@
 #include "Storage.h"
 
 #include "ServerLog.h"
+#include "SqlLocation.h"
 #include "SqlStorage.h"
 
 #include <QUrl>
@@ -11,14 +12,14 @@
 
 using namespace Qt::StringLiterals;
 
-std::unique_ptr<Storage> Storage::open(const QString &location, QString *error)
+std::optional<SqlStorage::Config> sqlConfigOf(const QString &location, QString *error)
 {
     SqlStorage::Config config;
     if (location.startsWith(u"postgresql://"_s) || location.startsWith(u"postgres://"_s)) {
         const QUrl url(location);
         if (!url.isValid()) {
             *error = u"endereço PostgreSQL inválido"_s;
-            return nullptr;
+            return std::nullopt;
         }
         config.dialect = SqlSchema::Dialect::Postgres;
         config.host = url.host();
@@ -45,7 +46,15 @@ std::unique_ptr<Storage> Storage::open(const QString &location, QString *error)
             qCWarning(lcServer)
                 << "SQLite started before its memory statistics could be turned off";
     }
-    auto storage = std::make_unique<SqlStorage>(config);
+    return config;
+}
+
+std::unique_ptr<Storage> Storage::open(const QString &location, QString *error)
+{
+    const auto config = sqlConfigOf(location, error);
+    if (!config)
+        return nullptr;
+    auto storage = std::make_unique<SqlStorage>(*config);
     if (!storage->migrate(error))
         return nullptr;
     return storage;

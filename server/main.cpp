@@ -9,6 +9,8 @@
 #include "ServerOptions.h"
 #include "SessionRegistry.h"
 #include "SmsSender.h"
+#include "SqlLocation.h"
+#include "SqlStateStore.h"
 #include "Storage.h"
 
 #include <QCoreApplication>
@@ -40,8 +42,19 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "dorvel-server: %s\n", qPrintable(error));
         return 1;
     }
-    if (options->seed == u"demo"_s && !DemoSeed::load(*storage, &error)) {
+    const auto sqlConfig = sqlConfigOf(options->db, &error);
+    SqlStateStore::Limits stateLimits;
+    stateLimits.idle = options->sessionIdle;
+    SqlStateStore state(*sqlConfig, stateLimits);
+    if (!state.open(options->stateKey, &error)) {
         std::fprintf(stderr, "dorvel-server: %s\n", qPrintable(error));
+        return 1;
+    }
+    // Instances started together seed once: the first under the lock finds the database empty,
+    // the others find the data.
+    if (options->seed == u"demo"_s
+        && !state.exclusively([&] { return DemoSeed::load(*storage, &error); })) {
+        std::fprintf(stderr, "dorvel-server: %s\n", qPrintable(error.isEmpty() ? u"seed lock failed"_s : error));
         return 1;
     }
 
@@ -57,12 +70,18 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    SessionRegistry sessions(options->sessionIdle);
-    Services services{*storage, sessions, options->smsOutbox.isEmpty() ? nullptr : &smsOutbox};
+    SessionRegistry memorySessions(options->sessionIdle);
+    SessionStore &sessions = options->sessions == u"memory"_s ? static_cast<SessionStore &>(memorySessions)
+                                                               : static_cast<SessionStore &>(state);
+    Services services{*storage, sessions, state, options->smsOutbox.isEmpty() ? nullptr : &smsOutbox};
+    services.hashOf = [&state](const QString &text) { return state.hashOf(text); };
     ActionRouter router(services, accessLog.isOpen() ? &accessLog : nullptr);
     ServerApp::registerActions(router);
 
     HttpServer server(*options, [&router](const HttpRequest &r) { return router.handle(r); });
+    // A queue several seconds of logins deep; past it a login is refused at once.
+    server.setWorkerPool(options->effectiveHashThreads(), 64 * options->effectiveHashThreads(),
+                         &ServerApp::needsWorker);
     if (!server.listen(&error)) {
         std::fprintf(stderr, "dorvel-server: %s\n", qPrintable(error));
         return 1;

@@ -27,23 +27,24 @@ Dropdown *makeDropdown(QObject *parent, const QString &name, const QStringList &
 
 PanelAcademiaPagController::PanelAcademiaPagController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonInscricao(Widgets::button(this, u"buttonInscricao"_s, u"Inscrições"_s))
-    , m_buttonPagar(Widgets::button(this, u"buttonPagar"_s, u"Atualizar"_s))
-    , m_buttonAlunos(Widgets::button(this, u"buttonAlunos"_s, u"Atletas"_s))
     , m_anuidade(new Toggle(this))
     , m_mensalidade(new Toggle(this))
-    , m_mesPagamento(makeDropdown(this, u"mesPagamento"_s,
-                                  {u"Janeiro"_s, u"Fevereiro"_s, u"Março"_s, u"Abril"_s, u"Maio"_s,
-                                   u"Junho"_s, u"Julho"_s, u"Agosto"_s, u"Setembro"_s, u"Outubro"_s,
-                                   u"Novembro"_s, u"Dezembro"_s}))
-    , m_ifId(Widgets::field(this, u"ifId"_s, false))
-    , m_ifNomeFantasia(Widgets::field(this, u"ifNomeFantasia"_s, false))
-    , m_ifAnuidade(Widgets::field(this, u"ifAnuidade"_s, false))
-    , m_ifMensalidade(Widgets::field(this, u"ifMensalidade"_s, false, u"—"_s))
-    , m_txStatus(new TextLabel(
-          u"Anuidade e mensalidades são confirmadas pela federação após o pagamento."_s, this))
 {
+    m_mesPagamento->setOptions({u"Janeiro"_s, u"Fevereiro"_s, u"Março"_s, u"Abril"_s, u"Maio"_s,
+                                u"Junho"_s, u"Julho"_s, u"Agosto"_s, u"Setembro"_s, u"Outubro"_s,
+                                u"Novembro"_s, u"Dezembro"_s});
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonInscricao->setText(u"Inscrições"_s);
+    m_buttonPagar->setText(u"Atualizar"_s);
+    m_buttonAlunos->setText(u"Atletas"_s);
+    m_ifId->setInteractable(false);
+    m_ifNomeFantasia->setInteractable(false);
+    m_ifAnuidade->setInteractable(false);
+    m_ifMensalidade->setInteractable(false);
+    m_ifMensalidade->setPlaceholder(u"—"_s);
+    m_txStatus->setText(
+        u"Anuidade e mensalidades são confirmadas pela federação após o pagamento."_s);
+
     m_anuidade->setObjectName(u"Anuidade"_s);
     m_anuidade->setText(u"Anuidade"_s);
     m_anuidade->setIsOnWithoutNotify(true);
@@ -54,7 +55,6 @@ PanelAcademiaPagController::PanelAcademiaPagController(QObject *parent)
             [this](bool on) { m_mensalidade->setIsOnWithoutNotify(!on); });
     connect(m_mensalidade, &Toggle::valueChanged, this,
             [this](bool on) { m_anuidade->setIsOnWithoutNotify(!on); });
-    m_txStatus->setObjectName(u"txStatus"_s);
 
     using C = PanelAcademiaPagController;
     connect(m_buttonBack, &Button::clicked, this, &C::onButtonBackClicked);
@@ -95,14 +95,17 @@ void PanelAcademiaPagController::onButtonAlunosClicked()
 PanelAlunosPagController::PanelAlunosPagController(PanelType backPanel, QObject *parent)
     : PanelController(parent)
     , m_backPanel(backPanel)
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonPagar(Widgets::button(this, u"buttonPagar"_s, u"Atletas"_s))
     , m_eventoPagamento(
           makeDropdown(this, u"EventoPagamento"_s,
                        {u"Anuidade"_s, u"Exame de faixa"_s, u"Campeonato estadual"_s}))
-    , m_ifTaxas(Widgets::field(this, u"ifTaxas"_s, false, u"—"_s))
-    , m_ifValorTotal(Widgets::field(this, u"ifValorTotal"_s, false, u"—"_s))
 {
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonPagar->setText(u"Atletas"_s);
+    m_ifTaxas->setInteractable(false);
+    m_ifTaxas->setPlaceholder(u"—"_s);
+    m_ifValorTotal->setInteractable(false);
+    m_ifValorTotal->setPlaceholder(u"—"_s);
+
     m_buttonPagar->setVisible(backPanel == PanelType::PanelPagamentoAcademia);
     connect(m_buttonBack, &Button::clicked, this, &PanelAlunosPagController::onButtonBackClicked);
     connect(m_buttonPagar, &Button::clicked, this,
@@ -121,15 +124,15 @@ void PanelAlunosPagController::onButtonPagamentoClicked()
 
 PanelListaAlunosSelecaoController::PanelListaAlunosSelecaoController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonCarregar(Widgets::button(this, u"buttonCarregar"_s, u"Ver atletas"_s))
-    , m_buttonPagar(Widgets::button(this, u"buttonPagar"_s, u"Pagamento"_s))
-    , m_nomeEvento(
-          makeDropdown(this, u"nomeEvento"_s,
-                       {u"Exame de faixa"_s, u"Campeonato estadual"_s, u"Seminário técnico"_s}))
-    , m_ifRegZENTA(Widgets::field(this, u"ifRegZENTA"_s, true, u"Registro"_s))
-    , m_ifNomeAtleta(Widgets::field(this, u"ifNomeAtleta"_s, true, u"Nome do atleta"_s))
 {
+    m_nomeEvento->setOptions(
+        {u"Exame de faixa"_s, u"Campeonato estadual"_s, u"Seminário técnico"_s});
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonCarregar->setText(u"Ver atletas"_s);
+    m_buttonPagar->setText(u"Pagamento"_s);
+    m_ifRegZENTA->setPlaceholder(u"Registro"_s);
+    m_ifNomeAtleta->setPlaceholder(u"Nome do atleta"_s);
+
     using C = PanelListaAlunosSelecaoController;
     connect(m_buttonBack, &Button::clicked, this, &C::onButtonBackClicked);
     connect(m_buttonCarregar, &Button::clicked, this, &C::onButtonCarregarClicked);
@@ -158,8 +161,9 @@ void PanelListaAlunosSelecaoController::onButtonCarregarClicked()
 
 PanelListaAlunosSelecaoPagController::PanelListaAlunosSelecaoPagController(QObject *parent)
     : PanelListaAlunosSelecaoController(parent)
-    , m_buttonAdicionar(Widgets::button(this, u"buttonAdicionar"_s, u"Adicionar"_s))
 {
+    m_buttonAdicionar->setText(u"Adicionar"_s);
+
     connect(m_buttonAdicionar, &Button::clicked, this,
             &PanelListaAlunosSelecaoController::onButtonAdicionarClicked);
 }

@@ -7,12 +7,10 @@
 #include "DebugLog.h"
 #include "DorvelController.h"
 #include "MessageDialogCreator.h"
-#include "PanelLoadingController.h"
 #include "PanelsController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
-#include "ServerReply.h"
-#include "TarnServicesAPI.h"
+#include "ServerRequest.h"
 #include "UserInfo.h"
 
 using namespace Qt::StringLiterals;
@@ -23,22 +21,21 @@ QString academiaAtletaQuery(const QString &movement, const QString &atletaId)
 {
     DorvelController::CreateUserAcademia();
     const AcademiaInfo &academy = *DorvelController::academiaInfo;
-    return ProtocalCommand::fillTemplate(ProtocalCommand::ACADEMIA_ATLETA,
-                                         {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                          {u"ACADEMIA_ID"_s, academy.id},
-                                          {u"TIPO"_s, movement},
-                                          {u"ATLETA_ID"_s, atletaId},
-                                          {u"ESTADO"_s, academy.estadoId}});
+    return ServerRequest::query(ProtocalCommand::ACADEMIA_ATLETA,
+                                {{u"ACADEMIA_ID"_s, academy.id},
+                                 {u"TIPO"_s, movement},
+                                 {u"ATLETA_ID"_s, atletaId},
+                                 {u"ESTADO"_s, academy.estadoId}});
 }
 
 namespace {
 
-bool takeRecord(const QString &response)
+bool takeRecord(bool found)
 {
-    PanelLoadingController::Hide();
-    if (ServerReply::read(lcAcademy(), response)) {
+    if (found) {
         QString error;
-        auto record = UserInfo::UserInfoFromJSON(QueryStringParser::GetString(u"FILIADO"_s), &error);
+        auto record
+            = UserInfo::UserInfoFromJSON(QueryStringParser::GetString(u"FILIADO"_s), &error);
         if (record) {
             DebugLog::addSecret(record->senha);
             DorvelController::userInfo = std::make_shared<UserInfo>(std::move(*record));
@@ -57,20 +54,15 @@ bool takeRecord(const QString &response)
 
 void load(const QString &query, QObject *context, Loaded loaded)
 {
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcAcademy) << "no transport: athlete record not requested";
-        return;
-    }
-    PanelLoadingController::Show();
-    api->Get(
-        query,
-        [loaded = std::move(loaded)](const QString &response) {
-            const bool ok = takeRecord(response);
+    const ServerRequest request(lcAcademy(), "no transport: athlete record not requested");
+    request.get(
+        query, context,
+        [loaded = std::move(loaded)](bool found) {
+            const bool ok = takeRecord(found);
             if (loaded)
                 loaded(ok);
         },
-        context);
+        ServerRequest::Busy::Shown);
 }
 
 void open(const QString &movement, const QString &atletaId, QObject *context)

@@ -8,37 +8,34 @@
 #include "DebugLog.h"
 #include "DorvelController.h"
 #include "InputFieldMaskTelefone.h"
-#include "PanelLoadingController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
-#include "ServerReply.h"
-#include "TarnServicesAPI.h"
+#include "ServerRequest.h"
 #include "Widgets.h"
 
 using namespace Qt::StringLiterals;
 
 PanelAcademiaController::PanelAcademiaController(QObject *parent)
     : PanelController(parent)
-    , m_buttonSalvarAcademia(Widgets::button(this, u"buttonSalvarAcademia"_s, u"Salvar dados"_s))
-    , m_buttonAlunos(Widgets::button(this, u"buttonAlunos"_s, u"Atletas"_s))
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonPayment(Widgets::button(this, u"buttonPayment"_s, u"Pagamentos"_s))
-    , m_buttonReceimentos(Widgets::button(this, u"buttonReceimentos"_s, u"Recebimentos"_s))
-    , m_ifId(Widgets::field(this, u"ifId"_s, false))
-    , m_ifNomeFantasia(Widgets::field(this, u"ifNomeFantasia"_s, true, u"Nome da academia"_s))
-    // CPF or CNPJ: no mask, since the CPF mask takes eleven digits and a CNPJ has fourteen.
-    , m_ifCpfCnpjNumero(Widgets::field(this, u"ifCpfCnpjNumero"_s, true, u"CPF ou CNPJ"_s))
-    , m_ifAnuidade(Widgets::field(this, u"ifAnuidade"_s, false))
-    , m_ifAcademia(Widgets::field(this, u"ifAcademia"_s, false))
-    , m_ifEMail(Widgets::field(this, u"ifEMail"_s, true, u"email@exemplo.com"_s))
-    , m_ifCelPhone(Widgets::field(this, u"ifCelPhone"_s, true, u"DDD e número"_s))
-    , m_ifTipoAcademia(Widgets::field(this, u"ifTipoAcademia"_s, false))
-    // Shown, never read back: the save sends what came at login.
-    , m_ifWebSite(Widgets::field(this, u"ifWebSite"_s, false))
-    , m_ifLatidute(Widgets::field(this, u"ifLatidute"_s, false))
-    , m_ifLongitude(Widgets::field(this, u"ifLongitude"_s, false))
     , m_maskCelPhone(new InputFieldMaskTelefone(m_ifCelPhone))
 {
+    m_buttonSalvarAcademia->setText(u"Salvar dados"_s);
+    m_buttonAlunos->setText(u"Atletas"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonPayment->setText(u"Pagamentos"_s);
+    m_buttonReceimentos->setText(u"Recebimentos"_s);
+    m_ifId->setInteractable(false);
+    m_ifNomeFantasia->setPlaceholder(u"Nome da academia"_s);
+    m_ifCpfCnpjNumero->setPlaceholder(u"CPF ou CNPJ"_s);
+    m_ifAnuidade->setInteractable(false);
+    m_ifAcademia->setInteractable(false);
+    m_ifEMail->setPlaceholder(u"email@exemplo.com"_s);
+    m_ifCelPhone->setPlaceholder(u"DDD e número"_s);
+    m_ifTipoAcademia->setInteractable(false);
+    m_ifWebSite->setInteractable(false);
+    m_ifLatidute->setInteractable(false);
+    m_ifLongitude->setInteractable(false);
+
     using C = PanelAcademiaController;
     connect(m_buttonSalvarAcademia, &Button::clicked, this, &C::onButtonSalvarAcademiaClicked);
     connect(m_buttonAlunos, &Button::clicked, this, &C::onButtonAlunosClicked);
@@ -108,30 +105,26 @@ void PanelAcademiaController::onButtonSalvarAcademiaClicked()
 
 void PanelAcademiaController::salvarAcademia()
 {
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcAcademy) << "no transport: academy not saved";
+    const ServerRequest request(lcAcademy(), "no transport: academy not saved");
+    if (!request)
         return;
-    }
     const AcademiaInfo &a = *DorvelController::academiaInfo;
-    const QString query = ProtocalCommand::fillTemplate(
-        ProtocalCommand::ACADEMIA_UPDATE, {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                           {u"ACADEMIA_ID"_s, a.id},
-                                           {u"CPF_NUMERO"_s, a.cpfCnpjNumero},
-                                           {u"NOME_FANTASIA"_s, a.nomeFantasia},
-                                           {u"E_MAIL"_s, a.eMail},
-                                           {u"N_CELULAR"_s, a.telefone},
-                                           {u"WEB_SITE"_s, a.webSite},
-                                           {u"LATITUDE"_s, a.latitude},
-                                           {u"LONGITUDE"_s, a.longitude}});
-    PanelLoadingController::Show();
-    api->Get(query, [this](const QString &response) { onUpdateReply(response); }, this);
+    const QString query = ServerRequest::query(ProtocalCommand::ACADEMIA_UPDATE,
+                                               {{u"ACADEMIA_ID"_s, a.id},
+                                                {u"CPF_NUMERO"_s, a.cpfCnpjNumero},
+                                                {u"NOME_FANTASIA"_s, a.nomeFantasia},
+                                                {u"E_MAIL"_s, a.eMail},
+                                                {u"N_CELULAR"_s, a.telefone},
+                                                {u"WEB_SITE"_s, a.webSite},
+                                                {u"LATITUDE"_s, a.latitude},
+                                                {u"LONGITUDE"_s, a.longitude}});
+    request.get(
+        query, this, [this](bool saved) { onUpdateReply(saved); }, ServerRequest::Busy::Shown);
 }
 
-void PanelAcademiaController::onUpdateReply(const QString &response)
+void PanelAcademiaController::onUpdateReply(bool saved)
 {
-    PanelLoadingController::Hide();
-    if (ServerReply::read(lcAcademy(), response))
+    if (saved)
         showMessage(u"Dados gravados com sucesso no sistema."_s);
     else
         showMessage(u"Não foi possivel gravar as informações no sistema,\n"_s

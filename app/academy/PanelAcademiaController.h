@@ -3,6 +3,7 @@
 
 #include "Button.h"
 #include "InputField.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 
 class InputFieldMaskTelefone;
@@ -12,42 +13,28 @@ class InputFieldMaskTelefone;
 class PanelAcademiaController : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *buttonSalvarAcademia READ buttonSalvarAcademia CONSTANT)
-    Q_PROPERTY(Button *buttonAlunos READ buttonAlunos CONSTANT)
-    Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
-    Q_PROPERTY(Button *buttonPayment READ buttonPayment CONSTANT)
-    Q_PROPERTY(Button *buttonReceimentos READ buttonReceimentos CONSTANT)
-    Q_PROPERTY(InputField *ifId READ ifId CONSTANT)
-    Q_PROPERTY(InputField *ifNomeFantasia READ ifNomeFantasia CONSTANT)
-    Q_PROPERTY(InputField *ifCpfCnpjNumero READ ifCpfCnpjNumero CONSTANT)
-    Q_PROPERTY(InputField *ifAnuidade READ ifAnuidade CONSTANT)
-    Q_PROPERTY(InputField *ifAcademia READ ifAcademia CONSTANT)
-    Q_PROPERTY(InputField *ifEMail READ ifEMail CONSTANT)
-    Q_PROPERTY(InputField *ifCelPhone READ ifCelPhone CONSTANT)
-    Q_PROPERTY(InputField *ifTipoAcademia READ ifTipoAcademia CONSTANT)
-    Q_PROPERTY(InputField *ifWebSite READ ifWebSite CONSTANT)
-    Q_PROPERTY(InputField *ifLatidute READ ifLatidute CONSTANT)
-    Q_PROPERTY(InputField *ifLongitude READ ifLongitude CONSTANT)
+    DORVEL_MODEL(Button, buttonSalvarAcademia)
+    DORVEL_MODEL(Button, buttonAlunos)
+    DORVEL_MODEL(Button, buttonBack)
+    DORVEL_MODEL(Button, buttonPayment)
+    DORVEL_MODEL(Button, buttonReceimentos)
+    DORVEL_MODEL(InputField, ifId)
+    DORVEL_MODEL(InputField, ifNomeFantasia)
+    // CPF or CNPJ: no mask, since the CPF mask takes eleven digits and a CNPJ has fourteen.
+    DORVEL_MODEL(InputField, ifCpfCnpjNumero)
+    DORVEL_MODEL(InputField, ifAnuidade)
+    DORVEL_MODEL(InputField, ifAcademia)
+    DORVEL_MODEL(InputField, ifEMail)
+    DORVEL_MODEL(InputField, ifCelPhone)
+    DORVEL_MODEL(InputField, ifTipoAcademia)
+    // Shown, never read back: the save sends what came at login.
+    DORVEL_MODEL(InputField, ifWebSite)
+    DORVEL_MODEL(InputField, ifLatidute)
+    DORVEL_MODEL(InputField, ifLongitude)
     Q_PROPERTY(QObject *maskCelPhone READ maskCelPhone CONSTANT)
 public:
     explicit PanelAcademiaController(QObject *parent = nullptr);
 
-    Button *buttonSalvarAcademia() const { return m_buttonSalvarAcademia; }
-    Button *buttonAlunos() const { return m_buttonAlunos; }
-    Button *buttonBack() const { return m_buttonBack; }
-    Button *buttonPayment() const { return m_buttonPayment; }
-    Button *buttonReceimentos() const { return m_buttonReceimentos; }
-    InputField *ifId() const { return m_ifId; }
-    InputField *ifNomeFantasia() const { return m_ifNomeFantasia; }
-    InputField *ifCpfCnpjNumero() const { return m_ifCpfCnpjNumero; }
-    InputField *ifAnuidade() const { return m_ifAnuidade; }
-    InputField *ifAcademia() const { return m_ifAcademia; }
-    InputField *ifEMail() const { return m_ifEMail; }
-    InputField *ifCelPhone() const { return m_ifCelPhone; }
-    InputField *ifTipoAcademia() const { return m_ifTipoAcademia; }
-    InputField *ifWebSite() const { return m_ifWebSite; }
-    InputField *ifLatidute() const { return m_ifLatidute; }
-    InputField *ifLongitude() const { return m_ifLongitude; }
     QObject *maskCelPhone() const;
 
     Q_INVOKABLE void onButtonBackClicked();
@@ -61,23 +48,7 @@ protected:
 
 private:
     void salvarAcademia();
-    void onUpdateReply(const QString &response);
+    void onUpdateReply(bool saved);
 
-    Button *m_buttonSalvarAcademia;
-    Button *m_buttonAlunos;
-    Button *m_buttonBack;
-    Button *m_buttonPayment;
-    Button *m_buttonReceimentos;
-    InputField *m_ifId;
-    InputField *m_ifNomeFantasia;
-    InputField *m_ifCpfCnpjNumero;
-    InputField *m_ifAnuidade;
-    InputField *m_ifAcademia;
-    InputField *m_ifEMail;
-    InputField *m_ifCelPhone;
-    InputField *m_ifTipoAcademia;
-    InputField *m_ifWebSite;
-    InputField *m_ifLatidute;
-    InputField *m_ifLongitude;
     InputFieldMaskTelefone *m_maskCelPhone;
 };

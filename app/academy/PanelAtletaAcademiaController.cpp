@@ -6,10 +6,9 @@
 #include "AthleteRecords.h"
 #include "DebugLog.h"
 #include "DorvelController.h"
-#include "PanelLoadingController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
-#include "ServerReply.h"
+#include "ServerRequest.h"
 #include "TarnServicesAPI.h"
 #include "UserInfo.h"
 #include "Widgets.h"
@@ -41,22 +40,22 @@ QImage paintDefaultPhoto()
 
 PanelAtletaAcademiaController::PanelAtletaAcademiaController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonSalvarAtleta(Widgets::button(this, u"buttonSalvarAtleta"_s, u"Salvar atleta"_s))
-    , m_buttonCapturarFoto(Widgets::button(this, u"buttonCapturarFoto"_s, u"Foto"_s))
-    , m_buttonProximoAtleta(Widgets::button(this, u"buttonProximoAtleta"_s, u"Próximo"_s))
-    , m_buttonAnteriorAtleta(Widgets::button(this, u"buttonAnteriorAtleta"_s, u"Anterior"_s))
-    , m_buttonUltimoAtleta(Widgets::button(this, u"buttonUltimoAtleta"_s, u"Último"_s))
-    , m_buttonPrimeiroAtleta(Widgets::button(this, u"buttonPrimeiroAtleta"_s, u"Primeiro"_s))
-    , m_buttonLocalizaAtletaNome(Widgets::button(this, u"buttonLocalizaAtletaNome"_s, u"Buscar"_s))
-    , m_buttonLocalizaAtletaRegZenta(
-          Widgets::button(this, u"buttonLocalizaAtletaRegZenta"_s, u"Buscar"_s))
-    , m_buttonListaAtletas(Widgets::button(this, u"buttonListaAtletas"_s, u"Lista de atletas"_s))
-    , m_buttonAdd(Widgets::button(this, u"buttonAdd"_s, u"Novo atleta"_s))
-    , m_buttonDetalhes(Widgets::button(this, u"buttonDetalhes"_s, u"Detalhes"_s))
     , m_record(this)
     , m_defaultPhoto(paintDefaultPhoto())
 {
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonSalvarAtleta->setText(u"Salvar atleta"_s);
+    m_buttonCapturarFoto->setText(u"Foto"_s);
+    m_buttonProximoAtleta->setText(u"Próximo"_s);
+    m_buttonAnteriorAtleta->setText(u"Anterior"_s);
+    m_buttonUltimoAtleta->setText(u"Último"_s);
+    m_buttonPrimeiroAtleta->setText(u"Primeiro"_s);
+    m_buttonLocalizaAtletaNome->setText(u"Buscar"_s);
+    m_buttonLocalizaAtletaRegZenta->setText(u"Buscar"_s);
+    m_buttonListaAtletas->setText(u"Lista de atletas"_s);
+    m_buttonAdd->setText(u"Novo atleta"_s);
+    m_buttonDetalhes->setText(u"Detalhes"_s);
+
     // The registration number is typed here for a search; the name serves one too.
     m_record.ifRegZenta->setInteractable(true);
     m_record.ifRegZenta->setPlaceholder(u"Registro"_s);
@@ -72,7 +71,8 @@ PanelAtletaAcademiaController::PanelAtletaAcademiaController(QObject *parent)
     connect(m_buttonUltimoAtleta, &Button::clicked, this, &C::onButtonUltimoAtletaClicked);
     connect(m_buttonPrimeiroAtleta, &Button::clicked, this, &C::onButtonPrimeiroAtletaClicked);
     // The name typed finds one athlete at once; the list shows every one that matches.
-    connect(m_buttonLocalizaAtletaNome, &Button::clicked, this, &C::onButtonLocalizaRegistroRegNomeBCK);
+    connect(m_buttonLocalizaAtletaNome, &Button::clicked, this,
+            &C::onButtonLocalizaRegistroRegNomeBCK);
     connect(m_buttonListaAtletas, &Button::clicked, this, &C::onButtonLocalizaRegistroRegNome);
     connect(m_buttonLocalizaAtletaRegZenta, &Button::clicked, this,
             &C::oButtonLocalizaRegistroRegZENTAClicked);
@@ -134,21 +134,17 @@ void PanelAtletaAcademiaController::onButtonUltimoAtletaClicked()
 void PanelAtletaAcademiaController::oButtonLocalizaRegistroRegZENTAClicked()
 {
     DorvelController::CreateUserAcademia();
-    loadRecord(
-        ProtocalCommand::fillTemplate(ProtocalCommand::RECUPERA_ATLETA_ZENTA,
-                                      {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                       {u"ACADEMIA_ID"_s, DorvelController::academiaInfo->id},
-                                       {u"REG_ZENTA"_s, m_record.ifRegZenta->text()}}));
+    loadRecord(ServerRequest::query(ProtocalCommand::RECUPERA_ATLETA_ZENTA,
+                                    {{u"ACADEMIA_ID"_s, DorvelController::academiaInfo->id},
+                                     {u"REG_ZENTA"_s, m_record.ifRegZenta->text()}}));
 }
 
 void PanelAtletaAcademiaController::onButtonLocalizaRegistroRegNomeBCK()
 {
     DorvelController::CreateUserAcademia();
-    loadRecord(
-        ProtocalCommand::fillTemplate(ProtocalCommand::RECUPERA_ATLETA_NOME,
-                                      {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                       {u"ACADEMIA_ID"_s, DorvelController::academiaInfo->id},
-                                       {u"NOME_ATLETA"_s, m_record.ifNome->text()}}));
+    loadRecord(ServerRequest::query(ProtocalCommand::RECUPERA_ATLETA_NOME,
+                                    {{u"ACADEMIA_ID"_s, DorvelController::academiaInfo->id},
+                                     {u"NOME_ATLETA"_s, m_record.ifNome->text()}}));
 }
 
 void PanelAtletaAcademiaController::onButtonLocalizaRegistroRegNome()
@@ -209,16 +205,12 @@ void PanelAtletaAcademiaController::onButtonSalvarAtletaClicked()
 
 void PanelAtletaAcademiaController::salvarUsuario()
 {
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcAcademy) << "no transport: athlete not saved";
+    const ServerRequest request(lcAcademy(), "no transport: athlete not saved");
+    if (!request)
         return;
-    }
     const UserInfo &user = *DorvelController::userInfo;
     DebugLog::addSecret(user.senha);
-    ProtocalCommand::clearCommand();
-    ProtocalCommand::setCommand(u"ACTION"_s, u"USER_UPDATE"_s);
-    ProtocalCommand::setCommand(u"SESSION_ID"_s, TarnServicesAPI::sessionId);
+    ServerRequest::startCommand(u"USER_UPDATE"_s);
     ProtocalCommand::setCommand(u"USER_ID"_s, TarnServicesAPI::sessionId);
     ProtocalCommand::setCommand(u"ATLETA_ID"_s, user.id);
     ProtocalCommand::setCommand(u"CPF_NUMERO"_s, user.numeroCPF);
@@ -231,14 +223,13 @@ void PanelAtletaAcademiaController::salvarUsuario()
     ProtocalCommand::setCommand(u"ACADEMIA_ID"_s, DorvelController::academiaInfo->id);
     ProtocalCommand::setCommand(u"SENHA"_s, user.senha);
     const QString query = ProtocalCommand::getCommand(true);
-    PanelLoadingController::Show();
-    api->Get(query, [this](const QString &response) { onUpdateReply(response); }, this);
+    request.get(
+        query, this, [this](bool saved) { onUpdateReply(saved); }, ServerRequest::Busy::Shown);
 }
 
-void PanelAtletaAcademiaController::onUpdateReply(const QString &response)
+void PanelAtletaAcademiaController::onUpdateReply(bool saved)
 {
-    PanelLoadingController::Hide();
-    if (!ServerReply::read(lcAcademy(), response)) {
+    if (!saved) {
         showMessage(u"Não foi possivel gravar as informações no sistema,\n"_s
                     + QueryStringParser::GetString(u"ERROR"_s) + u"."_s);
         return;
@@ -253,7 +244,8 @@ void PanelAtletaAcademiaController::onUpdateReply(const QString &response)
     if (!reg.isEmpty())
         user.regZENTA = reg;
     if (id.isEmpty() || reg.isEmpty())
-        qCWarning(lcAcademy) << "save answered without USER_ID or USER_REG; the record keeps its own";
+        qCWarning(lcAcademy)
+            << "save answered without USER_ID or USER_REG; the record keeps its own";
     m_record.ifRegZenta->setText(user.regZENTA);
     if (user.id != u"0"_s)
         m_record.ifSenha->setInteractable(false);

@@ -3,6 +3,7 @@
 
 #include "AthleteRecordFields.h"
 #include "Button.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 
 #include <QImage>
@@ -13,71 +14,22 @@
 class PanelAtletaAcademiaController : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
-    Q_PROPERTY(Button *buttonSalvarAtleta READ buttonSalvarAtleta CONSTANT)
-    Q_PROPERTY(Button *buttonCapturarFoto READ buttonCapturarFoto CONSTANT)
-    Q_PROPERTY(Button *buttonProximoAtleta READ buttonProximoAtleta CONSTANT)
-    Q_PROPERTY(Button *buttonAnteriorAtleta READ buttonAnteriorAtleta CONSTANT)
-    Q_PROPERTY(Button *buttonUltimoAtleta READ buttonUltimoAtleta CONSTANT)
-    Q_PROPERTY(Button *buttonPrimeiroAtleta READ buttonPrimeiroAtleta CONSTANT)
-    Q_PROPERTY(Button *buttonLocalizaAtletaNome READ buttonLocalizaAtletaNome CONSTANT)
-    Q_PROPERTY(Button *buttonLocalizaAtletaRegZenta READ buttonLocalizaAtletaRegZenta CONSTANT)
-    Q_PROPERTY(Button *buttonListaAtletas READ buttonListaAtletas CONSTANT)
-    Q_PROPERTY(Button *buttonAdd READ buttonAdd CONSTANT)
-    Q_PROPERTY(Button *buttonDetalhes READ buttonDetalhes CONSTANT)
-    Q_PROPERTY(InputField *ifRegZenta READ ifRegZenta CONSTANT)
-    Q_PROPERTY(InputField *ifCpfNumero READ ifCpfNumero CONSTANT)
-    Q_PROPERTY(InputField *ifDTNascto READ ifDTNascto CONSTANT)
-    Q_PROPERTY(InputField *ifAnuidade READ ifAnuidade CONSTANT)
-    Q_PROPERTY(InputField *ifNome READ ifNome CONSTANT)
-    Q_PROPERTY(InputField *ifGrau READ ifGrau CONSTANT)
-    Q_PROPERTY(InputField *ifFaixa READ ifFaixa CONSTANT)
-    Q_PROPERTY(InputField *ifCarencia READ ifCarencia CONSTANT)
-    Q_PROPERTY(InputField *ifAcademia READ ifAcademia CONSTANT)
-    Q_PROPERTY(InputField *ifEMail READ ifEMail CONSTANT)
-    Q_PROPERTY(InputField *ifCelPhone READ ifCelPhone CONSTANT)
-    Q_PROPERTY(InputField *ifPeso READ ifPeso CONSTANT)
-    Q_PROPERTY(InputField *ifSenha READ ifSenha CONSTANT)
-    Q_PROPERTY(Toggle *tgMasc READ tgMasc CONSTANT)
-    Q_PROPERTY(Toggle *tgFem READ tgFem CONSTANT)
-    Q_PROPERTY(ImageView *fotoAtleta READ fotoAtleta CONSTANT)
-    Q_PROPERTY(QObject *maskCpf READ maskCpf CONSTANT)
-    Q_PROPERTY(QObject *maskDate READ maskDate CONSTANT)
-    Q_PROPERTY(QObject *maskCelPhone READ maskCelPhone CONSTANT)
+    DORVEL_MODEL(Button, buttonBack)
+    DORVEL_MODEL(Button, buttonSalvarAtleta)
+    DORVEL_MODEL(Button, buttonCapturarFoto)
+    DORVEL_MODEL(Button, buttonProximoAtleta)
+    DORVEL_MODEL(Button, buttonAnteriorAtleta)
+    DORVEL_MODEL(Button, buttonUltimoAtleta)
+    DORVEL_MODEL(Button, buttonPrimeiroAtleta)
+    DORVEL_MODEL(Button, buttonLocalizaAtletaNome)
+    DORVEL_MODEL(Button, buttonLocalizaAtletaRegZenta)
+    DORVEL_MODEL(Button, buttonListaAtletas)
+    DORVEL_MODEL(Button, buttonAdd)
+    DORVEL_MODEL(Button, buttonDetalhes)
+    DORVEL_ATHLETE_RECORD_MODELS(m_record)
 public:
     explicit PanelAtletaAcademiaController(QObject *parent = nullptr);
 
-    Button *buttonBack() const { return m_buttonBack; }
-    Button *buttonSalvarAtleta() const { return m_buttonSalvarAtleta; }
-    Button *buttonCapturarFoto() const { return m_buttonCapturarFoto; }
-    Button *buttonProximoAtleta() const { return m_buttonProximoAtleta; }
-    Button *buttonAnteriorAtleta() const { return m_buttonAnteriorAtleta; }
-    Button *buttonUltimoAtleta() const { return m_buttonUltimoAtleta; }
-    Button *buttonPrimeiroAtleta() const { return m_buttonPrimeiroAtleta; }
-    Button *buttonLocalizaAtletaNome() const { return m_buttonLocalizaAtletaNome; }
-    Button *buttonLocalizaAtletaRegZenta() const { return m_buttonLocalizaAtletaRegZenta; }
-    Button *buttonListaAtletas() const { return m_buttonListaAtletas; }
-    Button *buttonAdd() const { return m_buttonAdd; }
-    Button *buttonDetalhes() const { return m_buttonDetalhes; }
-    InputField *ifRegZenta() const { return m_record.ifRegZenta; }
-    InputField *ifCpfNumero() const { return m_record.ifCpfNumero; }
-    InputField *ifDTNascto() const { return m_record.ifDTNascto; }
-    InputField *ifAnuidade() const { return m_record.ifAnuidade; }
-    InputField *ifNome() const { return m_record.ifNome; }
-    InputField *ifGrau() const { return m_record.ifGrau; }
-    InputField *ifFaixa() const { return m_record.ifFaixa; }
-    InputField *ifCarencia() const { return m_record.ifCarencia; }
-    InputField *ifAcademia() const { return m_record.ifAcademia; }
-    InputField *ifEMail() const { return m_record.ifEMail; }
-    InputField *ifCelPhone() const { return m_record.ifCelPhone; }
-    InputField *ifPeso() const { return m_record.ifPeso; }
-    InputField *ifSenha() const { return m_record.ifSenha; }
-    Toggle *tgMasc() const { return m_record.tgMasc; }
-    Toggle *tgFem() const { return m_record.tgFem; }
-    ImageView *fotoAtleta() const { return m_record.fotoAtleta; }
-    QObject *maskCpf() const { return m_record.maskCpf; }
-    QObject *maskDate() const { return m_record.maskDate; }
-    QObject *maskCelPhone() const { return m_record.maskCelPhone; }
     // Shown when the athlete has no photo, or one that does not decode.
     const QImage &defaultPhoto() const { return m_defaultPhoto; }
 
@@ -102,20 +54,8 @@ private:
     void movimentaRegistro(const QString &mov);
     void loadRecord(const QString &query);
     void salvarUsuario();
-    void onUpdateReply(const QString &response);
+    void onUpdateReply(bool saved);
 
-    Button *m_buttonBack;
-    Button *m_buttonSalvarAtleta;
-    Button *m_buttonCapturarFoto;
-    Button *m_buttonProximoAtleta;
-    Button *m_buttonAnteriorAtleta;
-    Button *m_buttonUltimoAtleta;
-    Button *m_buttonPrimeiroAtleta;
-    Button *m_buttonLocalizaAtletaNome;
-    Button *m_buttonLocalizaAtletaRegZenta;
-    Button *m_buttonListaAtletas;
-    Button *m_buttonAdd;
-    Button *m_buttonDetalhes;
     AthleteRecordFields m_record;
     QImage m_defaultPhoto;
 };

@@ -7,28 +7,26 @@
 #include "DebugLog.h"
 #include "DorvelController.h"
 #include "MessageDialogCreator.h"
-#include "PanelLoadingController.h"
 #include "PlatformConfig.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
-#include "ServerReply.h"
-#include "TarnServicesAPI.h"
+#include "ServerRequest.h"
 #include "Widgets.h"
 
 using namespace Qt::StringLiterals;
 
 PanelListaAlunosLocalizarCtrl::PanelListaAlunosLocalizarCtrl(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonCarregar(Widgets::button(this, u"buttonCarregar"_s, u"Buscar"_s))
-    , m_ifRegZENTA(Widgets::field(this, u"ifRegZENTA"_s, true, u"Registro (% para qualquer)"_s))
-    , m_ifNomeAtleta(Widgets::field(this, u"ifNomeAtleta"_s, true, u"Nome (% para qualquer)"_s))
-    , m_buttonContainer(new ListContainer(this))
 {
-    m_buttonContainer->setObjectName(u"buttonContainer"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonCarregar->setText(u"Buscar"_s);
+    m_ifRegZENTA->setPlaceholder(u"Registro (% para qualquer)"_s);
+    m_ifNomeAtleta->setPlaceholder(u"Nome (% para qualquer)"_s);
+
     m_buttonContainer->setRowTemplate(
         [this](QObject *container) { return new ButtonEventPlace(this, container); });
-    connect(m_buttonBack, &Button::clicked, this, &PanelListaAlunosLocalizarCtrl::onButtonBackClicked);
+    connect(m_buttonBack, &Button::clicked, this,
+            &PanelListaAlunosLocalizarCtrl::onButtonBackClicked);
     connect(m_buttonCarregar, &Button::clicked, this,
             &PanelListaAlunosLocalizarCtrl::onButtonCarregarClicked);
 }
@@ -45,38 +43,33 @@ void PanelListaAlunosLocalizarCtrl::onButtonBackClicked()
 
 void PanelListaAlunosLocalizarCtrl::onButtonCarregarClicked()
 {
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcAcademy) << "no transport: athlete search not sent";
+    const ServerRequest request(lcAcademy(), "no transport: athlete search not sent");
+    if (!request)
         return;
-    }
     DorvelController::CreateUserAcademia();
-    ProtocalCommand::clearCommand();
-    ProtocalCommand::setCommand(u"ACTION"_s, u"GET_LISTA_ALUNO_NOME"_s);
-    ProtocalCommand::setCommand(u"SESSION_ID"_s, TarnServicesAPI::sessionId);
+    ServerRequest::startCommand(u"GET_LISTA_ALUNO_NOME"_s);
     ProtocalCommand::setCommand(u"REG_ZENTA"_s, QString(m_ifRegZENTA->text()).replace(u'%', u'$'));
-    ProtocalCommand::setCommand(u"NOME_ATLETA"_s, QString(m_ifNomeAtleta->text()).replace(u'%', u'$'));
+    ProtocalCommand::setCommand(u"NOME_ATLETA"_s,
+                                QString(m_ifNomeAtleta->text()).replace(u'%', u'$'));
     ProtocalCommand::setCommand(u"ACA_ID"_s, DorvelController::academiaInfo->id);
     const QString query = ProtocalCommand::getCommand(true);
-    PanelLoadingController::Show();
-    api->Get(query, [this](const QString &response) { onSearchReply(response); }, this);
+    request.get(
+        query, this, [this](bool found) { onSearchReply(found); }, ServerRequest::Busy::Shown);
 }
 
-void PanelListaAlunosLocalizarCtrl::onSearchReply(const QString &response)
+void PanelListaAlunosLocalizarCtrl::onSearchReply(bool found)
 {
-    PanelLoadingController::Hide();
-    if (!ServerReply::read(lcAcademy(), response)) {
-        MessageDialogCreator::ShowMessageDialog(PlatformConfig::applicationName,
-                                                QueryStringParser::GetString(u"MSG_ERROR"_s),
-                                                u"OK"_s);
+    if (!found) {
+        MessageDialogCreator::ShowMessageDialog(
+            PlatformConfig::applicationName, QueryStringParser::GetString(u"MSG_ERROR"_s), u"OK"_s);
         return;
     }
     const QString msgUser = QueryStringParser::GetString(u"MSG_USER"_s);
     if (!msgUser.isEmpty())
         MessageDialogCreator::ShowMessageDialog(PlatformConfig::applicationName, msgUser, u"Ok"_s);
 
-    const QStringList pieces =
-        ProtocalCommand::getListGeneric(u"*"_s, QueryStringParser::GetString(u"LISTA_ALUNOS"_s));
+    const QStringList pieces
+        = ProtocalCommand::getListGeneric(u"*"_s, QueryStringParser::GetString(u"LISTA_ALUNOS"_s));
     m_buttonContainer->clear();
     // The text after the last "*" is not a row.
     for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {

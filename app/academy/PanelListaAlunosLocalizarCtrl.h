@@ -4,6 +4,7 @@
 #include "Button.h"
 #include "InputField.h"
 #include "ListContainer.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 
 class ButtonEventPlace;
@@ -13,30 +14,19 @@ class ButtonEventPlace;
 class PanelListaAlunosLocalizarCtrl : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
-    Q_PROPERTY(Button *buttonCarregar READ buttonCarregar CONSTANT)
-    Q_PROPERTY(InputField *ifRegZENTA READ ifRegZENTA CONSTANT)
-    Q_PROPERTY(InputField *ifNomeAtleta READ ifNomeAtleta CONSTANT)
-    Q_PROPERTY(ListContainer *buttonContainer READ buttonContainer CONSTANT)
+    DORVEL_MODEL(Button, buttonBack)
+    DORVEL_MODEL(Button, buttonCarregar)
+    DORVEL_MODEL(InputField, ifRegZENTA)
+    DORVEL_MODEL(InputField, ifNomeAtleta)
+    DORVEL_MODEL(ListContainer, buttonContainer)
 public:
     explicit PanelListaAlunosLocalizarCtrl(QObject *parent = nullptr);
 
-    Button *buttonBack() const { return m_buttonBack; }
-    Button *buttonCarregar() const { return m_buttonCarregar; }
-    InputField *ifRegZENTA() const { return m_ifRegZENTA; }
-    InputField *ifNomeAtleta() const { return m_ifNomeAtleta; }
-    ListContainer *buttonContainer() const { return m_buttonContainer; }
     ButtonEventPlace *row(int index) const;
 
     Q_INVOKABLE void onButtonBackClicked();
     Q_INVOKABLE void onButtonCarregarClicked();
 
 private:
-    void onSearchReply(const QString &response);
-
-    Button *m_buttonBack;
-    Button *m_buttonCarregar;
-    InputField *m_ifRegZENTA;
-    InputField *m_ifNomeAtleta;
-    ListContainer *m_buttonContainer;
+    void onSearchReply(bool found);
 };

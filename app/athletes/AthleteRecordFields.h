@@ -83,3 +83,35 @@ public:
     // The weight as the save reads it: a whole decimal number with an optional sign, 0 otherwise.
     static int weightValue(const QString &peso);
 };
+
+// The record's models as CONSTANT properties of the panel that holds `record`, its
+// AthleteRecordFields member, under the names the models carry. It leaves the class in its
+// private section.
+// clang-format off
+#define DORVEL_RECORD_MODEL(Type, name, record)                                                    \
+    Q_PROPERTY(Type *name READ name CONSTANT)                                                      \
+public:                                                                                            \
+    Type *name() const { return record.name; }                                                     \
+                                                                                                   \
+private:
+#define DORVEL_ATHLETE_RECORD_MODELS(record)                                                       \
+    DORVEL_RECORD_MODEL(InputField, ifRegZenta, record)                                            \
+    DORVEL_RECORD_MODEL(InputField, ifCpfNumero, record)                                           \
+    DORVEL_RECORD_MODEL(InputField, ifDTNascto, record)                                            \
+    DORVEL_RECORD_MODEL(InputField, ifAnuidade, record)                                            \
+    DORVEL_RECORD_MODEL(InputField, ifNome, record)                                                \
+    DORVEL_RECORD_MODEL(InputField, ifGrau, record)                                                \
+    DORVEL_RECORD_MODEL(InputField, ifFaixa, record)                                               \
+    DORVEL_RECORD_MODEL(InputField, ifCarencia, record)                                            \
+    DORVEL_RECORD_MODEL(InputField, ifAcademia, record)                                            \
+    DORVEL_RECORD_MODEL(InputField, ifEMail, record)                                               \
+    DORVEL_RECORD_MODEL(InputField, ifCelPhone, record)                                            \
+    DORVEL_RECORD_MODEL(InputField, ifPeso, record)                                                \
+    DORVEL_RECORD_MODEL(InputField, ifSenha, record)                                               \
+    DORVEL_RECORD_MODEL(Toggle, tgMasc, record)                                                    \
+    DORVEL_RECORD_MODEL(Toggle, tgFem, record)                                                     \
+    DORVEL_RECORD_MODEL(ImageView, fotoAtleta, record)                                             \
+    DORVEL_RECORD_MODEL(QObject, maskCpf, record)                                                  \
+    DORVEL_RECORD_MODEL(QObject, maskDate, record)                                                 \
+    DORVEL_RECORD_MODEL(QObject, maskCelPhone, record)
+// clang-format on

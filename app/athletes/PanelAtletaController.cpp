@@ -9,8 +9,7 @@
 #include "PanelsController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
-#include "ServerReply.h"
-#include "TarnServicesAPI.h"
+#include "ServerRequest.h"
 #include "UserInfo.h"
 #include "Widgets.h"
 
@@ -18,15 +17,16 @@ using namespace Qt::StringLiterals;
 
 PanelAtletaController::PanelAtletaController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonSalvarAtleta(Widgets::button(this, u"buttonSalvarAtleta"_s, u"Salvar"_s))
-    , m_buttonCapturarFoto(Widgets::button(this, u"buttonCapturarFoto"_s, u"Foto"_s))
-    , m_buttonConhecimentoFaixa(Widgets::button(this, u"buttonConhecimentoFaixa"_s, u"Faixa"_s))
-    , m_buttonCampeonato(Widgets::button(this, u"buttonCampeonato"_s, u"Campeonatos"_s))
-    , m_buttonPayment(Widgets::button(this, u"buttonPayment"_s, u"Pagamentos"_s))
-    , m_buttonDetalhes(Widgets::button(this, u"buttonDetalhes"_s, u"Detalhes"_s))
     , m_record(this)
 {
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonSalvarAtleta->setText(u"Salvar"_s);
+    m_buttonCapturarFoto->setText(u"Foto"_s);
+    m_buttonConhecimentoFaixa->setText(u"Faixa"_s);
+    m_buttonCampeonato->setText(u"Campeonatos"_s);
+    m_buttonPayment->setText(u"Pagamentos"_s);
+    m_buttonDetalhes->setText(u"Detalhes"_s);
+
     m_record.ifEMail->setPlaceholder(u"seu@email.com"_s);
     // Not read by this panel, but open like the other fields the athlete may correct.
     m_record.ifSenha->setInteractable(true);
@@ -40,8 +40,10 @@ PanelAtletaController::PanelAtletaController(QObject *parent)
             &PanelAtletaController::onButtonConhecimentoFaixaClicked);
     connect(m_buttonCampeonato, &Button::clicked, this,
             &PanelAtletaController::onButtonCampeonatoClicked);
-    connect(m_buttonPayment, &Button::clicked, this, &PanelAtletaController::onButtonPaymentClicked);
-    connect(m_buttonDetalhes, &Button::clicked, this, &PanelAtletaController::onButtonDetalhesClicked);
+    connect(m_buttonPayment, &Button::clicked, this,
+            &PanelAtletaController::onButtonPaymentClicked);
+    connect(m_buttonDetalhes, &Button::clicked, this,
+            &PanelAtletaController::onButtonDetalhesClicked);
 }
 
 void PanelAtletaController::onShown()
@@ -89,30 +91,27 @@ void PanelAtletaController::onButtonSalvarAtletaClicked()
 
 void PanelAtletaController::salavarsuario()
 {
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcAthletes) << "no transport: athlete not saved";
+    const ServerRequest request(lcAthletes(), "no transport: athlete not saved");
+    if (!request)
         return;
-    }
     const UserInfo &user = *DorvelController::userInfo;
     DebugLog::addSecret(user.senha);
-    const QString query = ProtocalCommand::fillTemplate(
-        ProtocalCommand::USER_UPDATE, {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                       {u"ATLETA_ID"_s, user.id},
-                                       {u"CPF_NUMERO"_s, user.numeroCPF},
-                                       {u"DT_NASCTO"_s, user.dtNascto},
-                                       {u"NOME"_s, user.nomeCompleto},
-                                       {u"E_MAIL"_s, user.email},
-                                       {u"N_CELULAR"_s, user.foneNumber},
-                                       {u"PESO"_s, user.peso},
-                                       {u"SEXO"_s, user.sexo},
-                                       {u"SENHA"_s, user.senha}});
-    api->Get(query, [this](const QString &response) { onUpdateReply(response); }, this);
+    const QString query = ServerRequest::query(ProtocalCommand::USER_UPDATE,
+                                               {{u"ATLETA_ID"_s, user.id},
+                                                {u"CPF_NUMERO"_s, user.numeroCPF},
+                                                {u"DT_NASCTO"_s, user.dtNascto},
+                                                {u"NOME"_s, user.nomeCompleto},
+                                                {u"E_MAIL"_s, user.email},
+                                                {u"N_CELULAR"_s, user.foneNumber},
+                                                {u"PESO"_s, user.peso},
+                                                {u"SEXO"_s, user.sexo},
+                                                {u"SENHA"_s, user.senha}});
+    request.get(query, this, [this](bool saved) { onUpdateReply(saved); });
 }
 
-void PanelAtletaController::onUpdateReply(const QString &response)
+void PanelAtletaController::onUpdateReply(bool saved)
 {
-    if (ServerReply::read(lcAthletes(), response))
+    if (saved)
         showMessage(u"Dados gravados com sucesso no sistema."_s);
     else
         showMessage(u"Não foi possivel gravar as informações no sistema,\n"_s

@@ -9,23 +9,17 @@
 #include "PanelsController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
-#include "ServerReply.h"
-#include "TarnServicesAPI.h"
+#include "ServerRequest.h"
 #include "UserInfo.h"
 
 using namespace Qt::StringLiterals;
 
 PanelConhecimentoController::PanelConhecimentoController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(new Button(u"Voltar"_s, this))
-    , m_buttonCapturarFoto(new Button(u"Foto"_s, this))
-    , m_txFaixa(new TextLabel(this))
-    , m_conhecimento(new TextLabel(u"O que a federação exige na sua faixa aparece aqui."_s, this))
 {
-    m_buttonBack->setObjectName(u"buttonBack"_s);
-    m_buttonCapturarFoto->setObjectName(u"buttonCapturarFoto"_s);
-    m_txFaixa->setObjectName(u"txFaixa"_s);
-    m_conhecimento->setObjectName(u"conhecimento"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonCapturarFoto->setText(u"Foto"_s);
+    m_conhecimento->setText(u"O que a federação exige na sua faixa aparece aqui."_s);
     connect(m_buttonBack, &Button::clicked, this,
             &PanelConhecimentoController::onButtonBackClicked);
     connect(m_buttonCapturarFoto, &Button::clicked, this,
@@ -38,22 +32,18 @@ void PanelConhecimentoController::onShown()
     const QString belt = DorvelController::userInfo->corFaixa;
     m_txFaixa->setText(belt.trimmed().isEmpty() ? u"Faixa"_s : u"Faixa "_s + belt.trimmed());
 
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcAthletes) << "no transport: belt knowledge not asked for";
+    const ServerRequest request(lcAthletes(), "no transport: belt knowledge not asked for");
+    if (!request)
         return;
-    }
     // EST_ID names the federation's state; this app serves one.
-    const QString query = ProtocalCommand::fillTemplate(
-        ProtocalCommand::CONHECIMENTO_FAIXA,
-        {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"FAI_ID"_s, belt}, {u"EST_ID"_s, u"1"_s}});
-    api->Get(
-        query, [this](const QString &response) { onConhecimentoReply(response); }, this);
+    const QString query = ServerRequest::query(ProtocalCommand::CONHECIMENTO_FAIXA,
+                                               {{u"FAI_ID"_s, belt}, {u"EST_ID"_s, u"1"_s}});
+    request.get(query, this, [this](bool found) { onConhecimentoReply(found); });
 }
 
-void PanelConhecimentoController::onConhecimentoReply(const QString &response)
+void PanelConhecimentoController::onConhecimentoReply(bool found)
 {
-    if (ServerReply::read(lcAthletes(), response)) {
+    if (found) {
         m_conhecimento->setText(QueryStringParser::GetString(u"TEXTO_FAIXA"_s));
         return;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Button.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 #include "TextLabel.h"
 
@@ -10,18 +11,13 @@
 class PanelConhecimentoController : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
-    Q_PROPERTY(Button *buttonCapturarFoto READ buttonCapturarFoto CONSTANT)
-    Q_PROPERTY(TextLabel *txFaixa READ txFaixa CONSTANT)
-    Q_PROPERTY(TextLabel *conhecimento READ conhecimento CONSTANT)
+    DORVEL_MODEL(Button, buttonBack)
+    DORVEL_MODEL(Button, buttonCapturarFoto)
+    // The belt the text is for, as a heading.
+    DORVEL_MODEL(TextLabel, txFaixa)
+    DORVEL_MODEL(TextLabel, conhecimento)
 public:
     explicit PanelConhecimentoController(QObject *parent = nullptr);
-
-    Button *buttonBack() const { return m_buttonBack; }
-    Button *buttonCapturarFoto() const { return m_buttonCapturarFoto; }
-    // The belt the text is for, as a heading.
-    TextLabel *txFaixa() const { return m_txFaixa; }
-    TextLabel *conhecimento() const { return m_conhecimento; }
 
     Q_INVOKABLE void onButtonBackClicked();
     Q_INVOKABLE void onButtonCapturarFotoClicked();
@@ -30,10 +26,5 @@ protected:
     void onShown() override;
 
 private:
-    void onConhecimentoReply(const QString &response);
-
-    Button *m_buttonBack;
-    Button *m_buttonCapturarFoto;
-    TextLabel *m_txFaixa;
-    TextLabel *m_conhecimento;
+    void onConhecimentoReply(bool found);
 };

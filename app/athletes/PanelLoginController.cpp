@@ -8,12 +8,10 @@
 #include "DorvelController.h"
 #include "LoginInfo.h"
 #include "MessageDialogCreator.h"
-#include "PanelLoadingController.h"
 #include "PanelsController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
-#include "ServerReply.h"
-#include "TarnServicesAPI.h"
+#include "ServerRequest.h"
 #include "UserInfo.h"
 #include "Widgets.h"
 
@@ -21,19 +19,14 @@ using namespace Qt::StringLiterals;
 
 PanelLoginController::PanelLoginController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
-    , m_buttonLoginAtleta(Widgets::button(this, u"buttonLoginAtleta"_s, u"Entrar como atleta"_s))
-    , m_buttonLoginAcademia(
-          Widgets::button(this, u"buttonLoginAcademia"_s, u"Entrar como academia"_s))
-    , m_buttonControleJoyStick(
-          Widgets::button(this, u"buttonControleJoyStick"_s, u"Carteirinha do atleta"_s))
-    , m_buttonPlacarLuta(Widgets::button(this, u"buttonPlacarLuta"_s, u"Placar de luta"_s))
-    , m_ifLogin(new InputField(this))
-    , m_ifPassWord(new InputField(this))
 {
-    m_ifLogin->setObjectName(u"ifLogin"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonLoginAtleta->setText(u"Entrar como atleta"_s);
+    m_buttonLoginAcademia->setText(u"Entrar como academia"_s);
+    m_buttonControleJoyStick->setText(u"Carteirinha do atleta"_s);
+    m_buttonPlacarLuta->setText(u"Placar de luta"_s);
+
     m_ifLogin->setPlaceholder(u"Registro, CPF ou CNPJ"_s);
-    m_ifPassWord->setObjectName(u"ifPassWord"_s);
     m_ifPassWord->setPlaceholder(u"Senha"_s);
     m_ifPassWord->setPassword(true);
 
@@ -60,8 +53,8 @@ void PanelLoginController::start()
 
 void PanelLoginController::fixedUpdate(double)
 {
-    const bool enabled =
-        !m_ifLogin->text().trimmed().isEmpty() && !m_ifPassWord->text().trimmed().isEmpty();
+    const bool enabled
+        = !m_ifLogin->text().trimmed().isEmpty() && !m_ifPassWord->text().trimmed().isEmpty();
     m_buttonLoginAtleta->setInteractable(enabled);
     m_buttonLoginAcademia->setInteractable(enabled);
 }
@@ -108,19 +101,18 @@ void PanelLoginController::onGenericEventClicked(const QString &tipo)
     // Before the request exists, so neither the transport nor the reply can log it. Not on every
     // key: each prefix would become a secret and mask ordinary words all over the log.
     DebugLog::addSecret(m_ifPassWord->text());
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcAthletes) << "no transport: login not sent";
+    const ServerRequest request(lcAthletes(), "no transport: login not sent");
+    if (!request)
         return;
-    }
-    const QString query = ProtocalCommand::fillTemplate(
-        ProtocalCommand::USER_LOGIN, {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                      {u"LOGIN"_s, m_ifLogin->text()},
-                                      {u"SENHA"_s, m_ifPassWord->text()},
-                                      {u"TIPO"_s, tipo == TIPO_CARTAO ? TIPO_ATLETA : tipo},
-                                      {u"ESTADO"_s, u"1"_s}});
-    PanelLoadingController::Show();
-    api->Get(query, [this, tipo](const QString &response) { onLoginReply(tipo, response); }, this);
+    const QString query
+        = ServerRequest::query(ProtocalCommand::USER_LOGIN,
+                               {{u"LOGIN"_s, m_ifLogin->text()},
+                                {u"SENHA"_s, m_ifPassWord->text()},
+                                {u"TIPO"_s, tipo == TIPO_CARTAO ? TIPO_ATLETA : tipo},
+                                {u"ESTADO"_s, u"1"_s}});
+    request.get(
+        query, this, [this, tipo](bool success) { onLoginReply(tipo, success); },
+        ServerRequest::Busy::Shown);
 }
 
 namespace {
@@ -135,10 +127,9 @@ void showLoginFailure()
 
 } // namespace
 
-void PanelLoginController::onLoginReply(const QString &tipo, const QString &response)
+void PanelLoginController::onLoginReply(const QString &tipo, bool success)
 {
-    PanelLoadingController::Hide();
-    if (!ServerReply::read(lcAthletes(), response)) {
+    if (!success) {
         showLoginFailure();
         return;
     }

@@ -3,6 +3,7 @@
 
 #include "Button.h"
 #include "InputField.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 
 #include <QString>
@@ -13,23 +14,15 @@
 class PanelLoginController : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
-    Q_PROPERTY(Button *buttonLoginAtleta READ buttonLoginAtleta CONSTANT)
-    Q_PROPERTY(Button *buttonLoginAcademia READ buttonLoginAcademia CONSTANT)
-    Q_PROPERTY(Button *buttonControleJoyStick READ buttonControleJoyStick CONSTANT)
-    Q_PROPERTY(Button *buttonPlacarLuta READ buttonPlacarLuta CONSTANT)
-    Q_PROPERTY(InputField *ifLogin READ ifLogin CONSTANT)
-    Q_PROPERTY(InputField *ifPassWord READ ifPassWord CONSTANT)
+    DORVEL_MODEL(Button, buttonBack)
+    DORVEL_MODEL(Button, buttonLoginAtleta)
+    DORVEL_MODEL(Button, buttonLoginAcademia)
+    DORVEL_MODEL(Button, buttonControleJoyStick)
+    DORVEL_MODEL(Button, buttonPlacarLuta)
+    DORVEL_MODEL(InputField, ifLogin)
+    DORVEL_MODEL(InputField, ifPassWord)
 public:
     explicit PanelLoginController(QObject *parent = nullptr);
-
-    Button *buttonBack() const { return m_buttonBack; }
-    Button *buttonLoginAtleta() const { return m_buttonLoginAtleta; }
-    Button *buttonLoginAcademia() const { return m_buttonLoginAcademia; }
-    Button *buttonControleJoyStick() const { return m_buttonControleJoyStick; }
-    Button *buttonPlacarLuta() const { return m_buttonPlacarLuta; }
-    InputField *ifLogin() const { return m_ifLogin; }
-    InputField *ifPassWord() const { return m_ifPassWord; }
 
     Q_INVOKABLE void onButtonLoginAtletaClicked();
     Q_INVOKABLE void onButtonLoginAcademiaClicked();
@@ -47,17 +40,9 @@ public:
 
 private:
     void onGenericEventClicked(const QString &tipo);
-    void onLoginReply(const QString &tipo, const QString &response);
+    void onLoginReply(const QString &tipo, bool success);
 
     const QString TIPO_ATLETA = QStringLiteral("TIPO_ATLETA");
     const QString TIPO_ACADEMIA = QStringLiteral("TIPO_ACADEMIA");
     const QString TIPO_CARTAO = QStringLiteral("TIPO_CARTAO");
-
-    Button *m_buttonBack;
-    Button *m_buttonLoginAtleta;
-    Button *m_buttonLoginAcademia;
-    Button *m_buttonControleJoyStick;
-    Button *m_buttonPlacarLuta;
-    InputField *m_ifLogin;
-    InputField *m_ifPassWord;
 };

@@ -12,27 +12,12 @@ using namespace Qt::StringLiterals;
 
 PanelCartaoAtletaController::PanelCartaoAtletaController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(new Button(u"Voltar"_s, this))
-    , m_buttonAtleta(new Button(u"Frente"_s, this))
-    , m_ifRegZenta(Widgets::label(this, u"ifRegZenta"_s))
-    , m_ifCpfNumero(Widgets::label(this, u"ifCpfNumero"_s))
-    , m_ifDTNascto(Widgets::label(this, u"ifDTNascto"_s))
-    , m_ifAnuidade(Widgets::label(this, u"ifAnuidade"_s))
-    , m_txStatusAnuidade(Widgets::label(this, u"txStatusAnuidade"_s))
-    , m_ifNome(Widgets::label(this, u"ifNome"_s))
-    , m_ifGrau(Widgets::label(this, u"ifGrau"_s))
-    , m_ifFaixa(Widgets::label(this, u"ifFaixa"_s))
-    , m_ifAcademia(Widgets::label(this, u"ifAcademia"_s))
-    , m_ifPeso(Widgets::label(this, u"ifPeso"_s))
-    , m_ifSexo(Widgets::label(this, u"ifSexo"_s))
-    , m_fotoAtleta(new ImageView(this))
-    , m_imageQrCode(new RawImage(this))
 {
-    m_buttonBack->setObjectName(u"buttonBack"_s);
-    m_buttonAtleta->setObjectName(u"buttonAtleta"_s);
-    m_fotoAtleta->setObjectName(u"fotoAtleta"_s);
-    m_imageQrCode->setObjectName(u"imageQrCode"_s);
-    connect(m_buttonBack, &Button::clicked, this, &PanelCartaoAtletaController::onButtonBackClicked);
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonAtleta->setText(u"Frente"_s);
+
+    connect(m_buttonBack, &Button::clicked, this,
+            &PanelCartaoAtletaController::onButtonBackClicked);
     connect(m_buttonAtleta, &Button::clicked, this,
             &PanelCartaoAtletaController::onButtonAtletaClicked);
 }

@@ -6,39 +6,23 @@
 #include "Graduation.h"
 #include "QRCodeCreator.h"
 #include "UserInfo.h"
+#include "Widgets.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-template<typename T>
-T *named(T *object, const QString &name)
-{
-    object->setObjectName(name);
-    return object;
-}
-} // namespace
 
 PanelCartaoFrenteController::PanelCartaoFrenteController(QObject *parent)
     : PanelController(parent)
     , corFaixa(CardDesigns::beltColours())
     , cartao(CardDesigns::backgrounds())
-    , m_buttonBack(named(new Button(u"Voltar"_s, this), u"buttonBack"_s))
-    , m_buttonAtleta(named(new Button(u"Verso"_s, this), u"buttonAtleta"_s))
-    , m_gradienteCorFaixa(named(new GradientEffect(this), u"gradienteCorFaixa"_s))
-    , m_txRegZentaBranca(named(new TextLabel(this), u"txRegZentaBranca"_s))
-    , m_txNomeBranca(named(new TextLabel(this), u"txNomeBranca"_s))
-    , m_txRegZenta(named(new TextLabel(this), u"txRegZenta"_s))
-    , m_txNome(named(new TextLabel(this), u"txNome"_s))
-    , m_txtGub(named(new TextLabel(this), u"txtGub"_s))
-    , m_txStatusAnuidade(named(new TextLabel(this), u"txStatusAnuidade"_s))
-    , m_cartaoBranca(named(new WidgetModel(this), u"cartaoBranca"_s))
-    , m_panel4(named(new WidgetModel(this), u"panel4"_s))
-    , m_cartaoResto(named(new ImageView(this), u"cartaoResto"_s))
 {
-    imageQrCode = {named(new RawImage(this), u"imageQrCode0"_s),
-                   named(new RawImage(this), u"imageQrCode1"_s)};
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonAtleta->setText(u"Verso"_s);
+
+    imageQrCode = {Widgets::named(new RawImage(this), u"imageQrCode0"_s),
+                   Widgets::named(new RawImage(this), u"imageQrCode1"_s)};
     m_panel4->setVisible(false);
-    connect(m_buttonBack, &Button::clicked, this, &PanelCartaoFrenteController::onButtonBackClicked);
+    connect(m_buttonBack, &Button::clicked, this,
+            &PanelCartaoFrenteController::onButtonBackClicked);
     connect(m_buttonAtleta, &Button::clicked, this,
             &PanelCartaoFrenteController::onButtonAtletaClicked);
 }

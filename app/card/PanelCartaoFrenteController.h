@@ -4,6 +4,7 @@
 #include "Button.h"
 #include "GradientEffect.h"
 #include "ImageView.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 #include "RawImage.h"
 #include "TextLabel.h"
@@ -18,18 +19,18 @@
 class PanelCartaoFrenteController : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
-    Q_PROPERTY(Button *buttonAtleta READ buttonAtleta CONSTANT)
-    Q_PROPERTY(GradientEffect *gradienteCorFaixa READ gradienteCorFaixa CONSTANT)
-    Q_PROPERTY(TextLabel *txRegZentaBranca READ txRegZentaBranca CONSTANT)
-    Q_PROPERTY(TextLabel *txNomeBranca READ txNomeBranca CONSTANT)
-    Q_PROPERTY(TextLabel *txRegZenta READ txRegZenta CONSTANT)
-    Q_PROPERTY(TextLabel *txNome READ txNome CONSTANT)
-    Q_PROPERTY(TextLabel *txtGub READ txtGub CONSTANT)
-    Q_PROPERTY(TextLabel *txStatusAnuidade READ txStatusAnuidade CONSTANT)
-    Q_PROPERTY(WidgetModel *cartaoBranca READ cartaoBranca CONSTANT)
-    Q_PROPERTY(WidgetModel *panel4 READ panel4 CONSTANT)
-    Q_PROPERTY(ImageView *cartaoResto READ cartaoResto CONSTANT)
+    DORVEL_MODEL(Button, buttonBack)
+    DORVEL_MODEL(Button, buttonAtleta)
+    DORVEL_MODEL(GradientEffect, gradienteCorFaixa)
+    DORVEL_MODEL(TextLabel, txRegZentaBranca)
+    DORVEL_MODEL(TextLabel, txNomeBranca)
+    DORVEL_MODEL(TextLabel, txRegZenta)
+    DORVEL_MODEL(TextLabel, txNome)
+    DORVEL_MODEL(TextLabel, txtGub)
+    DORVEL_MODEL(TextLabel, txStatusAnuidade)
+    DORVEL_MODEL(WidgetModel, cartaoBranca)
+    DORVEL_MODEL(WidgetModel, panel4)
+    DORVEL_MODEL(ImageView, cartaoResto)
     Q_PROPERTY(RawImage *imageQrCode0 READ imageQrCode0 CONSTANT)
     Q_PROPERTY(RawImage *imageQrCode1 READ imageQrCode1 CONSTANT)
 public:
@@ -41,18 +42,6 @@ public:
     // Both show the same QR code.
     QList<RawImage *> imageQrCode;
 
-    Button *buttonBack() const { return m_buttonBack; }
-    Button *buttonAtleta() const { return m_buttonAtleta; }
-    GradientEffect *gradienteCorFaixa() const { return m_gradienteCorFaixa; }
-    TextLabel *txRegZentaBranca() const { return m_txRegZentaBranca; }
-    TextLabel *txNomeBranca() const { return m_txNomeBranca; }
-    TextLabel *txRegZenta() const { return m_txRegZenta; }
-    TextLabel *txNome() const { return m_txNome; }
-    TextLabel *txtGub() const { return m_txtGub; }
-    TextLabel *txStatusAnuidade() const { return m_txStatusAnuidade; }
-    WidgetModel *cartaoBranca() const { return m_cartaoBranca; }
-    WidgetModel *panel4() const { return m_panel4; }
-    ImageView *cartaoResto() const { return m_cartaoResto; }
     RawImage *imageQrCode0() const { return imageQrCode.at(0); }
     RawImage *imageQrCode1() const { return imageQrCode.at(1); }
 
@@ -69,17 +58,4 @@ protected:
 
 private:
     void showWhiteCard(int code);
-
-    Button *m_buttonBack;
-    Button *m_buttonAtleta;
-    GradientEffect *m_gradienteCorFaixa;
-    TextLabel *m_txRegZentaBranca;
-    TextLabel *m_txNomeBranca;
-    TextLabel *m_txRegZenta;
-    TextLabel *m_txNome;
-    TextLabel *m_txtGub;
-    TextLabel *m_txStatusAnuidade;
-    WidgetModel *m_cartaoBranca;
-    WidgetModel *m_panel4;
-    ImageView *m_cartaoResto;
 };

@@ -50,29 +50,13 @@ std::optional<qint32> wholeNumber(const QString &text, bool zeroAllowed)
 
 PanelCompeticaoController::PanelCompeticaoController(QObject *parent)
     : PanelController(parent)
-    , m_btIniciaLuta(new Button(u"Iniciar luta"_s, this))
-    , m_btVoltar(new Button(u"Voltar"_s, this))
-    , m_iFNomeAtletaAzul(Widgets::field(this, u"iFNomeAtletaAzul"_s))
-    , m_iFNomeAtletaVermelho(Widgets::field(this, u"iFNomeAtletaVermelho"_s))
-    , m_iFTotalRounds(Widgets::field(this, u"iFTotalRounds"_s))
-    , m_iFDuracaoRound(Widgets::field(this, u"iFDuracaoRound"_s))
-    , m_iFDuracaoIntervalo(Widgets::field(this, u"iFDuracaoIntervalo"_s))
-    , m_iFPontosSoco(Widgets::field(this, u"iFPontosSoco"_s))
-    , m_iFPontosChuteMeio(Widgets::field(this, u"iFPontosChuteMeio"_s))
-    , m_iFPontosChuteGiratorioMeioCabeca(
-          Widgets::field(this, u"iFPontosChuteGiratorioMeioCabeca"_s))
-    , m_iFPontosChuteGiratorioCabeca(Widgets::field(this, u"iFPontosChuteGiratorioCabeca"_s))
-    , m_iFPontosFalta(Widgets::field(this, u"iFPontosFalta"_s))
-    , m_iFPontosVitoria(Widgets::field(this, u"iFPontosVitoria"_s))
-    , m_iFPontosChuteCabeca(Widgets::field(this, u"iFPontosChuteCabeca"_s))
-    , m_iFDuracaoPontoDeOuro(Widgets::field(this, u"iFDuracaoPontoDeOuro"_s))
-    , m_iFLimiteFaltas(Widgets::field(this, u"iFLimiteFaltas"_s))
-    , m_tgVitoriaPorRounds(Widgets::named(new Toggle(this), u"tgVitoriaPorRounds"_s))
-    , m_ddRegra(Widgets::named(new Dropdown(this), u"ddRegra"_s))
-    , m_btHistorico(Widgets::button(this, u"btHistorico"_s, u"Histórico"_s))
-    , m_btExportarCsv(Widgets::button(this, u"btExportarCsv"_s, u"Exportar CSV"_s))
-    , m_btFecharHistorico(Widgets::button(this, u"btFecharHistorico"_s, u"Fechar"_s))
 {
+    m_btIniciaLuta->setText(u"Iniciar luta"_s);
+    m_btVoltar->setText(u"Voltar"_s);
+    m_btHistorico->setText(u"Histórico"_s);
+    m_btExportarCsv->setText(u"Exportar CSV"_s);
+    m_btFecharHistorico->setText(u"Fechar"_s);
+
     m_tgVitoriaPorRounds->setText(u"Vitória por rounds (melhor de N)"_s);
     QStringList regras;
     for (const FightPreset &p : FightPresets::all())
@@ -85,8 +69,6 @@ PanelCompeticaoController::PanelCompeticaoController(QObject *parent)
             &PanelCompeticaoController::onButtonExportarCsvClicked);
     connect(m_btFecharHistorico, &Button::clicked, this,
             &PanelCompeticaoController::onButtonFecharHistoricoClicked);
-    m_btIniciaLuta->setObjectName(u"btIniciaLuta"_s);
-    m_btVoltar->setObjectName(u"btVoltar"_s);
     connect(m_btIniciaLuta, &Button::clicked, this,
             &PanelCompeticaoController::onButtonIniciaLutaClicked);
     connect(m_btVoltar, &Button::clicked, this, &PanelCompeticaoController::onButtonVoltarClicked);

@@ -5,6 +5,7 @@
 #include "DadosLuta.h"
 #include "Dropdown.h"
 #include "InputField.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 #include "Toggle.h"
 
@@ -17,28 +18,27 @@
 class PanelCompeticaoController : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *btIniciaLuta READ btIniciaLuta CONSTANT)
-    Q_PROPERTY(Button *btVoltar READ btVoltar CONSTANT)
-    Q_PROPERTY(InputField *iFNomeAtletaAzul READ iFNomeAtletaAzul CONSTANT)
-    Q_PROPERTY(InputField *iFNomeAtletaVermelho READ iFNomeAtletaVermelho CONSTANT)
-    Q_PROPERTY(InputField *iFTotalRounds READ iFTotalRounds CONSTANT)
-    Q_PROPERTY(InputField *iFDuracaoRound READ iFDuracaoRound CONSTANT)
-    Q_PROPERTY(InputField *iFDuracaoIntervalo READ iFDuracaoIntervalo CONSTANT)
-    Q_PROPERTY(InputField *iFPontosSoco READ iFPontosSoco CONSTANT)
-    Q_PROPERTY(InputField *iFPontosChuteMeio READ iFPontosChuteMeio CONSTANT)
-    Q_PROPERTY(
-        InputField *iFPontosChuteGiratorioMeioCabeca READ iFPontosChuteGiratorioMeioCabeca CONSTANT)
-    Q_PROPERTY(InputField *iFPontosChuteGiratorioCabeca READ iFPontosChuteGiratorioCabeca CONSTANT)
-    Q_PROPERTY(InputField *iFPontosFalta READ iFPontosFalta CONSTANT)
-    Q_PROPERTY(InputField *iFPontosVitoria READ iFPontosVitoria CONSTANT)
-    Q_PROPERTY(InputField *iFPontosChuteCabeca READ iFPontosChuteCabeca CONSTANT)
-    Q_PROPERTY(InputField *iFDuracaoPontoDeOuro READ iFDuracaoPontoDeOuro CONSTANT)
-    Q_PROPERTY(InputField *iFLimiteFaltas READ iFLimiteFaltas CONSTANT)
-    Q_PROPERTY(Toggle *tgVitoriaPorRounds READ tgVitoriaPorRounds CONSTANT)
-    Q_PROPERTY(Dropdown *ddRegra READ ddRegra CONSTANT)
-    Q_PROPERTY(Button *btHistorico READ btHistorico CONSTANT)
-    Q_PROPERTY(Button *btExportarCsv READ btExportarCsv CONSTANT)
-    Q_PROPERTY(Button *btFecharHistorico READ btFecharHistorico CONSTANT)
+    DORVEL_MODEL(Button, btIniciaLuta)
+    DORVEL_MODEL(Button, btVoltar)
+    DORVEL_MODEL(InputField, iFNomeAtletaAzul)
+    DORVEL_MODEL(InputField, iFNomeAtletaVermelho)
+    DORVEL_MODEL(InputField, iFTotalRounds)
+    DORVEL_MODEL(InputField, iFDuracaoRound)
+    DORVEL_MODEL(InputField, iFDuracaoIntervalo)
+    DORVEL_MODEL(InputField, iFPontosSoco)
+    DORVEL_MODEL(InputField, iFPontosChuteMeio)
+    DORVEL_MODEL(InputField, iFPontosChuteGiratorioMeioCabeca)
+    DORVEL_MODEL(InputField, iFPontosChuteGiratorioCabeca)
+    DORVEL_MODEL(InputField, iFPontosFalta)
+    DORVEL_MODEL(InputField, iFPontosVitoria)
+    DORVEL_MODEL(InputField, iFPontosChuteCabeca)
+    DORVEL_MODEL(InputField, iFDuracaoPontoDeOuro)
+    DORVEL_MODEL(InputField, iFLimiteFaltas)
+    DORVEL_MODEL(Toggle, tgVitoriaPorRounds)
+    DORVEL_MODEL(Dropdown, ddRegra)
+    DORVEL_MODEL(Button, btHistorico)
+    DORVEL_MODEL(Button, btExportarCsv)
+    DORVEL_MODEL(Button, btFecharHistorico)
     Q_PROPERTY(bool historicoVisivel READ historicoVisivel NOTIFY historicoChanged)
     Q_PROPERTY(QVariantList historico READ historico NOTIFY historicoChanged)
 public:
@@ -47,30 +47,6 @@ public:
 
     explicit PanelCompeticaoController(QObject *parent = nullptr);
 
-    Button *btIniciaLuta() const { return m_btIniciaLuta; }
-    Button *btVoltar() const { return m_btVoltar; }
-    InputField *iFNomeAtletaAzul() const { return m_iFNomeAtletaAzul; }
-    InputField *iFNomeAtletaVermelho() const { return m_iFNomeAtletaVermelho; }
-    InputField *iFTotalRounds() const { return m_iFTotalRounds; }
-    InputField *iFDuracaoRound() const { return m_iFDuracaoRound; }
-    InputField *iFDuracaoIntervalo() const { return m_iFDuracaoIntervalo; }
-    InputField *iFPontosSoco() const { return m_iFPontosSoco; }
-    InputField *iFPontosChuteMeio() const { return m_iFPontosChuteMeio; }
-    InputField *iFPontosChuteGiratorioMeioCabeca() const
-    {
-        return m_iFPontosChuteGiratorioMeioCabeca;
-    }
-    InputField *iFPontosChuteGiratorioCabeca() const { return m_iFPontosChuteGiratorioCabeca; }
-    InputField *iFPontosFalta() const { return m_iFPontosFalta; }
-    InputField *iFPontosVitoria() const { return m_iFPontosVitoria; }
-    InputField *iFPontosChuteCabeca() const { return m_iFPontosChuteCabeca; }
-    InputField *iFDuracaoPontoDeOuro() const { return m_iFDuracaoPontoDeOuro; }
-    InputField *iFLimiteFaltas() const { return m_iFLimiteFaltas; }
-    Toggle *tgVitoriaPorRounds() const { return m_tgVitoriaPorRounds; }
-    Dropdown *ddRegra() const { return m_ddRegra; }
-    Button *btHistorico() const { return m_btHistorico; }
-    Button *btExportarCsv() const { return m_btExportarCsv; }
-    Button *btFecharHistorico() const { return m_btFecharHistorico; }
     bool historicoVisivel() const { return m_historicoVisivel; }
     QVariantList historico() const;
 
@@ -91,26 +67,5 @@ Q_SIGNALS:
 private:
     void init();
 
-    Button *m_btIniciaLuta;
-    Button *m_btVoltar;
-    InputField *m_iFNomeAtletaAzul;
-    InputField *m_iFNomeAtletaVermelho;
-    InputField *m_iFTotalRounds;
-    InputField *m_iFDuracaoRound;
-    InputField *m_iFDuracaoIntervalo;
-    InputField *m_iFPontosSoco;
-    InputField *m_iFPontosChuteMeio;
-    InputField *m_iFPontosChuteGiratorioMeioCabeca;
-    InputField *m_iFPontosChuteGiratorioCabeca;
-    InputField *m_iFPontosFalta;
-    InputField *m_iFPontosVitoria;
-    InputField *m_iFPontosChuteCabeca;
-    InputField *m_iFDuracaoPontoDeOuro;
-    InputField *m_iFLimiteFaltas;
-    Toggle *m_tgVitoriaPorRounds;
-    Dropdown *m_ddRegra;
-    Button *m_btHistorico;
-    Button *m_btExportarCsv;
-    Button *m_btFecharHistorico;
     bool m_historicoVisivel = false;
 };

@@ -33,19 +33,14 @@ int idx(Lado lado)
 
 PanelJoyStickFichtController::PanelJoyStickFichtController(QObject *parent)
     : PanelController(parent)
-    , m_btBack(Widgets::button(this, u"btBack"_s, u"Voltar"_s))
-    , m_btPausa(Widgets::button(this, u"btPausa"_s, u"Pausar"_s))
-    , m_btNovaLuta(Widgets::button(this, u"btNovaLuta"_s, u"Nova luta"_s))
-    , m_btVerPlacar(Widgets::button(this, u"btVerPlacar"_s, u"Ver placar"_s))
-    , m_btResultado(Widgets::button(this, u"btResultado"_s, u"Resultado"_s))
-    , m_txContadorBotao(Widgets::label(this, u"txContadorBotao"_s))
-    , m_txRound(Widgets::label(this, u"txRound"_s))
-    , m_txFase(Widgets::label(this, u"txFase"_s))
-    , m_txResultadoVencedor(Widgets::label(this, u"txResultadoVencedor"_s))
-    , m_txResultadoDecisao(Widgets::label(this, u"txResultadoDecisao"_s))
-    , m_txResultadoDataHora(Widgets::label(this, u"txResultadoDataHora"_s))
-    , m_timerCountDown(Widgets::button(this, u"timerCountDown"_s, QString()))
 {
+    m_btBack->setText(u"Voltar"_s);
+    m_btPausa->setText(u"Pausar"_s);
+    m_btNovaLuta->setText(u"Nova luta"_s);
+    m_btVerPlacar->setText(u"Ver placar"_s);
+    m_btResultado->setText(u"Resultado"_s);
+    m_timerCountDown->setText(QString());
+
     using C = PanelJoyStickFichtController;
     static const QString sides[2] = {u"Azul"_s, u"Vermelho"_s};
     static const QString names[6] = {u"Soco"_s,

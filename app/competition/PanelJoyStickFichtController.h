@@ -3,6 +3,7 @@
 
 #include "Button.h"
 #include "FightScore.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 #include "TextLabel.h"
 
@@ -29,7 +30,7 @@
 class PanelJoyStickFichtController : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *btBack READ btBack CONSTANT)
+    DORVEL_MODEL(Button, btBack)
     Q_PROPERTY(Button *btAzulSoco READ btAzulSoco CONSTANT)
     Q_PROPERTY(Button *btAzulChuteMeio READ btAzulChuteMeio CONSTANT)
     Q_PROPERTY(Button *btAzulChuteGiratorioMeio READ btAzulChuteGiratorioMeio CONSTANT)
@@ -44,27 +45,27 @@ class PanelJoyStickFichtController : public PanelController
     Q_PROPERTY(Button *btVermelhoChuteGiratorioCabeca READ btVermelhoChuteGiratorioCabeca CONSTANT)
     Q_PROPERTY(Button *btVermelhoFalta READ btVermelhoFalta CONSTANT)
     Q_PROPERTY(Button *btVermelhoDesfazer READ btVermelhoDesfazer CONSTANT)
-    Q_PROPERTY(Button *btPausa READ btPausa CONSTANT)
+    DORVEL_MODEL(Button, btPausa)
     Q_PROPERTY(Button *btDecisaoAzul READ btDecisaoAzul CONSTANT)
     Q_PROPERTY(Button *btDecisaoVermelho READ btDecisaoVermelho CONSTANT)
-    Q_PROPERTY(Button *btNovaLuta READ btNovaLuta CONSTANT)
-    Q_PROPERTY(Button *btVerPlacar READ btVerPlacar CONSTANT)
-    Q_PROPERTY(Button *btResultado READ btResultado CONSTANT)
+    DORVEL_MODEL(Button, btNovaLuta)
+    DORVEL_MODEL(Button, btVerPlacar)
+    DORVEL_MODEL(Button, btResultado)
     Q_PROPERTY(TextLabel *txAzulPlacar READ txAzulPlacar CONSTANT)
     Q_PROPERTY(TextLabel *txVermelhoPlacar READ txVermelhoPlacar CONSTANT)
     Q_PROPERTY(TextLabel *txAzulFaltas READ txAzulFaltas CONSTANT)
     Q_PROPERTY(TextLabel *txVermelhoFaltas READ txVermelhoFaltas CONSTANT)
     Q_PROPERTY(TextLabel *txAzulRounds READ txAzulRounds CONSTANT)
     Q_PROPERTY(TextLabel *txVermelhoRounds READ txVermelhoRounds CONSTANT)
-    Q_PROPERTY(TextLabel *txContadorBotao READ txContadorBotao CONSTANT)
-    Q_PROPERTY(TextLabel *txRound READ txRound CONSTANT)
-    Q_PROPERTY(TextLabel *txFase READ txFase CONSTANT)
+    DORVEL_MODEL(TextLabel, txContadorBotao)
+    DORVEL_MODEL(TextLabel, txRound)
+    DORVEL_MODEL(TextLabel, txFase)
     Q_PROPERTY(TextLabel *txNomeAtletaAzul READ txNomeAtletaAzul CONSTANT)
     Q_PROPERTY(TextLabel *txNomeAtletaVermelho READ txNomeAtletaVermelho CONSTANT)
-    Q_PROPERTY(TextLabel *txResultadoVencedor READ txResultadoVencedor CONSTANT)
-    Q_PROPERTY(TextLabel *txResultadoDecisao READ txResultadoDecisao CONSTANT)
-    Q_PROPERTY(TextLabel *txResultadoDataHora READ txResultadoDataHora CONSTANT)
-    Q_PROPERTY(Button *timerCountDown READ timerCountDown CONSTANT)
+    DORVEL_MODEL(TextLabel, txResultadoVencedor)
+    DORVEL_MODEL(TextLabel, txResultadoDecisao)
+    DORVEL_MODEL(TextLabel, txResultadoDataHora)
+    DORVEL_MODEL(Button, timerCountDown)
     Q_PROPERTY(bool ehPausa READ ehPausa NOTIFY stateChanged)
     Q_PROPERTY(bool ehIntervalo READ ehIntervalo NOTIFY stateChanged)
     Q_PROPERTY(bool lutaEncerrada READ lutaEncerrada NOTIFY stateChanged)
@@ -86,7 +87,6 @@ public:
 
     explicit PanelJoyStickFichtController(QObject *parent = nullptr);
 
-    Button *btBack() const { return m_btBack; }
     Button *btAzulSoco() const { return m_bt[0][0]; }
     Button *btAzulChuteMeio() const { return m_bt[0][1]; }
     Button *btAzulChuteGiratorioMeio() const { return m_bt[0][2]; }
@@ -101,27 +101,16 @@ public:
     Button *btVermelhoChuteGiratorioCabeca() const { return m_bt[1][4]; }
     Button *btVermelhoFalta() const { return m_bt[1][5]; }
     Button *btVermelhoDesfazer() const { return m_btDesfazer[1]; }
-    Button *btPausa() const { return m_btPausa; }
     Button *btDecisaoAzul() const { return m_btDecisao[0]; }
     Button *btDecisaoVermelho() const { return m_btDecisao[1]; }
-    Button *btNovaLuta() const { return m_btNovaLuta; }
-    Button *btVerPlacar() const { return m_btVerPlacar; }
-    Button *btResultado() const { return m_btResultado; }
     TextLabel *txAzulPlacar() const { return m_txPlacar[0]; }
     TextLabel *txVermelhoPlacar() const { return m_txPlacar[1]; }
     TextLabel *txAzulFaltas() const { return m_txFaltas[0]; }
     TextLabel *txVermelhoFaltas() const { return m_txFaltas[1]; }
     TextLabel *txAzulRounds() const { return m_txRounds[0]; }
     TextLabel *txVermelhoRounds() const { return m_txRounds[1]; }
-    TextLabel *txContadorBotao() const { return m_txContadorBotao; }
-    TextLabel *txRound() const { return m_txRound; }
-    TextLabel *txFase() const { return m_txFase; }
     TextLabel *txNomeAtletaAzul() const { return m_txNome[0]; }
     TextLabel *txNomeAtletaVermelho() const { return m_txNome[1]; }
-    TextLabel *txResultadoVencedor() const { return m_txResultadoVencedor; }
-    TextLabel *txResultadoDecisao() const { return m_txResultadoDecisao; }
-    TextLabel *txResultadoDataHora() const { return m_txResultadoDataHora; }
-    Button *timerCountDown() const { return m_timerCountDown; }
 
     bool ehPausa() const { return m_ehPausa; }
     bool ehIntervalo() const { return m_fase == Fase::Intervalo; }
@@ -230,25 +219,13 @@ private:
     void falar(const QString &text);
     void tocar(const QByteArray &cue);
 
-    Button *m_btBack;
     Button *m_bt[2][6];
     Button *m_btDesfazer[2];
-    Button *m_btPausa;
     Button *m_btDecisao[2];
-    Button *m_btNovaLuta;
-    Button *m_btVerPlacar;
-    Button *m_btResultado;
     TextLabel *m_txPlacar[2];
     TextLabel *m_txFaltas[2];
     TextLabel *m_txRounds[2];
-    TextLabel *m_txContadorBotao;
-    TextLabel *m_txRound;
-    TextLabel *m_txFase;
     TextLabel *m_txNome[2];
-    TextLabel *m_txResultadoVencedor;
-    TextLabel *m_txResultadoDecisao;
-    TextLabel *m_txResultadoDataHora;
-    Button *m_timerCountDown;
 
     bool m_ehPausa = false;
     Fase m_fase = Fase::Round;

@@ -2,16 +2,12 @@
 #include "TarnServicesAPI.h"
 
 #include "AppConfig.h"
-#include "AppInfo.h"
 #include "CoreLog.h"
 #include "DebugLog.h"
-#include "DorvelController.h"
 #include "Handshake.h"
-#include "MessageDialogCreator.h"
 #include "OneShotBody.h"
-#include "SceneManager.h"
 #include "ServerReply.h"
-#include "SmsRequests.h"
+#include "ServiceNotices.h"
 #include "TarnServicesMobileAPI.h"
 
 #include <QNetworkAccessManager>
@@ -72,20 +68,18 @@ bool callerGone(const QPointer<QObject> &context, bool hasContext)
 } // namespace
 
 TarnServicesAPI::TarnServicesAPI(QObject *parent)
+    : TarnServicesAPI(nullptr, parent)
+{
+}
+
+TarnServicesAPI::TarnServicesAPI(QNetworkAccessManager *networkAccessManager, QObject *parent)
     : Behaviour(parent)
-    , m_nam(new QNetworkAccessManager(this))
+    , m_nam(networkAccessManager ? networkAccessManager : new QNetworkAccessManager(this))
 {
     instance.add(this);
     // Keep-alive connections are reused between requests; redirects are not followed, the
     // servlet never sends one and following it could leave https.
     m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    DorvelController::smsRequestSender
-        = [](const QString &phoneNumber, GetResponse onReply, QObject *context) {
-              if (!instance)
-                  return false;
-              instance->Get(SmsRequests::requestQuery(phoneNumber), std::move(onReply), context);
-              return true;
-          };
 }
 
 TarnServicesAPI::~TarnServicesAPI()
@@ -314,12 +308,8 @@ void TarnServicesAPI::runSessionExpired()
 {
     qCInfo(lcCore) << "session expired";
     Q_EMIT sessionExpired();
-    MessageDialogCreator::ShowMessageDialog(
-        AppInfo::appName, u"Sua conexão expirou. Vamos reconectar o "_s + AppInfo::appName + u'.',
-        u"Ok"_s, [] {
-            if (auto *scenes = SceneManager::instance())
-                scenes->loadScene(u"SplashScreen"_s);
-        });
+    if (ServiceNotices::sessionExpired)
+        ServiceNotices::sessionExpired();
 }
 
 QString TarnServicesAPI::ResponseAuthentication(const QString &resposta)

@@ -25,6 +25,10 @@ public:
     using GetResponse = std::function<void(const QString &response)>;
 
     explicit TarnServicesAPI(QObject *parent = nullptr);
+    // Sends through `networkAccessManager` (a test's, say) instead of one of its own; the caller
+    // keeps it alive as long as the transport. Its redirect policy is set to manual.
+    explicit TarnServicesAPI(QNetworkAccessManager *networkAccessManager,
+                             QObject *parent = nullptr);
     ~TarnServicesAPI() override;
 
     static CurrentInstance<TarnServicesAPI> instance;
@@ -59,6 +63,7 @@ public:
 Q_SIGNALS:
     // One per attempt, before it goes out; tests count attempts with it.
     void attemptStarted(const QUrl &url, bool isPost);
+    // The server no longer knows the session; ServiceNotices::sessionExpired runs right after.
     void sessionExpired();
 
 private:

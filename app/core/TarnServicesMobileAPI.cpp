@@ -5,10 +5,9 @@
 #include "AppInfo.h"
 #include "CoreLog.h"
 #include "Handshake.h"
-#include "MessageDialogCreator.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
-#include "SceneManager.h"
+#include "ServiceNotices.h"
 #include "SmsRequests.h"
 #include "TarnServicesAPI.h"
 
@@ -56,13 +55,8 @@ void TarnServicesMobileAPI::OnSendHello(const QString &response)
         // Without a session nothing works, and the menu would only stay empty: say why and
         // offer to start over.
         qCInfo(lcCore) << "HELLO got no reply; the service is unreachable";
-        MessageDialogCreator::ShowMessageDialog(
-            AppInfo::appName, kUnreachableText, u"Tentar novamente"_s, u"Fechar"_s,
-            [] {
-                if (auto *scenes = SceneManager::instance())
-                    scenes->loadScene(u"SplashScreen"_s);
-            },
-            {}, false);
+        if (ServiceNotices::serviceUnreachable)
+            ServiceNotices::serviceUnreachable();
         return;
     }
     QueryStringParser::Init(response.trimmed());
@@ -96,10 +90,9 @@ void TarnServicesMobileAPI::OnChallenge(const QString &response)
         Q_EMIT sessionOpenedChanged(true);
         return;
     }
-    MessageDialogCreator::ShowMessageDialog(AppInfo::appName,
-                                            u"Não foi possivel Conectar ao Servidor.\n"_s
-                                                + QueryStringParser::GetString(u"ERROR"_s) + u'.',
-                                            u"Ok"_s, nullptr);
+    qCInfo(lcCore) << "the server did not welcome the handshake";
+    if (ServiceNotices::sessionRefused)
+        ServiceNotices::sessionRefused(QueryStringParser::GetString(u"ERROR"_s));
 }
 
 void TarnServicesMobileAPI::SendSMSConfirmation(const QString &phoneNumber,

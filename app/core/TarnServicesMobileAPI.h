@@ -23,7 +23,7 @@ public:
     using OnSendSMSConfirmation = std::function<void(bool success, const QString &code)>;
     using OnSendSMSConfirmationCode = std::function<void(bool success)>;
 
-    // Shown when HELLO gets no reply at all.
+    // Shown (by the scene layer, see ServiceNotices) when HELLO gets no reply at all.
     static inline const QString kUnreachableText
         = QStringLiteral("Não foi possível alcançar o serviço do DorvelSystem.\n"
                          "Por favor verifique sua conexão e tente novamente.");

@@ -7,13 +7,12 @@
 #include "DebugLog.h"
 #include "EventsLog.h"
 #include "MessageDialogCreator.h"
-#include "PanelLoadingController.h"
 #include "PanelsController.h"
 #include "PlatformConfig.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
 #include "ServerReply.h"
-#include "TarnServicesAPI.h"
+#include "ServerRequest.h"
 #include "Widgets.h"
 
 #include <QImage>
@@ -40,29 +39,15 @@ void showUserMessage()
 
 PanelClassificacaoCtrl::PanelClassificacaoCtrl(QObject *parent)
     : PanelController(parent)
-    , m_nomeUsuario(Widgets::named(new TextLabel(this), u"nomeUsuario"_s))
-    , m_academia(Widgets::named(new TextLabel(this), u"academia"_s))
-    , m_anuidade(Widgets::named(new TextLabel(this), u"anuidade"_s))
-    , m_fotoAtleta(Widgets::named(new ImageView(this), u"fotoAtleta"_s))
-    , m_dtNascto(Widgets::field(this, u"dtNascto"_s, false))
-    , m_idAtleta(Widgets::field(this, u"idAtleta"_s, true))
-    , m_peso(Widgets::field(this, u"peso"_s, true))
-    , m_ddPeso(Widgets::named(new Dropdown(this), u"ddPeso"_s))
-    , m_ddListaCategoria(Widgets::named(new Dropdown(this), u"ddListaCategoria"_s))
-    , m_ddEvento(Widgets::named(new Dropdown(this), u"ddEvento"_s))
-    , m_ddSexo(Widgets::named(new Dropdown(this), u"ddSexo"_s))
-    , m_ddModalidade(Widgets::named(new Dropdown(this), u"ddModalidade"_s))
-    , m_ddClassificacao(Widgets::named(new Dropdown(this), u"ddClassificacao"_s))
-    , m_buttonLocalizar(Widgets::named(new Button(u"Localizar"_s, this), u"buttonLocalizar"_s))
-    , m_buttonPesoOK(Widgets::named(new Button(u"Registrar pesagem"_s, this), u"buttonPesoOK"_s))
-    , m_buttonClassificacao(
-          Widgets::named(new Button(u"Classificar"_s, this), u"buttonClassificacao"_s))
-    , m_buttonInscreverFiliado(
-          Widgets::named(new Button(u"Inscrever"_s, this), u"buttonInscreverFiliado"_s))
-    , m_buttonBack(Widgets::named(new Button(u"Voltar"_s, this), u"buttonBack"_s))
-    , m_buttonLerCarteirinha(
-          Widgets::named(new Button(u"Ler carteirinha"_s, this), u"buttonLerCarteirinha"_s))
 {
+    m_dtNascto->setInteractable(false);
+    m_buttonLocalizar->setText(u"Localizar"_s);
+    m_buttonPesoOK->setText(u"Registrar pesagem"_s);
+    m_buttonClassificacao->setText(u"Classificar"_s);
+    m_buttonInscreverFiliado->setText(u"Inscrever"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonLerCarteirinha->setText(u"Ler carteirinha"_s);
+
     m_idAtleta->setPlaceholder(u"Registro do filiado (ex.: ZQ1007)"_s);
     m_peso->setPlaceholder(u"kg"_s);
     // The modality identifiers are the federation's; the classification identifier is what the
@@ -134,27 +119,20 @@ QString PanelClassificacaoCtrl::weightText() const
 void PanelClassificacaoCtrl::getListaEventos()
 {
     m_ddEvento->setOptions({});
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcEvents) << "no transport: the event list is not fetched";
+    const ServerRequest request(lcEvents(), "no transport: the event list is not fetched");
+    if (!request)
         return;
-    }
-    ProtocalCommand::clearCommand();
-    ProtocalCommand::setCommand(u"ACTION"_s, u"GET_LISTA_EVENTOS_DATA"_s);
-    ProtocalCommand::setCommand(u"SESSION_ID"_s, TarnServicesAPI::sessionId);
+    ServerRequest::startCommand(u"GET_LISTA_EVENTOS_DATA"_s);
     m_eventListPending = true;
-    api->Get(
-        ProtocalCommand::getCommand(true),
-        [this](const QString &response) {
-            m_eventListPending = false;
-            onEventListReply(response);
-        },
-        this);
+    request.get(ProtocalCommand::getCommand(true), this, [this](bool listed) {
+        m_eventListPending = false;
+        onEventListReply(listed);
+    });
 }
 
-void PanelClassificacaoCtrl::onEventListReply(const QString &response)
+void PanelClassificacaoCtrl::onEventListReply(bool listed)
 {
-    if (!ServerReply::read(lcEvents(), response)) {
+    if (!listed) {
         showDialog(QueryStringParser::GetString(u"MSG_ERROR"_s));
         return;
     }
@@ -174,26 +152,21 @@ void PanelClassificacaoCtrl::onButtonLocalizarClicked()
 void PanelClassificacaoCtrl::preenchePanelDados(const QString &data)
 {
     const QString athleteId = data.split(u'-').value(1);
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcEvents) << "no transport: the athlete is not loaded";
+    const ServerRequest request(lcEvents(), "no transport: the athlete is not loaded");
+    if (!request)
         return;
-    }
-    const QString query = ProtocalCommand::fillTemplate(ProtocalCommand::ACADEMIA_ATLETA,
-                                                        {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                                         {u"ACADEMIA_ID"_s, u"0"_s},
-                                                         {u"TIPO"_s, u"ATUAL_REG_ZENTA"_s},
-                                                         {u"ATLETA_ID"_s, athleteId},
-                                                         {u"ESTADO"_s, u"0"_s}});
-    PanelLoadingController::Show();
-    api->Get(
-        query, [this](const QString &response) { onAthleteReply(response); }, this);
+    const QString query = ServerRequest::query(ProtocalCommand::ACADEMIA_ATLETA,
+                                               {{u"ACADEMIA_ID"_s, u"0"_s},
+                                                {u"TIPO"_s, u"ATUAL_REG_ZENTA"_s},
+                                                {u"ATLETA_ID"_s, athleteId},
+                                                {u"ESTADO"_s, u"0"_s}});
+    request.get(
+        query, this, [this](bool found) { onAthleteReply(found); }, ServerRequest::Busy::Shown);
 }
 
-void PanelClassificacaoCtrl::onAthleteReply(const QString &response)
+void PanelClassificacaoCtrl::onAthleteReply(bool found)
 {
-    PanelLoadingController::Hide();
-    if (!ServerReply::read(lcEvents(), response)) {
+    if (!found) {
         MessageDialogCreator::ShowMessageDialog(
             AppInfo::appName,
             u"Não foi possivel localizar Atletas nesta academia,\n"_s

@@ -5,6 +5,7 @@
 #include "Dropdown.h"
 #include "ImageView.h"
 #include "InputField.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 #include "TextLabel.h"
 #include "UserInfo.h"
@@ -20,47 +21,27 @@
 class PanelClassificacaoCtrl : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(TextLabel *nomeUsuario READ nomeUsuario CONSTANT)
-    Q_PROPERTY(TextLabel *academia READ academia CONSTANT)
-    Q_PROPERTY(TextLabel *anuidade READ anuidade CONSTANT)
-    Q_PROPERTY(ImageView *fotoAtleta READ fotoAtleta CONSTANT)
-    Q_PROPERTY(InputField *dtNascto READ dtNascto CONSTANT)
-    Q_PROPERTY(InputField *idAtleta READ idAtleta CONSTANT)
-    Q_PROPERTY(InputField *peso READ peso CONSTANT)
-    Q_PROPERTY(Dropdown *ddPeso READ ddPeso CONSTANT)
-    Q_PROPERTY(Dropdown *ddListaCategoria READ ddListaCategoria CONSTANT)
-    Q_PROPERTY(Dropdown *ddEvento READ ddEvento CONSTANT)
-    Q_PROPERTY(Dropdown *ddSexo READ ddSexo CONSTANT)
-    Q_PROPERTY(Dropdown *ddModalidade READ ddModalidade CONSTANT)
-    Q_PROPERTY(Dropdown *ddClassificacao READ ddClassificacao CONSTANT)
-    Q_PROPERTY(Button *buttonLocalizar READ buttonLocalizar CONSTANT)
-    Q_PROPERTY(Button *buttonPesoOK READ buttonPesoOK CONSTANT)
-    Q_PROPERTY(Button *buttonClassificacao READ buttonClassificacao CONSTANT)
-    Q_PROPERTY(Button *buttonInscreverFiliado READ buttonInscreverFiliado CONSTANT)
-    Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
-    Q_PROPERTY(Button *buttonLerCarteirinha READ buttonLerCarteirinha CONSTANT)
+    DORVEL_MODEL(TextLabel, nomeUsuario)
+    DORVEL_MODEL(TextLabel, academia)
+    DORVEL_MODEL(TextLabel, anuidade)
+    DORVEL_MODEL(ImageView, fotoAtleta)
+    DORVEL_MODEL(InputField, dtNascto)
+    DORVEL_MODEL(InputField, idAtleta)
+    DORVEL_MODEL(InputField, peso)
+    DORVEL_MODEL(Dropdown, ddPeso)
+    DORVEL_MODEL(Dropdown, ddListaCategoria)
+    DORVEL_MODEL(Dropdown, ddEvento)
+    DORVEL_MODEL(Dropdown, ddSexo)
+    DORVEL_MODEL(Dropdown, ddModalidade)
+    DORVEL_MODEL(Dropdown, ddClassificacao)
+    DORVEL_MODEL(Button, buttonLocalizar)
+    DORVEL_MODEL(Button, buttonPesoOK)
+    DORVEL_MODEL(Button, buttonClassificacao)
+    DORVEL_MODEL(Button, buttonInscreverFiliado)
+    DORVEL_MODEL(Button, buttonBack)
+    DORVEL_MODEL(Button, buttonLerCarteirinha)
 public:
     explicit PanelClassificacaoCtrl(QObject *parent = nullptr);
-
-    TextLabel *nomeUsuario() const { return m_nomeUsuario; }
-    TextLabel *academia() const { return m_academia; }
-    TextLabel *anuidade() const { return m_anuidade; }
-    ImageView *fotoAtleta() const { return m_fotoAtleta; }
-    InputField *dtNascto() const { return m_dtNascto; }
-    InputField *idAtleta() const { return m_idAtleta; }
-    InputField *peso() const { return m_peso; }
-    Dropdown *ddPeso() const { return m_ddPeso; }
-    Dropdown *ddListaCategoria() const { return m_ddListaCategoria; }
-    Dropdown *ddEvento() const { return m_ddEvento; }
-    Dropdown *ddSexo() const { return m_ddSexo; }
-    Dropdown *ddModalidade() const { return m_ddModalidade; }
-    Dropdown *ddClassificacao() const { return m_ddClassificacao; }
-    Button *buttonLocalizar() const { return m_buttonLocalizar; }
-    Button *buttonPesoOK() const { return m_buttonPesoOK; }
-    Button *buttonClassificacao() const { return m_buttonClassificacao; }
-    Button *buttonInscreverFiliado() const { return m_buttonInscreverFiliado; }
-    Button *buttonBack() const { return m_buttonBack; }
-    Button *buttonLerCarteirinha() const { return m_buttonLerCarteirinha; }
 
     // The loaded athlete; null when none is loaded.
     const UserInfo *atleta() const { return m_atleta ? &*m_atleta : nullptr; }
@@ -115,39 +96,20 @@ private:
     static QStringList preencheListaCategoria();
     static QStringList preencheListaPeso();
     void setUp();
-    void onEventListReply(const QString &response);
+    void onEventListReply(bool listed);
     // What the referee chose survives the trip to the reader, which replaces the main scene.
     void keepChoices() const;
     void restoreChoices();
     void preenchePanelDados(const QString &data);
-    void onAthleteReply(const QString &response);
+    void onAthleteReply(bool found);
     void fillFromRecord(const UserInfo &record);
     // Name, academy, annuity, birth date and photo; the weight and the drop-downs stay.
     void clearCard();
     // The checks every desk action makes before it sends: an athlete, then the drop-downs.
     bool readyFor(DeskAction action, const QString &noAthleteMessage);
     void sendDeskCommand(DeskAction action);
-    void onDeskReply(DeskAction action, const QString &response);
+    void onDeskReply(DeskAction action, bool done);
 
-    TextLabel *m_nomeUsuario;
-    TextLabel *m_academia;
-    TextLabel *m_anuidade;
-    ImageView *m_fotoAtleta;
-    InputField *m_dtNascto;
-    InputField *m_idAtleta;
-    InputField *m_peso;
-    Dropdown *m_ddPeso;
-    Dropdown *m_ddListaCategoria;
-    Dropdown *m_ddEvento;
-    Dropdown *m_ddSexo;
-    Dropdown *m_ddModalidade;
-    Dropdown *m_ddClassificacao;
-    Button *m_buttonLocalizar;
-    Button *m_buttonPesoOK;
-    Button *m_buttonClassificacao;
-    Button *m_buttonInscreverFiliado;
-    Button *m_buttonBack;
-    Button *m_buttonLerCarteirinha;
     std::optional<UserInfo> m_atleta;
     bool m_setUpDone = false;
     bool m_eventListLoaded = false;

@@ -6,12 +6,10 @@
 #include "DorvelController.h"
 #include "EventsLog.h"
 #include "MessageDialogCreator.h"
-#include "PanelLoadingController.h"
 #include "PlatformConfig.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
-#include "ServerReply.h"
-#include "TarnServicesAPI.h"
+#include "ServerRequest.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,19 +71,15 @@ void PanelClassificacaoCtrl::onButtonInscreverFiliadoClicked()
 
 void PanelClassificacaoCtrl::sendDeskCommand(DeskAction action)
 {
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcEvents) << "no transport: the desk action is not sent";
+    const ServerRequest request(lcEvents(), "no transport: the desk action is not sent");
+    if (!request)
         return;
-    }
     DorvelController::CreateUserAcademia();
     const QString modality = optionIdentifier(m_ddModalidade->currentText());
     static const QString actions[]
         = {u"SET_PESO_FILIADO_EVENTO"_s, u"SET_CLASSIFICACAO_FILIADO_EVENTO"_s,
            u"SET_INSCREVER_FILIADO_EVENTO"_s};
-    ProtocalCommand::clearCommand();
-    ProtocalCommand::setCommand(u"ACTION"_s, actions[int(action)]);
-    ProtocalCommand::setCommand(u"SESSION_ID"_s, TarnServicesAPI::sessionId);
+    ServerRequest::startCommand(actions[int(action)]);
     ProtocalCommand::setCommand(u"EST_ID"_s, u"0"_s);
     ProtocalCommand::setCommand(u"EVENTO_ID"_s, optionIdentifier(m_ddEvento->currentText()));
     ProtocalCommand::setCommand(u"ATLETA_ID"_s, m_atleta->id);
@@ -106,19 +100,16 @@ void PanelClassificacaoCtrl::sendDeskCommand(DeskAction action)
         ProtocalCommand::setCommand(u"PESO"_s, weightText());
         break;
     }
-    const bool busy = action != DeskAction::Enrol;
-    if (busy)
-        PanelLoadingController::Show();
-    api->Get(
-        ProtocalCommand::getCommand(true),
-        [this, action](const QString &response) { onDeskReply(action, response); }, this);
+    const auto busy
+        = action != DeskAction::Enrol ? ServerRequest::Busy::Shown : ServerRequest::Busy::No;
+    request.get(
+        ProtocalCommand::getCommand(true), this,
+        [this, action](bool done) { onDeskReply(action, done); }, busy);
 }
 
-void PanelClassificacaoCtrl::onDeskReply(DeskAction action, const QString &response)
+void PanelClassificacaoCtrl::onDeskReply(DeskAction action, bool done)
 {
-    if (action != DeskAction::Enrol)
-        PanelLoadingController::Hide();
-    if (!ServerReply::read(lcEvents(), response)) {
+    if (!done) {
         showDialog(QueryStringParser::GetString(u"MSG_ERROR"_s));
         return;
     }

@@ -6,14 +6,12 @@
 #include "EventsLog.h"
 #include "LoginInfo.h"
 #include "MessageDialogCreator.h"
-#include "PanelLoadingController.h"
 #include "PanelsController.h"
 #include "PlatformConfig.h"
 #include "PrefData.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
-#include "ServerReply.h"
-#include "TarnServicesAPI.h"
+#include "ServerRequest.h"
 #include "UserInfo.h"
 #include "Widgets.h"
 
@@ -22,17 +20,15 @@ using namespace Qt::StringLiterals;
 PanelListaAlunoEventoCtrl::PanelListaAlunoEventoCtrl(QObject *parent)
     : PanelController(parent)
     , prefTextlist([](QObject *rowParent) -> QObject * { return new PrefData(rowParent); })
-    , m_buttonGraduacao(Widgets::button(this, u"buttonGraduacao"_s, u"Graduações"_s))
-    , m_buttonRanking(Widgets::button(this, u"buttonRanking"_s, u"Eventos"_s))
-    , m_ifRegZENTA(Widgets::field(this, u"ifRegZENTA"_s, false))
-    , m_ifNomeAtleta(Widgets::field(this, u"ifNomeAtleta"_s, false))
-    , m_ifAnoSelecao(Widgets::field(this, u"ifAnoSelecao"_s, true))
-    , m_buttonContainer(new ListContainer(this))
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
 {
+    m_buttonGraduacao->setText(u"Graduações"_s);
+    m_buttonRanking->setText(u"Eventos"_s);
+    m_ifRegZENTA->setInteractable(false);
+    m_ifNomeAtleta->setInteractable(false);
+    m_buttonBack->setText(u"Voltar"_s);
+
     m_ifAnoSelecao->setMaxLength(4);
     m_ifAnoSelecao->setPlaceholder(u"AAAA"_s);
-    m_buttonContainer->setObjectName(u"buttonContainer"_s);
     m_buttonContainer->setRowTemplate(prefTextlist);
     connect(m_buttonRanking, &Button::clicked, this,
             &PanelListaAlunoEventoCtrl::onButtonCarregarEvento);
@@ -62,28 +58,22 @@ void PanelListaAlunoEventoCtrl::onButtonCarregarGraduacao()
 
 void PanelListaAlunoEventoCtrl::onButtonCarregarClicked(const QString &comando)
 {
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcEvents) << "no transport: the history is not fetched";
+    const ServerRequest request(lcEvents(), "no transport: the history is not fetched");
+    if (!request)
         return;
-    }
     DorvelController::CreateUserAcademia();
-    ProtocalCommand::clearCommand();
-    ProtocalCommand::setCommand(u"ACTION"_s, u"GET_LISTA_ALUNO_EVENTO_GRADUACAO"_s);
-    ProtocalCommand::setCommand(u"SESSION_ID"_s, TarnServicesAPI::sessionId);
+    ServerRequest::startCommand(u"GET_LISTA_ALUNO_EVENTO_GRADUACAO"_s);
     ProtocalCommand::setCommand(u"FILIADO_ID"_s, DorvelController::userInfo->id);
     ProtocalCommand::setCommand(u"ANO_SELECAO"_s, m_ifAnoSelecao->text());
     ProtocalCommand::setCommand(u"COMANDO"_s, comando);
-    PanelLoadingController::Show();
-    api->Get(
-        ProtocalCommand::getCommand(true),
-        [this](const QString &response) { onListReply(response); }, this);
+    request.get(
+        ProtocalCommand::getCommand(true), this, [this](bool found) { onListReply(found); },
+        ServerRequest::Busy::Shown);
 }
 
-void PanelListaAlunoEventoCtrl::onListReply(const QString &response)
+void PanelListaAlunoEventoCtrl::onListReply(bool found)
 {
-    PanelLoadingController::Hide();
-    if (!ServerReply::read(lcEvents(), response)) {
+    if (!found) {
         MessageDialogCreator::ShowMessageDialog(
             PlatformConfig::applicationName, QueryStringParser::GetString(u"MSG_ERROR"_s), u"OK"_s);
         return;

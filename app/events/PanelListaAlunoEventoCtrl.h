@@ -4,6 +4,7 @@
 #include "Button.h"
 #include "InputField.h"
 #include "ListContainer.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 
 #include <QDate>
@@ -15,23 +16,15 @@
 class PanelListaAlunoEventoCtrl : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *buttonGraduacao READ buttonGraduacao CONSTANT)
-    Q_PROPERTY(Button *buttonRanking READ buttonRanking CONSTANT)
-    Q_PROPERTY(InputField *ifRegZENTA READ ifRegZENTA CONSTANT)
-    Q_PROPERTY(InputField *ifNomeAtleta READ ifNomeAtleta CONSTANT)
-    Q_PROPERTY(InputField *ifAnoSelecao READ ifAnoSelecao CONSTANT)
-    Q_PROPERTY(ListContainer *buttonContainer READ buttonContainer CONSTANT)
-    Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
+    DORVEL_MODEL(Button, buttonGraduacao)
+    DORVEL_MODEL(Button, buttonRanking)
+    DORVEL_MODEL(InputField, ifRegZENTA)
+    DORVEL_MODEL(InputField, ifNomeAtleta)
+    DORVEL_MODEL(InputField, ifAnoSelecao)
+    DORVEL_MODEL(ListContainer, buttonContainer)
+    DORVEL_MODEL(Button, buttonBack)
 public:
     explicit PanelListaAlunoEventoCtrl(QObject *parent = nullptr);
-
-    Button *buttonGraduacao() const { return m_buttonGraduacao; }
-    Button *buttonRanking() const { return m_buttonRanking; }
-    InputField *ifRegZENTA() const { return m_ifRegZENTA; }
-    InputField *ifNomeAtleta() const { return m_ifNomeAtleta; }
-    InputField *ifAnoSelecao() const { return m_ifAnoSelecao; }
-    ListContainer *buttonContainer() const { return m_buttonContainer; }
-    Button *buttonBack() const { return m_buttonBack; }
 
     // The list-item template: one PrefData row, cloned per list entry.
     const ListContainer::RowTemplate prefTextlist;
@@ -49,13 +42,5 @@ protected:
 
 private:
     void onButtonCarregarClicked(const QString &comando);
-    void onListReply(const QString &response);
-
-    Button *m_buttonGraduacao;
-    Button *m_buttonRanking;
-    InputField *m_ifRegZENTA;
-    InputField *m_ifNomeAtleta;
-    InputField *m_ifAnoSelecao;
-    ListContainer *m_buttonContainer;
-    Button *m_buttonBack;
+    void onListReply(bool found);
 };

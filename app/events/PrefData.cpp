@@ -6,10 +6,6 @@ using namespace Qt::StringLiterals;
 
 PrefData::PrefData(QObject *parent)
     : QObject(parent)
-    , m_textDescricao(Widgets::label(this, u"textDescricao"_s))
-    , m_textData(Widgets::label(this, u"textData"_s))
-    , m_textClassificacao(Widgets::label(this, u"textClassificacao"_s))
-    , m_textRanking(Widgets::label(this, u"textRanking"_s))
 {
     setObjectName(u"prefTextlist"_s);
 }

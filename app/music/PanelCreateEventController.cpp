@@ -10,9 +10,8 @@
 #include "PanelsController.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
-#include "ServerReply.h"
+#include "ServerRequest.h"
 #include "SongFolders.h"
-#include "TarnServicesAPI.h"
 
 #include <QPointer>
 
@@ -20,32 +19,14 @@ using namespace Qt::StringLiterals;
 
 PanelCreateEventController::PanelCreateEventController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(new Button(u"Voltar"_s, this))
-    , m_buttonSendSong(new Button(u"Enviar lista de músicas"_s, this))
-    , m_buttonSearchSong(new Button(u"Procurar músicas"_s, this))
-    , m_buttonCreateEvent(new Button(u"Criar evento"_s, this))
-    , m_txTotalSongs(new TextLabel(u"0"_s, this))
-    , m_txMusicasEnviadas(new TextLabel(this))
-    , m_txTotalMusicasEnviadas(new TextLabel(u"Músicas encontradas"_s, this))
-    , m_txMusicasEncontradas(
-          new TextLabel(u"Procure as músicas do aparelho e envie a lista ao evento."_s, this))
-    , m_ifEventName(new InputField(this))
-    , m_ifPathSongs(new InputField(this))
-    , m_tgInserirPath(new Toggle(this))
-    , m_textCurrentFolder(new TextLabel(this))
 {
-    m_buttonBack->setObjectName(u"buttonBack"_s);
-    m_buttonSendSong->setObjectName(u"buttonSendSong"_s);
-    m_buttonSearchSong->setObjectName(u"buttonSearchSong"_s);
-    m_buttonCreateEvent->setObjectName(u"buttonCreateEvent"_s);
-    m_txTotalSongs->setObjectName(u"txTotalSongs"_s);
-    m_txMusicasEnviadas->setObjectName(u"txMusicasEnviadas"_s);
-    m_txTotalMusicasEnviadas->setObjectName(u"txTotalMusicasEnviadas"_s);
-    m_txMusicasEncontradas->setObjectName(u"txMusicasEncontradas"_s);
-    m_ifEventName->setObjectName(u"ifEventName"_s);
-    m_ifPathSongs->setObjectName(u"ifPathSongs"_s);
-    m_tgInserirPath->setObjectName(u"tgInserirPath"_s);
-    m_textCurrentFolder->setObjectName(u"textCurrentFolder"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonSendSong->setText(u"Enviar lista de músicas"_s);
+    m_buttonSearchSong->setText(u"Procurar músicas"_s);
+    m_buttonCreateEvent->setText(u"Criar evento"_s);
+    m_txTotalSongs->setText(u"0"_s);
+    m_txTotalMusicasEnviadas->setText(u"Músicas encontradas"_s);
+    m_txMusicasEncontradas->setText(u"Procure as músicas do aparelho e envie a lista ao evento."_s);
 
     m_ifEventName->setPlaceholder(u"Nome do evento"_s);
     m_ifEventName->setMaxLength(100);
@@ -152,22 +133,19 @@ QString PanelCreateEventController::songNames(const QList<Musica> &songs)
 void PanelCreateEventController::onButtonCreateEventClicked()
 {
     setFlags(false);
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcMusic) << "no transport: the event is not created";
+    const ServerRequest request(lcMusic(), "no transport: the event is not created");
+    if (!request) {
         setFlags(true);
         return;
     }
-    const QString query = ProtocalCommand::fillTemplate(
-        ProtocalCommand::SET_ESTABELECIMENTO_MOBILE,
-        {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"ENT_NAME"_s, m_ifEventName->text()}});
-    api->Get(
-        query, [this](const QString &response) { onCreateReply(response); }, this);
+    const QString query = ServerRequest::query(ProtocalCommand::SET_ESTABELECIMENTO_MOBILE,
+                                               {{u"ENT_NAME"_s, m_ifEventName->text()}});
+    request.get(query, this, [this](bool created) { onCreateReply(created); });
 }
 
-void PanelCreateEventController::onCreateReply(const QString &response)
+void PanelCreateEventController::onCreateReply(bool created)
 {
-    if (!ServerReply::read(lcMusic(), response)) {
+    if (!created) {
         MessageDialogCreator::ShowMessageDialog(
             AppInfo::appName,
             u"Não foi possivel criar seu evento com esse nome.\n"_s
@@ -191,27 +169,24 @@ void PanelCreateEventController::sendListMusica()
 {
     setFlags(false);
     const QByteArray body = Musica::listToJSON(listMusicas);
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcMusic) << "no transport: the song list is not sent";
+    const ServerRequest request(lcMusic(), "no transport: the song list is not sent");
+    if (!request) {
         PanelLoadingController::Hide();
     } else {
-        const QString query
-            = ProtocalCommand::fillTemplate(ProtocalCommand::SET_MUSICA_LIST,
-                                            {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                             {u"SIZE"_s, QString::number(body.size())}});
+        const QString query = ServerRequest::query(ProtocalCommand::SET_MUSICA_LIST,
+                                                   {{u"SIZE"_s, QString::number(body.size())}});
         const QList<Musica> sent = listMusicas;
-        api->Post(
-            query, body, u"application/json"_s,
-            [this, sent](const QString &response) { onListReply(response, sent); }, this);
+        // The busy sign went up with the press of the button, before the list was read.
+        request.post(query, body, u"application/json"_s, this,
+                     [this, sent](bool stored) { onListReply(stored, sent); });
     }
     setFlags(true);
 }
 
-void PanelCreateEventController::onListReply(const QString &response, const QList<Musica> &sent)
+void PanelCreateEventController::onListReply(bool stored, const QList<Musica> &sent)
 {
     PanelLoadingController::Hide();
-    if (!ServerReply::read(lcMusic(), response)) {
+    if (!stored) {
         qCWarning(lcMusic).noquote() << QueryStringParser::GetString(u"ERROR"_s);
         return;
     }

@@ -4,6 +4,7 @@
 #include "Button.h"
 #include "FindFilesJob.h"
 #include "InputField.h"
+#include "ModelProperty.h"
 #include "Musica.h"
 #include "PanelController.h"
 #include "TextLabel.h"
@@ -20,18 +21,18 @@
 class PanelCreateEventController : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
-    Q_PROPERTY(Button *buttonSendSong READ buttonSendSong CONSTANT)
-    Q_PROPERTY(Button *buttonSearchSong READ buttonSearchSong CONSTANT)
-    Q_PROPERTY(Button *buttonCreateEvent READ buttonCreateEvent CONSTANT)
-    Q_PROPERTY(TextLabel *txTotalSongs READ txTotalSongs CONSTANT)
-    Q_PROPERTY(TextLabel *txMusicasEnviadas READ txMusicasEnviadas CONSTANT)
-    Q_PROPERTY(TextLabel *txTotalMusicasEnviadas READ txTotalMusicasEnviadas CONSTANT)
-    Q_PROPERTY(TextLabel *txMusicasEncontradas READ txMusicasEncontradas CONSTANT)
-    Q_PROPERTY(InputField *ifEventName READ ifEventName CONSTANT)
-    Q_PROPERTY(InputField *ifPathSongs READ ifPathSongs CONSTANT)
-    Q_PROPERTY(Toggle *tgInserirPath READ tgInserirPath CONSTANT)
-    Q_PROPERTY(TextLabel *textCurrentFolder READ textCurrentFolder CONSTANT)
+    DORVEL_MODEL(Button, buttonBack)
+    DORVEL_MODEL(Button, buttonSendSong)
+    DORVEL_MODEL(Button, buttonSearchSong)
+    DORVEL_MODEL(Button, buttonCreateEvent)
+    DORVEL_MODEL(TextLabel, txTotalSongs)
+    DORVEL_MODEL(TextLabel, txMusicasEnviadas)
+    DORVEL_MODEL(TextLabel, txTotalMusicasEnviadas)
+    DORVEL_MODEL(TextLabel, txMusicasEncontradas)
+    DORVEL_MODEL(InputField, ifEventName)
+    DORVEL_MODEL(InputField, ifPathSongs)
+    DORVEL_MODEL(Toggle, tgInserirPath)
+    DORVEL_MODEL(TextLabel, textCurrentFolder)
 public:
     // Songs named in the found list; the rest are counted.
     static constexpr qsizetype kListedSongs = 200;
@@ -40,19 +41,6 @@ public:
 
     explicit PanelCreateEventController(QObject *parent = nullptr);
     ~PanelCreateEventController() override;
-
-    Button *buttonBack() const { return m_buttonBack; }
-    Button *buttonSendSong() const { return m_buttonSendSong; }
-    Button *buttonSearchSong() const { return m_buttonSearchSong; }
-    Button *buttonCreateEvent() const { return m_buttonCreateEvent; }
-    TextLabel *txTotalSongs() const { return m_txTotalSongs; }
-    TextLabel *txMusicasEnviadas() const { return m_txMusicasEnviadas; }
-    TextLabel *txTotalMusicasEnviadas() const { return m_txTotalMusicasEnviadas; }
-    TextLabel *txMusicasEncontradas() const { return m_txMusicasEncontradas; }
-    InputField *ifEventName() const { return m_ifEventName; }
-    InputField *ifPathSongs() const { return m_ifPathSongs; }
-    Toggle *tgInserirPath() const { return m_tgInserirPath; }
-    TextLabel *textCurrentFolder() const { return m_textCurrentFolder; }
 
     Q_INVOKABLE void onButtonSearchSongClick();
     Q_INVOKABLE void onButtonCreateEventClicked();
@@ -69,27 +57,15 @@ private:
     void todosDir();
     void onSearchFinished(const QList<Musica> &songs);
     void sendListMusica();
-    void onCreateReply(const QString &response);
-    void onListReply(const QString &response, const QList<Musica> &sent);
+    void onCreateReply(bool created);
+    void onListReply(bool stored, const QList<Musica> &sent);
     void UpdateTextCurrentFolder(const QString &currentFolder);
     void setFlags(bool on);
 
-    Button *m_buttonBack;
-    Button *m_buttonSendSong;
-    Button *m_buttonSearchSong;
-    Button *m_buttonCreateEvent;
     bool podeBotaoVoltar = true;
     bool podeBotaoEnviar = false;
     bool podeBotaoProcurar = true;
     bool podeBotaoCriar = true;
-    TextLabel *m_txTotalSongs;
-    TextLabel *m_txMusicasEnviadas;
-    TextLabel *m_txTotalMusicasEnviadas;
-    TextLabel *m_txMusicasEncontradas;
-    InputField *m_ifEventName;
-    InputField *m_ifPathSongs;
-    Toggle *m_tgInserirPath;
-    TextLabel *m_textCurrentFolder;
     qint32 countMusic = 0;
     QList<Musica> listMusicas;
 

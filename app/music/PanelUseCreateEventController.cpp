@@ -10,6 +10,7 @@
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
 #include "ServerReply.h"
+#include "ServerRequest.h"
 #include "SongFolders.h"
 #include "TarnServicesAPI.h"
 
@@ -31,31 +32,15 @@ const QString kError = u"ERROR"_s;
 
 PanelUseCreateEventController::PanelUseCreateEventController(QObject *parent)
     : PanelController(parent)
-    , m_buttonBack(new Button(u"Voltar"_s, this))
-    , m_buttonPlayOnServer(new Button(u"Tocar"_s, this))
-    , m_buttonSearchPlaceServer(new Button(u"Buscar evento"_s, this))
-    , m_buttonDeleteEvent(new Button(u"Apagar evento"_s, this))
-    , m_txMusicasEnviadas(new TextLabel(u"Nenhuma música tocando"_s, this))
-    , m_txTotalSongs(new TextLabel(u"0"_s, this))
-    , m_txTotalSongsHabilitadas(new TextLabel(u"0"_s, this))
-    , m_txCorrentSong(new TextLabel(u"0"_s, this))
-    , m_ifEventName(new InputField(this))
-    , m_ifLogin(new InputField(this))
-    , m_ifPassword(new InputField(this))
-    , m_slideMusica(new Slider(this))
 {
-    m_buttonBack->setObjectName(u"buttonBack"_s);
-    m_buttonPlayOnServer->setObjectName(u"buttonPlayOnServer"_s);
-    m_buttonSearchPlaceServer->setObjectName(u"buttonSearchPlaceServer"_s);
-    m_buttonDeleteEvent->setObjectName(u"buttonDeleteEvent"_s);
-    m_txMusicasEnviadas->setObjectName(u"txMusicasEnviadas"_s);
-    m_txTotalSongs->setObjectName(u"txTotalSongs"_s);
-    m_txTotalSongsHabilitadas->setObjectName(u"txTotalSongsHabilitadas"_s);
-    m_txCorrentSong->setObjectName(u"txCorrentSong"_s);
-    m_ifEventName->setObjectName(u"ifEventName"_s);
-    m_ifLogin->setObjectName(u"ifLogin"_s);
-    m_ifPassword->setObjectName(u"ifPassword"_s);
-    m_slideMusica->setObjectName(u"slideMusica"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+    m_buttonPlayOnServer->setText(u"Tocar"_s);
+    m_buttonSearchPlaceServer->setText(u"Buscar evento"_s);
+    m_buttonDeleteEvent->setText(u"Apagar evento"_s);
+    m_txMusicasEnviadas->setText(u"Nenhuma música tocando"_s);
+    m_txTotalSongs->setText(u"0"_s);
+    m_txTotalSongsHabilitadas->setText(u"0"_s);
+    m_txCorrentSong->setText(u"0"_s);
 
     m_ifEventName->setPlaceholder(u"Nome do evento"_s);
     m_ifLogin->setPlaceholder(u"Login de quem criou o evento"_s);
@@ -124,36 +109,29 @@ void PanelUseCreateEventController::OnApplicationFocus(bool focus)
 
 void PanelUseCreateEventController::sendWithEvent(const QString &tmpl, const QString &successText)
 {
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcMusic) << "no transport: the event is not looked up";
+    const ServerRequest request(lcMusic(), "no transport: the event is not looked up");
+    if (!request)
         return;
-    }
     DebugLog::addSecret(m_ifPassword->text());
-    const QString query = ProtocalCommand::fillTemplate(tmpl,
-                                                        {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                                         {u"ENT_NAME"_s, m_ifEventName->text()},
-                                                         {u"ENT_LOGIN"_s, m_ifLogin->text()},
-                                                         {u"ENT_SENHA"_s, m_ifPassword->text()}});
+    const QString query = ServerRequest::query(tmpl,
+                                               {{u"ENT_NAME"_s, m_ifEventName->text()},
+                                                {u"ENT_LOGIN"_s, m_ifLogin->text()},
+                                                {u"ENT_SENHA"_s, m_ifPassword->text()}});
     const bool isFind = tmpl == ProtocalCommand::GET_ESTABELECIMENTO_MOBILE;
-    api->Get(
-        query,
-        [this, successText, isFind](const QString &response) {
-            const bool ok = ServerReply::read(lcMusic(), response);
-            QString message;
-            if (ok) {
-                if (isFind) {
-                    m_txTotalSongs->setText(QueryStringParser::GetString(u"TOTAL_MUSICAS"_s));
-                    m_txTotalSongsHabilitadas->setText(
-                        QueryStringParser::GetString(u"TOTAL_MUSICAS_HABILITADAS"_s));
-                }
-                message = successText;
-            } else {
-                message = u"Evento Não Encontrado.\n"_s + QueryStringParser::GetString(u"ERROR"_s);
+    request.get(query, this, [this, successText, isFind](bool ok) {
+        QString message;
+        if (ok) {
+            if (isFind) {
+                m_txTotalSongs->setText(QueryStringParser::GetString(u"TOTAL_MUSICAS"_s));
+                m_txTotalSongsHabilitadas->setText(
+                    QueryStringParser::GetString(u"TOTAL_MUSICAS_HABILITADAS"_s));
             }
-            MessageDialogCreator::ShowMessageDialog(AppInfo::appName, message, u"Ok"_s);
-        },
-        this);
+            message = successText;
+        } else {
+            message = u"Evento Não Encontrado.\n"_s + QueryStringParser::GetString(u"ERROR"_s);
+        }
+        MessageDialogCreator::ShowMessageDialog(AppInfo::appName, message, u"Ok"_s);
+    });
 }
 
 void PanelUseCreateEventController::onButtonSearchEventClicked()
@@ -196,11 +174,12 @@ void PanelUseCreateEventController::playMusic()
     // late one would restart the song that had just started.
     if (m_asking)
         return;
+    // The transport itself, not ServerRequest: an answer for a player that has moved on is
+    // dropped unread, so it neither shows in the log nor replaces the reply being read.
     TarnServicesAPI *api = TarnServicesAPI::GetAPI();
     if (!api)
         return;
-    const QString query = ProtocalCommand::fillTemplate(
-        ProtocalCommand::GET_WHAT_TO_DO, {{u"USER_ID"_s, TarnServicesAPI::sessionId}});
+    const QString query = ServerRequest::query(ProtocalCommand::GET_WHAT_TO_DO);
     m_asking = true;
     if (const FrameLoop *loop = FrameLoop::instance())
         m_lastAskAt = loop->realTime();
@@ -377,12 +356,8 @@ void PanelUseCreateEventController::tocaMusica()
 
 void PanelUseCreateEventController::setConfirmaExecucao(const QString &param)
 {
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api)
-        return;
-    const QString query = ProtocalCommand::fillTemplate(
-        ProtocalCommand::SET_TO_DO_IT,
-        {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"DO_IT_ID"_s, param}});
-    api->Get(
-        query, [](const QString &response) { ServerReply::read(lcMusic(), response); }, this);
+    // Quiet without a transport, like the player's questions.
+    const ServerRequest request(lcMusic(), nullptr);
+    request.get(ServerRequest::query(ProtocalCommand::SET_TO_DO_IT, {{u"DO_IT_ID"_s, param}}), this,
+                {});
 }

@@ -4,6 +4,7 @@
 #include "AudioService.h"
 #include "Button.h"
 #include "InputField.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 #include "Slider.h"
 #include "TextLabel.h"
@@ -22,18 +23,18 @@
 class PanelUseCreateEventController : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
-    Q_PROPERTY(Button *buttonPlayOnServer READ buttonPlayOnServer CONSTANT)
-    Q_PROPERTY(Button *buttonSearchPlaceServer READ buttonSearchPlaceServer CONSTANT)
-    Q_PROPERTY(Button *buttonDeleteEvent READ buttonDeleteEvent CONSTANT)
-    Q_PROPERTY(TextLabel *txMusicasEnviadas READ txMusicasEnviadas CONSTANT)
-    Q_PROPERTY(TextLabel *txTotalSongs READ txTotalSongs CONSTANT)
-    Q_PROPERTY(TextLabel *txTotalSongsHabilitadas READ txTotalSongsHabilitadas CONSTANT)
-    Q_PROPERTY(TextLabel *txCorrentSong READ txCorrentSong CONSTANT)
-    Q_PROPERTY(InputField *ifEventName READ ifEventName CONSTANT)
-    Q_PROPERTY(InputField *ifLogin READ ifLogin CONSTANT)
-    Q_PROPERTY(InputField *ifPassword READ ifPassword CONSTANT)
-    Q_PROPERTY(Slider *slideMusica READ slideMusica CONSTANT)
+    DORVEL_MODEL(Button, buttonBack)
+    DORVEL_MODEL(Button, buttonPlayOnServer)
+    DORVEL_MODEL(Button, buttonSearchPlaceServer)
+    DORVEL_MODEL(Button, buttonDeleteEvent)
+    DORVEL_MODEL(TextLabel, txMusicasEnviadas)
+    DORVEL_MODEL(TextLabel, txTotalSongs)
+    DORVEL_MODEL(TextLabel, txTotalSongsHabilitadas)
+    DORVEL_MODEL(TextLabel, txCorrentSong)
+    DORVEL_MODEL(InputField, ifEventName)
+    DORVEL_MODEL(InputField, ifLogin)
+    DORVEL_MODEL(InputField, ifPassword)
+    DORVEL_MODEL(Slider, slideMusica)
 public:
     // Load attempts and ticks with an unloaded clip before the server is asked again.
     static constexpr int kMaxLoadAttempts = 500;
@@ -44,19 +45,6 @@ public:
 
     explicit PanelUseCreateEventController(QObject *parent = nullptr);
     ~PanelUseCreateEventController() override;
-
-    Button *buttonBack() const { return m_buttonBack; }
-    Button *buttonPlayOnServer() const { return m_buttonPlayOnServer; }
-    Button *buttonSearchPlaceServer() const { return m_buttonSearchPlaceServer; }
-    Button *buttonDeleteEvent() const { return m_buttonDeleteEvent; }
-    TextLabel *txMusicasEnviadas() const { return m_txMusicasEnviadas; }
-    TextLabel *txTotalSongs() const { return m_txTotalSongs; }
-    TextLabel *txTotalSongsHabilitadas() const { return m_txTotalSongsHabilitadas; }
-    TextLabel *txCorrentSong() const { return m_txCorrentSong; }
-    InputField *ifEventName() const { return m_ifEventName; }
-    InputField *ifLogin() const { return m_ifLogin; }
-    InputField *ifPassword() const { return m_ifPassword; }
-    Slider *slideMusica() const { return m_slideMusica; }
 
     Q_INVOKABLE void onButtonSearchEventClicked();
     Q_INVOKABLE void onButtonDeleteEventClicked();
@@ -100,18 +88,6 @@ private:
     void sendWithEvent(const QString &tmpl, const QString &successText);
     AudioPlayer *ensurePlayer();
 
-    Button *m_buttonBack;
-    Button *m_buttonPlayOnServer;
-    Button *m_buttonSearchPlaceServer;
-    Button *m_buttonDeleteEvent;
-    TextLabel *m_txMusicasEnviadas;
-    TextLabel *m_txTotalSongs;
-    TextLabel *m_txTotalSongsHabilitadas;
-    TextLabel *m_txCorrentSong;
-    InputField *m_ifEventName;
-    InputField *m_ifLogin;
-    InputField *m_ifPassword;
-    Slider *m_slideMusica;
     qint32 countMusic = 0;
     // The clip being loaded; null after a load that was refused or could not start.
     QPointer<AudioClip> www;

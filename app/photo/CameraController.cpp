@@ -13,11 +13,7 @@ CurrentInstance<CameraController> CameraController::Instance;
 
 CameraController::CameraController(QObject *parent)
     : Behaviour(parent)
-    , m_photoFrame(new RawImage(this))
-    , m_txStatus(new TextLabel(this))
 {
-    m_photoFrame->setObjectName(u"photoFrame"_s);
-    m_txStatus->setObjectName(u"txStatus"_s);
     m_txStatus->setVisible(false);
     m_originalScale = m_photoFrame->scale();
     // Off until the photo panel switches it on: no ticks, no camera.

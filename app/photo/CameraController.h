@@ -5,6 +5,7 @@
 #include "CameraService.h"
 #include "CameraSource.h"
 #include "CurrentInstance.h"
+#include "ModelProperty.h"
 #include "RawImage.h"
 #include "TextLabel.h"
 
@@ -17,8 +18,8 @@
 class CameraController : public Behaviour
 {
     Q_OBJECT
-    Q_PROPERTY(RawImage *photoFrame READ photoFrame CONSTANT)
-    Q_PROPERTY(TextLabel *txStatus READ txStatus CONSTANT)
+    DORVEL_MODEL(RawImage, photoFrame)
+    DORVEL_MODEL(TextLabel, txStatus)
 public:
     static inline const QString kNoCameraText = QStringLiteral("Nenhuma câmera encontrada.");
     static inline const QString kCameraErrorText
@@ -31,8 +32,6 @@ public:
     // The component created last.
     static CurrentInstance<CameraController> Instance;
 
-    RawImage *photoFrame() const { return m_photoFrame; }
-    TextLabel *txStatus() const { return m_txStatus; }
     // The source being shown; null until first started, and on a device without cameras.
     CameraSource *webcamTexture() const { return m_webcamTexture; }
     QList<CameraDevice> devices() const { return m_devices; }
@@ -59,7 +58,5 @@ private:
 
     QPointer<CameraSource> m_webcamTexture;
     QList<CameraDevice> m_devices;
-    RawImage *m_photoFrame;
-    TextLabel *m_txStatus;
     double m_originalScale;
 };

@@ -14,7 +14,7 @@
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
 #include "ServerReply.h"
-#include "TarnServicesAPI.h"
+#include "ServerRequest.h"
 #include "UserInfo.h"
 #include "Widgets.h"
 
@@ -22,12 +22,13 @@ using namespace Qt::StringLiterals;
 
 PanelCapturePhotoController::PanelCapturePhotoController(QObject *parent)
     : PanelController(parent)
-    , m_buttonNext(Widgets::button(this, u"buttonNext"_s, u"Enviar foto"_s))
-    , m_buttonCapturePhoto(Widgets::button(this, u"buttonCapturePhoto"_s, u"Tirar foto"_s))
-    , m_buttonChangeCamera(Widgets::button(this, u"buttonChangeCamera"_s, u"Trocar câmera"_s))
-    , m_buttonBack(Widgets::button(this, u"buttonBack"_s, u"Voltar"_s))
     , m_cameraController(new CameraController(this))
 {
+    m_buttonNext->setText(u"Enviar foto"_s);
+    m_buttonCapturePhoto->setText(u"Tirar foto"_s);
+    m_buttonChangeCamera->setText(u"Trocar câmera"_s);
+    m_buttonBack->setText(u"Voltar"_s);
+
     m_cameraController->setObjectName(u"cameraController"_s);
     // Nothing to send until a photo is taken.
     m_buttonNext->setInteractable(false);
@@ -146,26 +147,24 @@ void PanelCapturePhotoController::OnButtonSaveClicked()
     DorvelController::CreateUserAcademia();
     const QByteArray body = DorvelController::userInfo->toJsonUtf8();
     // GSON_USER keeps its placeholder: the record travels in the body.
-    const QString query = ProtocalCommand::fillTemplate(
-        ProtocalCommand::USER_UPDATE_FOTO,
-        {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"SIZE"_s, QString::number(body.size())}});
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcPhoto) << "no transport: photo not sent";
-        onSaveReply(QString(u""_s));
+    const QString query = ServerRequest::query(ProtocalCommand::USER_UPDATE_FOTO,
+                                               {{u"SIZE"_s, QString::number(body.size())}});
+    const ServerRequest request(lcPhoto(), "no transport: photo not sent");
+    if (!request) {
+        // Read as an empty reply, so the athlete is told the photo did not go.
+        PanelLoadingController::Hide();
+        onSaveReply(ServerReply::read(lcPhoto(), QString(u""_s)));
         return;
     }
     DebugLog::addSecret(DorvelController::userInfo->senha);
-    PanelLoadingController::Show();
-    api->Post(
-        query, body, u"application/json"_s,
-        [this](const QString &response) { onSaveReply(response); }, this);
+    request.post(
+        query, body, u"application/json"_s, this, [this](bool sent) { onSaveReply(sent); },
+        ServerRequest::Busy::Shown);
 }
 
-void PanelCapturePhotoController::onSaveReply(const QString &response)
+void PanelCapturePhotoController::onSaveReply(bool sent)
 {
-    PanelLoadingController::Hide();
-    if (ServerReply::read(lcPhoto(), response)) {
+    if (sent) {
         if (auto *panels = PanelsController::GetPanelsController())
             panels->OnButtonCloseClicked();
         // Said over the panel it returns to, so the athlete knows the photo is on the server.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Button.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 
 #include <QImage>
@@ -16,10 +17,10 @@ class CameraController;
 class PanelCapturePhotoController : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *buttonNext READ buttonNext CONSTANT)
-    Q_PROPERTY(Button *buttonCapturePhoto READ buttonCapturePhoto CONSTANT)
-    Q_PROPERTY(Button *buttonChangeCamera READ buttonChangeCamera CONSTANT)
-    Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
+    DORVEL_MODEL(Button, buttonNext)
+    DORVEL_MODEL(Button, buttonCapturePhoto)
+    DORVEL_MODEL(Button, buttonChangeCamera)
+    DORVEL_MODEL(Button, buttonBack)
     Q_PROPERTY(CameraController *cameraController READ cameraController CONSTANT)
 public:
     static inline const QString kFailTitle = QStringLiteral("Falha");
@@ -35,10 +36,6 @@ public:
 
     explicit PanelCapturePhotoController(QObject *parent = nullptr);
 
-    Button *buttonNext() const { return m_buttonNext; }
-    Button *buttonCapturePhoto() const { return m_buttonCapturePhoto; }
-    Button *buttonChangeCamera() const { return m_buttonChangeCamera; }
-    Button *buttonBack() const { return m_buttonBack; }
     CameraController *cameraController() const { return m_cameraController; }
 
     // True from a capture's start until its photo is in the record (or it gave up).
@@ -60,15 +57,11 @@ protected:
 private:
     void UploadResidenseProve();
     void captureStep();
-    void onSaveReply(const QString &response);
+    void onSaveReply(bool sent);
     // The pixel work of RotateImage, on rows counted from the bottom.
     static std::vector<QRgb> RotateSquare(const std::vector<QRgb> &arr, double phi,
                                           const QImage &originTexture);
 
-    Button *m_buttonNext;
-    Button *m_buttonCapturePhoto;
-    Button *m_buttonChangeCamera;
-    Button *m_buttonBack;
     CameraController *m_cameraController;
     bool m_capturing = false;
     double m_waitStartedAt = 0.0;

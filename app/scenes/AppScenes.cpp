@@ -12,24 +12,26 @@
 #include "PanelCartaoAtletaController.h"
 #include "PanelCartaoFrenteController.h"
 #include "PanelClassificacaoCtrl.h"
-#include "PanelController.h"
 #include "PanelCompeticaoController.h"
 #include "PanelConhecimentoController.h"
+#include "PanelController.h"
 #include "PanelCreateEventController.h"
 #include "PanelJoyStickFichtController.h"
 #include "PanelListaAlunoEventoCtrl.h"
 #include "PanelListaAlunosLocalizarCtrl.h"
 #include "PanelLoginController.h"
 #include "PanelMenuActionsController.h"
-#include "PanelUseCreateEventController.h"
 #include "PanelUsageTermsController.h"
+#include "PanelUseCreateEventController.h"
 #include "QmlPaths.h"
 #include "SceneManager.h"
+#include "SessionDialogs.h"
 
 namespace AppScenes {
 
 void registerAll(SceneManager &scenes)
 {
+    SessionDialogs::install();
     scenes.registerScene(SplashScene::kName, [](QObject *parent) {
         return new SplashScene(QmlPaths::sceneUrl(SplashScene::kName), parent);
     });
@@ -64,7 +66,8 @@ void registerAll(SceneManager &scenes)
         scene.setPanelController(PanelType::PanelAcademia, new PanelAcademiaController);
         scene.setPanelController(PanelType::PanelAcademiaAtleta, new PanelAtletaAcademiaController);
         scene.setPanelController(PanelType::PanelPagamentoAcademia, new PanelAcademiaPagController);
-        scene.setPanelController(PanelType::PanelListaAlunos, new PanelListaAlunosSelecaoController);
+        scene.setPanelController(PanelType::PanelListaAlunos,
+                                 new PanelListaAlunosSelecaoController);
         scene.setPanelController(PanelType::PanelListaAlunosPag,
                                  new PanelListaAlunosSelecaoPagController);
         scene.setPanelController(PanelType::PanelListaAlunosPagaram, new PanelAlunosPagController);

@@ -27,10 +27,8 @@ DorvelController::SessionLogin DorvelController::sessionLogin;
 DorvelController::DorvelController(QObject *parent)
     : Behaviour(parent)
     , m_panelLoading(new Panel(this))
-    , m_buttonLogo(new Button(this))
 {
     m_panelLoading->setObjectName(u"DorvelPanelLoading"_s);
-    m_buttonLogo->setObjectName(u"buttonLogo"_s);
     connect(m_buttonLogo, &Button::clicked, this, &DorvelController::OnButtonLogoClocked);
     instance.add(this);
 }
@@ -96,11 +94,11 @@ void DorvelController::RequestSMSConfirmation()
 {
     CreateUserAcademia();
     m_panelLoading->setActive(true);
-    const bool sent = smsRequestSender
-                      && smsRequestSender(
-                          userInfo->foneNumber,
-                          [this](const QString &response) { OnRequestSMSConfirmation(response); },
-                          this);
+    const bool sent
+        = smsRequestSender
+        && smsRequestSender(
+              userInfo->foneNumber,
+              [this](const QString &response) { OnRequestSMSConfirmation(response); }, this);
     if (!sent) {
         // No reply will ever come to take the indicator down.
         qCWarning(lcUi) << "no transport: SMS not requested";

@@ -4,6 +4,7 @@
 #include "Behaviour.h"
 #include "Button.h"
 #include "CurrentInstance.h"
+#include "ModelProperty.h"
 #include "Panel.h"
 
 #include <QString>
@@ -23,7 +24,7 @@ class DorvelController : public Behaviour
     QML_ELEMENT
     QML_UNCREATABLE("Owned by its scene")
     Q_PROPERTY(Panel *panelLoading READ panelLoading CONSTANT)
-    Q_PROPERTY(Button *buttonLogo READ buttonLogo CONSTANT)
+    DORVEL_MODEL(Button, buttonLogo)
 public:
     explicit DorvelController(QObject *parent = nullptr);
     ~DorvelController() override;
@@ -66,21 +67,18 @@ public:
     Q_INVOKABLE void RequestSMSConfirmation();
 
     // Sends SMS_REQUEST for `phoneNumber` with the session identifier and hands the reply to
-    // `onReply` (dropped if `context` dies first); false when there is no transport. The
-    // transport's library sits above this one, since it opens this library's dialogs, so the
-    // transport fills this slot when it is created.
-    using SmsRequestSender =
-        std::function<bool(const QString &phoneNumber,
-                           std::function<void(const QString &response)> onReply, QObject *context)>;
+    // `onReply` (dropped if `context` dies first); false when there is no transport. The scene
+    // layer fills this slot (SessionDialogs::install), so a test can take the transport away.
+    using SmsRequestSender = std::function<bool(
+        const QString &phoneNumber, std::function<void(const QString &response)> onReply,
+        QObject *context)>;
     static SmsRequestSender smsRequestSender;
 
     // The scene's own busy indicator, used by the SMS request instead of the shared one.
     Panel *panelLoading() const { return m_panelLoading; }
-    Button *buttonLogo() const { return m_buttonLogo; }
 
 private:
     void OnRequestSMSConfirmation(const QString &response);
 
     Panel *m_panelLoading;
-    Button *m_buttonLogo;
 };

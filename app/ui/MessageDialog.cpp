@@ -10,27 +10,17 @@ using namespace Qt::StringLiterals;
 
 MessageDialog::MessageDialog(QObject *parent)
     : QObject(parent)
-    , m_buttonConfirmationTrue(new Button(this))
-    , m_buttonConfirmationFalse(new Button(this))
-    , m_buttonClose(new Button(this))
-    , m_buttonOk(new Button(this))
     , m_textButtonConfirmationTrue(new TextLabel(this))
     , m_textButtonConfirmationFalse(new TextLabel(this))
     , m_textButtonOk(new TextLabel(this))
-    , m_textTitle(new TextLabel(this))
-    , m_textMessage(new TextLabel(this))
 {
-    m_buttonConfirmationTrue->setObjectName(u"buttonConfirmationTrue"_s);
-    m_buttonConfirmationFalse->setObjectName(u"buttonConfirmationFalse"_s);
-    m_buttonClose->setObjectName(u"buttonClose"_s);
-    m_buttonOk->setObjectName(u"buttonOk"_s);
     m_buttonClose->setText(u"Fechar"_s);
-    m_textTitle->setObjectName(u"textTitle"_s);
-    m_textMessage->setObjectName(u"textMessage"_s);
 
     // The template's state: confirmation buttons shown, the rest as the layouts decide.
-    connect(m_buttonConfirmationTrue, &Button::clicked, this, &MessageDialog::OnButtonConfirmationTrue);
-    connect(m_buttonConfirmationFalse, &Button::clicked, this, &MessageDialog::OnButtonConfirmationFalse);
+    connect(m_buttonConfirmationTrue, &Button::clicked, this,
+            &MessageDialog::OnButtonConfirmationTrue);
+    connect(m_buttonConfirmationFalse, &Button::clicked, this,
+            &MessageDialog::OnButtonConfirmationFalse);
     connect(m_buttonClose, &Button::clicked, this, &MessageDialog::OnButtonCloseClicked);
     connect(m_buttonOk, &Button::clicked, this, &MessageDialog::OnButtonOkClicked);
 }

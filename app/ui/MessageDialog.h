@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Button.h"
+#include "ModelProperty.h"
 #include "TextLabel.h"
 
 #include <QObject>
@@ -18,15 +19,15 @@ class MessageDialog : public QObject
     // The QML view is the file MessageDialog.qml; the model goes by another name in QML.
     QML_NAMED_ELEMENT(MessageDialogModel)
     QML_UNCREATABLE("Made by MessageDialogCreator")
-    Q_PROPERTY(Button *buttonConfirmationTrue READ buttonConfirmationTrue CONSTANT)
-    Q_PROPERTY(Button *buttonConfirmationFalse READ buttonConfirmationFalse CONSTANT)
-    Q_PROPERTY(Button *buttonClose READ buttonClose CONSTANT)
-    Q_PROPERTY(Button *buttonOk READ buttonOk CONSTANT)
+    DORVEL_MODEL(Button, buttonConfirmationTrue)
+    DORVEL_MODEL(Button, buttonConfirmationFalse)
+    DORVEL_MODEL(Button, buttonClose)
+    DORVEL_MODEL(Button, buttonOk)
     Q_PROPERTY(TextLabel *textButtonConfirmationTrue READ textButtonConfirmationTrue CONSTANT)
     Q_PROPERTY(TextLabel *textButtonConfirmationFalse READ textButtonConfirmationFalse CONSTANT)
     Q_PROPERTY(TextLabel *textButtonOk READ textButtonOk CONSTANT)
-    Q_PROPERTY(TextLabel *textTitle READ textTitle CONSTANT)
-    Q_PROPERTY(TextLabel *textMessage READ textMessage CONSTANT)
+    DORVEL_MODEL(TextLabel, textTitle)
+    DORVEL_MODEL(TextLabel, textMessage)
     Q_PROPERTY(bool closed READ isClosed NOTIFY closedChanged)
 public:
     using OnConfirmationTrue = std::function<void()>;
@@ -39,19 +40,16 @@ public:
     explicit MessageDialog(QObject *parent = nullptr);
     ~MessageDialog() override;
 
-    Button *buttonConfirmationTrue() const { return m_buttonConfirmationTrue; }
-    Button *buttonConfirmationFalse() const { return m_buttonConfirmationFalse; }
-    Button *buttonClose() const { return m_buttonClose; }
-    Button *buttonOk() const { return m_buttonOk; }
     TextLabel *textButtonConfirmationTrue() const { return m_textButtonConfirmationTrue; }
     TextLabel *textButtonConfirmationFalse() const { return m_textButtonConfirmationFalse; }
     TextLabel *textButtonOk() const { return m_textButtonOk; }
-    TextLabel *textTitle() const { return m_textTitle; }
-    TextLabel *textMessage() const { return m_textMessage; }
 
     // Adding combines with what the dialog already holds: both run, the earlier first.
     void addOnConfirmationTrue(OnConfirmationTrue fn) { append(onConfirmationTrue, std::move(fn)); }
-    void addOnConfirmationFalse(OnConfirmationFalse fn) { append(onConfirmationFalse, std::move(fn)); }
+    void addOnConfirmationFalse(OnConfirmationFalse fn)
+    {
+        append(onConfirmationFalse, std::move(fn));
+    }
     void addOnClickOk(OnClickOk fn) { append(onClickOk, std::move(fn)); }
     void addOnClickClose(OnClickClose fn) { append(onClickClose, std::move(fn)); }
 
@@ -77,14 +75,8 @@ private:
     static void append(std::function<void()> &slot, std::function<void()> fn);
     void press(const std::function<void()> &callback);
 
-    Button *m_buttonConfirmationTrue;
-    Button *m_buttonConfirmationFalse;
-    Button *m_buttonClose;
-    Button *m_buttonOk;
     TextLabel *m_textButtonConfirmationTrue;
     TextLabel *m_textButtonConfirmationFalse;
     TextLabel *m_textButtonOk;
-    TextLabel *m_textTitle;
-    TextLabel *m_textMessage;
     bool m_closed = false;
 };

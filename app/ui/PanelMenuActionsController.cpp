@@ -10,33 +10,23 @@
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
 #include "RegistrationListEventoManager.h"
-#include "ServerReply.h"
-#include "TarnServicesAPI.h"
+#include "ServerRequest.h"
 #include "UiLog.h"
 
 using namespace Qt::StringLiterals;
 
 PanelMenuActionsController::PanelMenuActionsController(QObject *parent)
     : PanelController(parent)
-    , m_buttonAccessPanelLogin(new Button(u"Entrar"_s, this))
-    , m_scrollViewContent(new ListContainer(this))
-    , m_spinner(new RotateObject(QVector3D(0, 0, 270), this))
-    , m_txEventsLoading(new TextLabel(u"Buscando os eventos da federação…"_s, this))
-    , m_buttonEventoMusical(new Button(u"Criar evento musical"_s, this))
-    , m_buttonTocarEvento(new Button(u"Tocar evento musical"_s, this))
-    , m_txUsuarioLogado(new TextLabel(this))
-    , m_buttonSair(new Button(u"Sair"_s, this))
 {
-    m_txUsuarioLogado->setObjectName(u"txUsuarioLogado"_s);
-    m_buttonSair->setObjectName(u"buttonSair"_s);
+    m_buttonAccessPanelLogin->setText(u"Entrar"_s);
+    m_txEventsLoading->setText(u"Buscando os eventos da federação…"_s);
+    m_buttonEventoMusical->setText(u"Criar evento musical"_s);
+    m_buttonTocarEvento->setText(u"Tocar evento musical"_s);
+    m_buttonSair->setText(u"Sair"_s);
+
     connect(m_buttonSair, &Button::clicked, this, &PanelMenuActionsController::onButtonSairClicked);
     showSessionLogin();
-    m_buttonAccessPanelLogin->setObjectName(u"buttonAccessPanelLogin"_s);
-    m_scrollViewContent->setObjectName(u"scrollViewContent"_s);
-    m_spinner->setObjectName(u"spinner"_s);
-    m_txEventsLoading->setObjectName(u"txEventsLoading"_s);
-    m_buttonEventoMusical->setObjectName(u"buttonEventoMusical"_s);
-    m_buttonTocarEvento->setObjectName(u"buttonTocarEvento"_s);
+    m_spinner->setAxisSpeed(QVector3D(0, 0, 270));
     // Off until the menu is shown in a scene that has the music views.
     m_buttonEventoMusical->setVisible(false);
     m_buttonTocarEvento->setVisible(false);
@@ -76,22 +66,19 @@ void PanelMenuActionsController::setLoading(bool loading)
 
 void PanelMenuActionsController::requestTop10Events()
 {
-    TarnServicesAPI *api = TarnServicesAPI::GetAPI();
-    if (!api) {
-        qCWarning(lcUi) << "no transport: the top-10 events are not fetched";
+    const ServerRequest request(lcUi(), "no transport: the top-10 events are not fetched");
+    if (!request)
         return;
-    }
-    const QString query = ProtocalCommand::fillTemplate(
-        ProtocalCommand::GET_TOP_10_EVENTS,
-        {{u"USER_ID"_s, TarnServicesAPI::sessionId}, {u"STATE"_s, kState}});
+    const QString query
+        = ServerRequest::query(ProtocalCommand::GET_TOP_10_EVENTS, {{u"STATE"_s, kState}});
     setLoading(true);
-    api->Get(query, [this](const QString &response) { onTop10Reply(response); }, this);
+    request.get(query, this, [this](bool) { onTop10Reply(); });
 }
 
-void PanelMenuActionsController::onTop10Reply(const QString &response)
+void PanelMenuActionsController::onTop10Reply()
 {
     setLoading(false);
-    ServerReply::read(lcUi(), response);
+    // Only a plain SUCCESS fills the list.
     if (QueryStringParser::GetString(u"STATUS"_s) != u"SUCCESS"_s)
         return;
     m_scrollViewContent->setVisible(true);

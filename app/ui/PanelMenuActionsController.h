@@ -4,6 +4,7 @@
 #include "Button.h"
 #include "ListContainer.h"
 #include "ListOfTop10Events.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 #include "RotateObject.h"
 #include "TextLabel.h"
@@ -13,14 +14,14 @@
 class PanelMenuActionsController : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *buttonAccessPanelLogin READ buttonAccessPanelLogin CONSTANT)
-    Q_PROPERTY(ListContainer *scrollViewContent READ scrollViewContent CONSTANT)
-    Q_PROPERTY(RotateObject *spinner READ spinner CONSTANT)
-    Q_PROPERTY(TextLabel *txEventsLoading READ txEventsLoading CONSTANT)
-    Q_PROPERTY(Button *buttonEventoMusical READ buttonEventoMusical CONSTANT)
-    Q_PROPERTY(Button *buttonTocarEvento READ buttonTocarEvento CONSTANT)
-    Q_PROPERTY(TextLabel *txUsuarioLogado READ txUsuarioLogado CONSTANT)
-    Q_PROPERTY(Button *buttonSair READ buttonSair CONSTANT)
+    DORVEL_MODEL(Button, buttonAccessPanelLogin)
+    DORVEL_MODEL(ListContainer, scrollViewContent)
+    DORVEL_MODEL(RotateObject, spinner)
+    DORVEL_MODEL(TextLabel, txEventsLoading)
+    DORVEL_MODEL(Button, buttonEventoMusical)
+    DORVEL_MODEL(Button, buttonTocarEvento)
+    DORVEL_MODEL(TextLabel, txUsuarioLogado)
+    DORVEL_MODEL(Button, buttonSair)
 public:
     // The container's fixed buttons, "ButtonEventPlace_0" to "ButtonEventPlace_9".
     static constexpr int kEventButtons = 10;
@@ -33,15 +34,6 @@ public:
     static inline const QString kViewUseCreateEvent = QStringLiteral("PanelUseCreateEvent");
 
     explicit PanelMenuActionsController(QObject *parent = nullptr);
-
-    Button *buttonAccessPanelLogin() const { return m_buttonAccessPanelLogin; }
-    ListContainer *scrollViewContent() const { return m_scrollViewContent; }
-    RotateObject *spinner() const { return m_spinner; }
-    TextLabel *txEventsLoading() const { return m_txEventsLoading; }
-    Button *buttonEventoMusical() const { return m_buttonEventoMusical; }
-    Button *buttonTocarEvento() const { return m_buttonTocarEvento; }
-    TextLabel *txUsuarioLogado() const { return m_txUsuarioLogado; }
-    Button *buttonSair() const { return m_buttonSair; }
 
     static inline const QString kNoBrowserText = QStringLiteral(
         "Não foi possível abrir a página do evento.\nVerifique se há um navegador instalado neste "
@@ -68,17 +60,8 @@ protected:
 
 private:
     void requestTop10Events();
-    void onTop10Reply(const QString &response);
+    void onTop10Reply();
     void setLoading(bool loading);
     void showMusicEntries();
     void showSessionLogin();
-
-    Button *m_buttonAccessPanelLogin;
-    ListContainer *m_scrollViewContent;
-    RotateObject *m_spinner;
-    TextLabel *m_txEventsLoading;
-    Button *m_buttonEventoMusical;
-    Button *m_buttonTocarEvento;
-    TextLabel *m_txUsuarioLogado;
-    Button *m_buttonSair;
 };

@@ -10,11 +10,9 @@ using namespace Qt::StringLiterals;
 
 PanelUsageTermsController::PanelUsageTermsController(QObject *parent)
     : PanelController(parent)
-    , m_buttonNext(new Button(u"Avançar"_s, this))
-    , m_tgUsageTerms(new Toggle(this))
 {
-    m_buttonNext->setObjectName(u"buttonNext"_s);
-    m_tgUsageTerms->setObjectName(u"tgUsageTerms"_s);
+    m_buttonNext->setText(u"Avançar"_s);
+
     m_tgUsageTerms->setText(u"Li e aceito os termos de uso"_s);
     // Nothing is accepted until the user says so.
     m_buttonNext->setInteractable(false);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Button.h"
+#include "ModelProperty.h"
 #include "PanelController.h"
 #include "Toggle.h"
 
@@ -12,24 +13,17 @@
 class PanelUsageTermsController : public PanelController
 {
     Q_OBJECT
-    Q_PROPERTY(Button *buttonNext READ buttonNext CONSTANT)
-    Q_PROPERTY(Toggle *tgUsageTerms READ tgUsageTerms CONSTANT)
+    DORVEL_MODEL(Button, buttonNext)
+    DORVEL_MODEL(Toggle, tgUsageTerms)
 public:
     // 1 once the terms were accepted, 0 or absent otherwise.
     static inline const QString USAGE_TERM_KEY = QStringLiteral("USAGE_TERM_KEY");
 
     explicit PanelUsageTermsController(QObject *parent = nullptr);
 
-    Button *buttonNext() const { return m_buttonNext; }
-    Toggle *tgUsageTerms() const { return m_tgUsageTerms; }
-
     Q_INVOKABLE void OnToggleUsageTermsClicked(bool value);
     Q_INVOKABLE void OnButtonNextClicked();
 
 protected:
     void onShown() override;
-
-private:
-    Button *m_buttonNext;
-    Toggle *m_tgUsageTerms;
 };

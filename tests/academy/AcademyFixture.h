@@ -3,12 +3,12 @@
 
 #include "AcademiaInfo.h"
 #include "DebugLog.h"
-#include "DorvelServerProcess.h"
 #include "PanelLoadingController.h"
 #include "PanelLoginController.h"
 #include "PanelStandIns.h"
 #include "ScriptedHttpServer.h"
 #include "ServiceObject.h"
+#include "SuiteServer.h"
 #include "TarnServicesMobileAPI.h"
 #include "TextLabel.h"
 
@@ -46,7 +46,8 @@ protected:
     ScriptedAcademy()
     {
         EXPECT_TRUE(server.listen());
-        TarnServicesMobileAPI::urlFirstServer = server.baseUrl() + QStringLiteral("/WebKeltService/ServLet");
+        TarnServicesMobileAPI::urlFirstServer
+            = server.baseUrl() + QStringLiteral("/WebKeltService/ServLet");
         TarnServicesAPI::sessionId = QStringLiteral("#sess#1");
         AcademiaInfo &a = academy();
         a.id = QStringLiteral("3");
@@ -67,10 +68,14 @@ protected:
     QByteArray waitForRequest(int count = 1)
     {
         EXPECT_TRUE(AppTestEnv::waitUntil([&] { return server.requestCount() >= count; }));
-        return server.requestCount() >= count ? server.requests().at(count - 1).target : QByteArray();
+        return server.requestCount() >= count ? server.requests().at(count - 1).target
+                                              : QByteArray();
     }
     // Queues `reply` for the next request.
-    void answer(const QString &reply) { server.enqueue(ScriptedHttpServer::Reply::ok(reply.toUtf8())); }
+    void answer(const QString &reply)
+    {
+        server.enqueue(ScriptedHttpServer::Reply::ok(reply.toUtf8()));
+    }
 
     ScriptedHttpServer server;
     TarnServicesAPI api;
@@ -84,18 +89,8 @@ protected:
     static inline const QString kAcademyLogin = QStringLiteral("12.345.678/0001-95");
     static inline const QString kAcademyPassword = QStringLiteral("academia123");
 
-    static void SetUpTestSuite()
-    {
-        s_server = std::make_unique<DorvelServerProcess>(QStringList{QStringLiteral("--seed"),
-                                                                     QStringLiteral("demo")});
-        ASSERT_TRUE(s_server->start()) << qPrintable(s_server->errorString());
-    }
-    static void TearDownTestSuite()
-    {
-        if (s_server)
-            s_server->stop();
-        s_server.reset();
-    }
+    static void SetUpTestSuite() { s_server.start(); }
+    static void TearDownTestSuite() { s_server.stop(); }
 
     void SetUp() override
     {
@@ -131,7 +126,7 @@ protected:
         return AppTestEnv::waitUntil([&] { return !busy(); });
     }
 
-    static inline std::unique_ptr<DorvelServerProcess> s_server;
+    static inline SuiteServer s_server;
     ServiceObject *service = nullptr;
     PanelLoginController login;
 };

@@ -90,6 +90,14 @@ TEST(ReferenceServer, AnSmsCodeFromTheOutboxConfirmsTheNumber)
     env.scenes->addPersistent(service);
     env.pump(1);
     ASSERT_TRUE(AppTestEnv::waitUntil([&] { return service->session()->sessionOpened; }));
+    // The server sends codes only for a session that has logged in.
+    std::optional<QString> login;
+    service->transport()->Get(u"?ACTION=USER_LOGIN&USER_ID="_s + TarnServicesAPI::sessionId
+                                  + u"&LOGIN=ZQ1003&SENHA=atleta123&TIPO=TIPO_ATLETA&ESTADO=1"_s,
+                              [&](const QString &reply) { login = reply; });
+    ASSERT_TRUE(AppTestEnv::waitUntil([&] { return login.has_value(); }));
+    ASSERT_TRUE(login->startsWith(u"STATUS=SUCCESS"_s)) << login->left(100).toStdString();
+    // The outbox names a number as the gateway takes it: +55, area code, subscriber.
     auto lastCodeFor = [&](const QString &number) {
         QFile file(outbox);
         if (!file.open(QIODevice::ReadOnly))
@@ -113,7 +121,7 @@ TEST(ReferenceServer, AnSmsCodeFromTheOutboxConfirmsTheNumber)
                                             });
     ASSERT_TRUE(AppTestEnv::waitUntil([&] { return sent.has_value(); }));
     ASSERT_TRUE(*sent) << error.toStdString();
-    const QString code = lastCodeFor(number);
+    const QString code = lastCodeFor(u"+5511987654321"_s);
     ASSERT_EQ(code.size(), 6);
     EXPECT_FALSE(reference.isEmpty());
     std::optional<bool> confirmed;
@@ -134,7 +142,7 @@ TEST(ReferenceServer, AnSmsCodeFromTheOutboxConfirmsTheNumber)
     scene.RequestSMSConfirmation();
     ASSERT_TRUE(AppTestEnv::waitUntil([&] { return !scene.panelLoading()->isActive(); }));
     EXPECT_TRUE(MessageDialogCreator::openDialogs().isEmpty());
-    const QString sceneCode = lastCodeFor(u"21 99876 5432"_s);
+    const QString sceneCode = lastCodeFor(u"+5521998765432"_s);
     EXPECT_EQ(sceneCode.size(), 6);
     scene.RequestSMSConfirmation();
     ASSERT_TRUE(

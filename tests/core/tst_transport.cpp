@@ -119,6 +119,29 @@ TEST_F(Transport, RepliesAreCleanedOfTheHtmlWrapper)
     EXPECT_TRUE(last.isEmpty());
 }
 
+// A transport given a network access manager sends through it (a test's own, say), with the
+// same redirect policy, and leaves it to its owner.
+TEST_F(Transport, AGivenNetworkAccessManagerCarriesTheRequests)
+{
+    QNetworkAccessManager nam;
+    int finished = 0;
+    QObject::connect(&nam, &QNetworkAccessManager::finished, [&] { ++finished; });
+    {
+        TarnServicesAPI own(&nam);
+        EXPECT_EQ(own.networkAccessManager(), &nam);
+        EXPECT_EQ(nam.redirectPolicy(), QNetworkRequest::ManualRedirectPolicy);
+        server.setDefaultReply(Reply::ok("STATUS=SUCCESS"));
+        QString reply;
+        own.Get(u"?ACTION=X"_s, [&](const QString &r) { reply = r; });
+        ASSERT_TRUE(AppTestEnv::waitUntil([&] { return !reply.isNull(); }));
+        EXPECT_EQ(reply, u"STATUS=SUCCESS");
+        EXPECT_EQ(finished, 1);
+    }
+    // The manager outlives the transport it served, and serves the next one.
+    TarnServicesAPI next(&nam);
+    EXPECT_EQ(next.networkAccessManager(), &nam);
+}
+
 TEST_F(Transport, SpacesAndLeftoverPlaceholdersAreEncodedInGetAndPost)
 {
     server.setDefaultReply(Reply::ok("STATUS=SUCCESS"));

@@ -4,7 +4,6 @@
 #include "DebugLog.h"
 #include "DeskDialogs.h"
 #include "DorvelController.h"
-#include "DorvelServerProcess.h"
 #include "PanelClassificacaoCtrl.h"
 #include "PanelListaAlunoEventoCtrl.h"
 #include "PanelsController.h"
@@ -13,6 +12,7 @@
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
 #include "ServiceObject.h"
+#include "SuiteServer.h"
 #include "TarnServicesAPI.h"
 #include "TarnServicesMobileAPI.h"
 #include "UserInfo.h"
@@ -33,17 +33,8 @@ const QString kTitle = u"DORVEL System"_s;
 class RealServer : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_server = std::make_unique<DorvelServerProcess>(QStringList {u"--seed"_s, u"demo"_s});
-        ASSERT_TRUE(s_server->start()) << qPrintable(s_server->errorString());
-    }
-    static void TearDownTestSuite()
-    {
-        if (s_server)
-            s_server->stop();
-        s_server.reset();
-    }
+    static void SetUpTestSuite() { s_server.start(); }
+    static void TearDownTestSuite() { s_server.stop(); }
 
     void SetUp() override
     {
@@ -114,7 +105,7 @@ protected:
         return texts;
     }
 
-    static inline std::unique_ptr<DorvelServerProcess> s_server;
+    static inline SuiteServer s_server;
     AppTestEnv env;
     PlatformRecordStorage records;
     ServiceObject *service = nullptr;

@@ -55,9 +55,17 @@ TEST_F(AthleteActions, AthleteUpdatesOwnRecordAndReadsItBackAsTyped)
     EXPECT_EQ(a.value(u"foneNumber"_s).toString(), u"(11) 91234-5678"_s);
     EXPECT_EQ(a.value(u"senha"_s).toString(), QString());
 
-    // A new password replaces the old one.
+    // A new password replaces the old one, and ends the sessions the old one opened (not the
+    // one that changed it, nor another athlete's).
+    Session other = loggedIn(u"ZQ1003"_s, u"atleta123"_s, "TIPO_ATLETA");
+    const std::string light = "&EST_ID=1&FAI_ID=Verde";
+    auto belt = [&](Session &s) { return HttpTestClient::field(s.get("?ACTION=CONHECIMENTO_FAIXA&USER_ID=" + s.sid() + light), "STATUS"); };
+    ASSERT_EQ(belt(again), "SUCCESS");
     EXPECT_EQ(HttpTestClient::field(ana.get(updateQuery(ana.id, u"1"_s, kHostileName, u"nova senha ç"_s)), "STATUS"),
               "SUCCESS");
+    EXPECT_EQ(belt(again), "USER_NOT_AUTHENTICATE");
+    EXPECT_EQ(belt(ana), "SUCCESS");
+    EXPECT_EQ(belt(other), "SUCCESS");
     Session withNew = loggedIn(u"ZQ1001"_s, u"nova senha ç"_s, "TIPO_ATLETA");
     const std::string oldLogin = withNew.get("?ACTION=USER_LOGIN&USER_ID=" + withNew.id.toStdString()
                                              + "&LOGIN=ZQ1001&SENHA=atleta123&TIPO=TIPO_ATLETA&ESTADO=1");

@@ -19,7 +19,7 @@ QString freshPostgresDatabase()
     const QString base = qEnvironmentVariable("DORVEL_TEST_DB_URL");
     if (base.isEmpty())
         return {};
-    static std::atomic<int> serial{0};
+    static std::atomic<int> serial {0};
     const QString name = u"dorvel_t%1_%2"_s.arg(QCoreApplication::applicationPid()).arg(serial++);
     const QUrl url(base);
     const QString conn = u"fixture-admin"_s;
@@ -31,7 +31,8 @@ QString freshPostgresDatabase()
         db.setPassword(url.password());
         db.setDatabaseName(u"postgres"_s);
         if (!db.open() || !QSqlQuery(db).exec(u"CREATE DATABASE "_s + name)) {
-            ADD_FAILURE() << "cannot create " << qPrintable(name) << ": " << qPrintable(db.lastError().text());
+            ADD_FAILURE() << "cannot create " << qPrintable(name) << ": "
+                          << qPrintable(db.lastError().text());
         }
     }
     QSqlDatabase::removeDatabase(conn);
@@ -43,31 +44,32 @@ QString freshPostgresDatabase()
 void DemoServerFixture::SetUpTestSuite()
 {
     s_dir = std::make_unique<QTemporaryDir>();
-    s_server = std::make_unique<DorvelServerProcess>(
-        QStringList{u"--seed"_s, u"demo"_s, u"--threads"_s, u"4"_s, u"--sms-outbox"_s, smsOutboxPath()},
-        freshPostgresDatabase());
-    ASSERT_TRUE(s_server->start()) << qPrintable(s_server->errorString());
+    s_server.start(SuiteServer::demo()
+                       + QStringList {u"--threads"_s, u"4"_s, u"--sms-outbox"_s, smsOutboxPath()},
+                   freshPostgresDatabase());
 }
 
 void DemoServerFixture::TearDownTestSuite()
 {
-    s_server.reset();
+    s_server.stop();
     s_dir.reset();
 }
 
 DemoServerFixture::Session DemoServerFixture::anonymous()
 {
-    Session s{client(), {}};
+    Session s {client(), {}};
     s.id = s.client.openSession().value_or(QString());
     EXPECT_FALSE(s.id.isEmpty());
     return s;
 }
 
-DemoServerFixture::Session DemoServerFixture::loggedIn(const QString &login, const QString &senha, const char *tipo)
+DemoServerFixture::Session DemoServerFixture::loggedIn(const QString &login, const QString &senha,
+                                                       const char *tipo)
 {
     Session s = anonymous();
-    const std::string r = s.get("?ACTION=USER_LOGIN&USER_ID=" + s.sid() + "&LOGIN=" + HttpTestClient::enc(login)
-                                + "&SENHA=" + HttpTestClient::enc(senha) + "&TIPO=" + tipo + "&ESTADO=1");
+    const std::string r
+        = s.get("?ACTION=USER_LOGIN&USER_ID=" + s.sid() + "&LOGIN=" + HttpTestClient::enc(login)
+                + "&SENHA=" + HttpTestClient::enc(senha) + "&TIPO=" + tipo + "&ESTADO=1");
     EXPECT_EQ(HttpTestClient::field(r, "STATUS"), "SUCCESS") << r;
     return s;
 }

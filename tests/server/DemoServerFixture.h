@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "DorvelServerProcess.h"
 #include "HttpTestClient.h"
+#include "SuiteServer.h"
 
 #include <QTemporaryDir>
 
@@ -35,5 +35,5 @@ protected:
     Session anonymous();
 
     static inline std::unique_ptr<QTemporaryDir> s_dir;
-    static inline std::unique_ptr<DorvelServerProcess> s_server;
+    static inline SuiteServer s_server;
 };

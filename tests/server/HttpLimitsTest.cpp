@@ -145,7 +145,9 @@ TEST(HttpDeadlines, StalledAndIdleConnectionsAreClosedAndStopIsGraceful)
 {
     DorvelServerProcess server({QStringLiteral("--read-timeout-ms"), QStringLiteral("300"),
                                 QStringLiteral("--idle-timeout-ms"), QStringLiteral("300"),
-                                QStringLiteral("--max-connections"), QStringLiteral("250")});
+                                QStringLiteral("--max-connections"), QStringLiteral("250"),
+                                // every client here comes from one address
+                                QStringLiteral("--max-connections-per-address"), QStringLiteral("250")});
     ASSERT_TRUE(server.start()) << qPrintable(server.errorString());
 
     // Half a request each, then silence: none of them may hold up the probe, and each is closed
@@ -176,7 +178,8 @@ TEST(HttpDeadlines, StalledAndIdleConnectionsAreClosedAndStopIsGraceful)
 
 TEST(HttpDeadlines, ConnectionsBeyondTheCapAreClosed)
 {
-    DorvelServerProcess server({QStringLiteral("--max-connections"), QStringLiteral("2")});
+    DorvelServerProcess server({QStringLiteral("--max-connections"), QStringLiteral("2"),
+                                QStringLiteral("--max-connections-per-address"), QStringLiteral("2")});
     ASSERT_TRUE(server.start()) << qPrintable(server.errorString());
     HttpTestClient a(server.port()), b(server.port());
     ASSERT_EQ(HttpTestClient::field(a.get("?ACTION=GET_TOP_10_EVENTS").body, "STATUS"), "SUCCESS");

@@ -8,12 +8,44 @@
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/http.hpp>
 
+#include <sys/socket.h>
+#include <sys/time.h>
+
 namespace asio = boost::asio;
 namespace beast = boost::beast;
 namespace http = beast::http;
 using namespace Qt::StringLiterals;
 
-HttpTestClient::HttpTestClient(quint16 port) : m_port(port) {}
+HttpTestClient::HttpTestClient(quint16 port, std::string from) : m_port(port), m_from(std::move(from)) {}
+
+bool HttpTestClient::connect()
+{
+    try {
+        m_stream.emplace(*m_io);
+        auto &socket = m_stream->socket();
+        socket.open(asio::ip::tcp::v4());
+        if (!m_from.empty())
+            socket.bind(asio::ip::tcp::endpoint(asio::ip::make_address(m_from), 0));
+        socket.connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), m_port));
+        return true;
+    } catch (const std::exception &) {
+        m_stream.reset();
+        return false;
+    }
+}
+
+bool HttpTestClient::closedByServer()
+{
+    if (!m_stream)
+        return true;
+    // Bounded, so a connection the server keeps open fails the check instead of hanging it.
+    timeval limit{5, 0};
+    ::setsockopt(m_stream->socket().native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    char byte = 0;
+    beast::error_code ec;
+    m_stream->socket().read_some(asio::buffer(&byte, 1), ec);
+    return ec == asio::error::eof || ec == asio::error::connection_reset;
+}
 
 HttpTestClient::Reply HttpTestClient::get(const std::string &query)
 {
@@ -31,10 +63,8 @@ HttpTestClient::Reply HttpTestClient::send(bool isPost, const std::string &query
 {
     for (int attempt = 0; attempt < 2; ++attempt) {
         try {
-            if (!m_stream) {
-                m_stream.emplace(*m_io);
-                m_stream->connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), m_port));
-            }
+            if (!m_stream && !connect())
+                continue;
             http::request<http::string_body> req{isPost ? http::verb::post : http::verb::get,
                                                  "/WebKeltService/ServLet" + query, 11};
             req.set(http::field::host, "127.0.0.1");

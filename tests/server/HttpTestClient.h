@@ -21,7 +21,12 @@ public:
         std::string body;
     };
 
-    explicit HttpTestClient(quint16 port);
+    // `from`: the loopback address the client connects from (127.0.0.2 is a second client).
+    explicit HttpTestClient(quint16 port, std::string from = {});
+    // Connects now; false when the server refused or closed at once.
+    bool connect();
+    // Whether the server has closed this client's connection (waits a little for the close).
+    bool closedByServer();
 
     // `query` is the text after the servlet path, starting with "?".
     Reply get(const std::string &query);
@@ -43,5 +48,6 @@ private:
                const std::string &contentType);
     std::unique_ptr<boost::asio::io_context> m_io = std::make_unique<boost::asio::io_context>();
     quint16 m_port;
+    std::string m_from;
     std::optional<boost::beast::tcp_stream> m_stream;
 };

@@ -68,6 +68,7 @@ TEST(ParallelClients, EveryAcknowledgedWriteOfFiftyClientsIsStored)
                                          : std::string();
                 if (HttpTestClient::field(in, "STATUS") != "SUCCESS") {
                     ++failures;
+                    ADD_FAILURE() << (s ? "login: " + in.substr(0, 120) : std::string("no session"));
                     return;
                 }
                 for (int i = 0; i < 5; ++i) {
@@ -76,6 +77,7 @@ TEST(ParallelClients, EveryAcknowledgedWriteOfFiftyClientsIsStored)
                     const std::string r = http.get(updateQuery(*s, id, nome, athlete ? "" : "1")).body;
                     if (HttpTestClient::field(r, "STATUS") != "SUCCESS") {
                         ++failures;
+                        ADD_FAILURE() << "update: " << r.substr(0, 120);
                         return;
                     }
                     std::lock_guard lock(mutex);

@@ -127,7 +127,7 @@ TEST_F(ProfileAndSms, PhotoUploadRefusals)
 
 TEST_F(ProfileAndSms, SmsCodeGoesToTheOutboxAndIsCheckedWithLimitedTries)
 {
-    Session s = anonymous();
+    Session s = loggedIn(u"ZQ1003"_s, u"atleta123"_s, "TIPO_ATLETA");
     auto request = [&](const QString &phone) {
         return s.get("?ACTION=SMS_REQUEST&USER_ID=" + s.sid() + "&PHONE_NUMBER=" + HttpTestClient::enc(phone));
     };
@@ -139,7 +139,7 @@ TEST_F(ProfileAndSms, SmsCodeGoesToTheOutboxAndIsCheckedWithLimitedTries)
     const std::string sent = request(phone);
     ASSERT_EQ(HttpTestClient::field(sent, "STATUS"), "SUCCESS") << sent;
     const QString line = lastOutboxLine();
-    const auto m = QRegularExpression(u"^\\(11\\) 98765-4321 (\\d{6})$"_s).match(line);
+    const auto m = QRegularExpression(u"^\\+5511987654321 (\\d{6})$"_s).match(line);
     ASSERT_TRUE(m.hasMatch()) << qPrintable(line);
     const QString code = m.captured(1);
     EXPECT_NE(QString::fromStdString(HttpTestClient::field(sent, "CODE")), code) << "the reply must not give the code away";

@@ -2,7 +2,7 @@
 // dorvel-server's TLS as a scanner sees it, through the openssl tool: which protocol versions
 // and suites it accepts, which one it picks, and the headers of its https replies. An RSA
 // certificate, so the static-RSA suites could be chosen if the server allowed them.
-#include "DorvelServerProcess.h"
+#include "SuiteServer.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -28,14 +28,12 @@ protected:
                        s_dir->filePath(u"key.pem"_s), u"-out"_s, s_dir->filePath(u"cert.pem"_s)});
         ASSERT_TRUE(openssl.waitForFinished(60000));
         ASSERT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
-        s_server = std::make_unique<DorvelServerProcess>(
-            QStringList {u"--tls-cert"_s, s_dir->filePath(u"cert.pem"_s), u"--tls-key"_s,
-                         s_dir->filePath(u"key.pem"_s)});
-        ASSERT_TRUE(s_server->start()) << qPrintable(s_server->errorString());
+        s_server.start({u"--tls-cert"_s, s_dir->filePath(u"cert.pem"_s), u"--tls-key"_s,
+                        s_dir->filePath(u"key.pem"_s)});
     }
     static void TearDownTestSuite()
     {
-        s_server.reset();
+        s_server.stop();
         s_dir.reset();
     }
 
@@ -68,7 +66,7 @@ protected:
     }
 
     static inline std::unique_ptr<QTemporaryDir> s_dir;
-    static inline std::unique_ptr<DorvelServerProcess> s_server;
+    static inline SuiteServer s_server;
 };
 
 } // namespace

@@ -17,6 +17,12 @@ template<typename Model> Model *named(Model *model, const QString &name)
     return model;
 }
 
+// A model of the controller's, named; the constructor is the model's plain one.
+template<typename Model> Model *make(QObject *parent, const QString &name)
+{
+    return named(new Model(parent), name);
+}
+
 inline Button *button(QObject *parent, const QString &name, const QString &text)
 {
     return named(new Button(text, parent), name);

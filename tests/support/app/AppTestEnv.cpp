@@ -4,12 +4,13 @@
 #include "CoreScenes.h"
 #include "MessageDialog.h"
 #include "MessageDialogCreator.h"
+#include "SessionDialogs.h"
 #include "TarnServicesAPI.h"
 #include "TarnServicesMobileAPI.h"
 #include "TextLabel.h"
 
-#include <QCoreApplication>
 #include "SpinUntil.h"
+#include <QCoreApplication>
 
 #include <QTest>
 
@@ -18,6 +19,8 @@ using namespace Qt::StringLiterals;
 AppTestEnv::AppTestEnv()
     : scenes(std::make_unique<SceneManager>())
 {
+    // The dialogs the app shows for the service object's troubles, as main() has them.
+    SessionDialogs::install();
     TarnServicesAPI::sessionId.clear();
     TarnServicesMobileAPI::urlFirstServer.clear();
 }
@@ -33,9 +36,8 @@ AppTestEnv::~AppTestEnv()
 void AppTestEnv::registerPlaceholderScenes(const QStringList &names)
 {
     for (const QString &name : names) {
-        scenes->registerScene(name, [name](QObject *parent) {
-            return new Scene(name, QUrl(), parent);
-        });
+        scenes->registerScene(name,
+                              [name](QObject *parent) { return new Scene(name, QUrl(), parent); });
     }
 }
 

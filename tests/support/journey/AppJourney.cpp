@@ -44,15 +44,12 @@ AppJourney::~AppJourney() = default;
 
 void AppJourney::startServer(const QStringList &extraArguments)
 {
-    s_server = std::make_unique<DorvelServerProcess>(QStringList{u"--seed"_s, u"demo"_s} + extraArguments);
-    ASSERT_TRUE(s_server->start()) << qPrintable(s_server->errorString());
+    s_server.start(SuiteServer::demo() + extraArguments);
 }
 
 void AppJourney::TearDownTestSuite()
 {
-    if (s_server)
-        s_server->stop();
-    s_server.reset();
+    s_server.stop();
     s_suiteDir.reset();
 }
 
@@ -65,7 +62,7 @@ QString AppJourney::suiteFile(const QString &name)
 
 void AppJourney::SetUp()
 {
-    ASSERT_TRUE(s_server) << "the suite's server did not start";
+    ASSERT_TRUE(bool(s_server)) << "the suite's server did not start";
     DebugLog::install();
     DebugLog::clearCaptured();
     DorvelController::userInfo.reset();
@@ -90,11 +87,13 @@ void AppJourney::TearDown()
     EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
 
     const QString log = DebugLog::capturedLines().join(u'\n');
-    QStringList never = QStringList{kAthletePassword, kAcademyPassword} + m_typedSecrets + secrets();
+    QStringList never
+        = QStringList {kAthletePassword, kAcademyPassword} + m_typedSecrets + secrets();
     never.removeDuplicates();
     for (const QString &secret : std::as_const(never)) {
         if (!secret.isEmpty()) {
-            EXPECT_FALSE(log.contains(secret)) << "a password reached the log: " << secret.toStdString();
+            EXPECT_FALSE(log.contains(secret))
+                << "a password reached the log: " << secret.toStdString();
         }
     }
     // From the start-up on, no session the server handed out shows either.
@@ -124,7 +123,8 @@ void AppJourney::startApp()
 {
     env.scenes->loadSceneNow(u"SplashScreen"_s);
     ASSERT_TRUE(runUntil([this] {
-        return env.scenes->currentSceneName() == DorvelScene::kName && !TarnServicesAPI::sessionId.isEmpty();
+        return env.scenes->currentSceneName() == DorvelScene::kName
+            && !TarnServicesAPI::sessionId.isEmpty();
     }));
     m_sessions.append(QString(TarnServicesAPI::sessionId).remove(u'#'));
 }
@@ -219,7 +219,8 @@ bool AppJourney::pressAndWait(const QString &panel, const QString &name)
 {
     if (!press(panel, name))
         return false;
-    return runUntil([this] { return !scene()->panelLoadingController()->panelLoading()->isActive(); });
+    return runUntil(
+        [this] { return !scene()->panelLoadingController()->panelLoading()->isActive(); });
 }
 
 bool AppJourney::typeIn(const QString &panel, const QString &name, const QString &text)
@@ -232,7 +233,8 @@ bool AppJourney::typeIn(const QString &panel, const QString &name, const QString
     bringIntoView(field);
     field->forceActiveFocus();
     for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch),
+                            Qt::NoModifier);
     QTest::keyClick(ui.window(), Qt::Key_Tab);
     return true;
 }
@@ -276,7 +278,8 @@ QString AppJourney::dialogText(bool inFull)
         return u"<no dialog>"_s;
     QString text = textOf(kDialog, u"textMessage"_s);
     if (inFull)
-        text = textOf(kDialog, u"textTitle"_s) + u" | "_s + text + u" | "_s + textOf(kDialog, u"buttonOk"_s);
+        text = textOf(kDialog, u"textTitle"_s) + u" | "_s + text + u" | "_s
+            + textOf(kDialog, u"buttonOk"_s);
     ui.click(itemIn(kDialog, u"buttonOk"_s));
     runUntil([] { return MessageDialogCreator::openDialogs().isEmpty(); });
     env.loop.advance(0.2);
@@ -302,5 +305,6 @@ QImage AppJourney::grabItem(const QString &panel, const QString &name) const
     const QImage shot = ui.host().grabScreenshot();
     const qreal dpr = shot.devicePixelRatio();
     const QRectF r = i->mapRectToScene(QRectF(0, 0, i->width(), i->height()));
-    return shot.copy(QRectF(r.topLeft() * dpr, r.size() * dpr).toAlignedRect().adjusted(-12, -12, 12, 12));
+    return shot.copy(
+        QRectF(r.topLeft() * dpr, r.size() * dpr).toAlignedRect().adjusted(-12, -12, 12, 12));
 }

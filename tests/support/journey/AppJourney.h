@@ -2,9 +2,9 @@
 #pragma once
 
 #include "AppTestEnv.h"
-#include "DorvelServerProcess.h"
 #include "PlatformRecordStorage.h"
 #include "QmlHarness.h"
+#include "SuiteServer.h"
 
 #include <QString>
 #include <QStringList>
@@ -116,14 +116,14 @@ protected:
     // The item's part of a screenshot, with a margin, as a camera held up to the screen sees it.
     QImage grabItem(const QString &panel, const QString &name) const;
 
-    static inline std::unique_ptr<DorvelServerProcess> s_server;
+    static inline SuiteServer s_server;
 
     const JourneyOptions options;
     std::unique_ptr<FakeAudioService> audio;
     AppTestEnv env;
     PlatformRecordStorage records;
     std::unique_ptr<SyntheticCameraService> cameras;
-    mutable QmlHarness ui{env.scenes.get()};
+    mutable QmlHarness ui {env.scenes.get()};
 
 private:
     QString dialogText(bool inFull);

@@ -4,6 +4,7 @@
 #include "Behaviour.h"
 #include "Button.h"
 #include "CameraSource.h"
+#include "ModelProperty.h"
 #include "QRCodeScanner.h"
 #include "RawImage.h"
 #include "TextLabel.h"
@@ -21,12 +22,13 @@ class ARSceneController : public Behaviour
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by its scene")
-    Q_PROPERTY(Button *buttonBack READ buttonBack CONSTANT)
-    Q_PROPERTY(RawImage *cameraPreview READ cameraPreview CONSTANT)
-    Q_PROPERTY(TextLabel *textResult READ textResult CONSTANT)
+    DORVEL_MODEL(Button, buttonBack)
+    DORVEL_MODEL(RawImage, cameraPreview)
+    DORVEL_MODEL(TextLabel, textResult)
 public:
     static inline const QString kNoCameraText = QStringLiteral("Nenhuma câmera encontrada.");
-    static inline const QString kCameraErrorText = QStringLiteral("Não foi possível usar a câmera.");
+    static inline const QString kCameraErrorText
+        = QStringLiteral("Não foi possível usar a câmera.");
     static inline const QString kHintText
         = QStringLiteral("Aponte a câmera para o QR Code do cartão.");
     static inline const QString kCardText = QStringLiteral("Identificador do atleta: %1");
@@ -38,10 +40,6 @@ public:
 
     explicit ARSceneController(QObject *parent = nullptr);
     ~ARSceneController() override;
-
-    Button *buttonBack() const { return m_buttonBack; }
-    RawImage *cameraPreview() const { return m_cameraPreview; }
-    TextLabel *textResult() const { return m_textResult; }
 
     // The running camera; null on a device without one.
     CameraSource *camera() const { return m_camera; }
@@ -67,9 +65,6 @@ private:
     void onFrame();
     void onDecoded(const QRScanResult &result);
 
-    Button *m_buttonBack;
-    RawImage *m_cameraPreview;
-    TextLabel *m_textResult;
     QRCodeScanner *m_scanner;
     QPointer<CameraSource> m_camera;
     QRScanResult m_last;

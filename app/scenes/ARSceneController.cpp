@@ -11,15 +11,9 @@ using namespace Qt::StringLiterals;
 
 ARSceneController::ARSceneController(QObject *parent)
     : Behaviour(parent)
-    , m_buttonBack(new Button(this))
-    , m_cameraPreview(new RawImage(this))
-    , m_textResult(new TextLabel(this))
     , m_scanner(new QRCodeScanner(this))
 {
-    m_buttonBack->setObjectName(u"buttonBack"_s);
     m_buttonBack->setText(u"Voltar"_s);
-    m_cameraPreview->setObjectName(u"cameraPreview"_s);
-    m_textResult->setObjectName(u"textResult"_s);
     connect(m_scanner, &QRCodeScanner::frameDecoded, this, &ARSceneController::onDecoded);
 }
 
@@ -42,9 +36,8 @@ void ARSceneController::start()
     }
     m_textResult->setText(kHintText);
     connect(m_camera, &CameraSource::frameChanged, this, &ARSceneController::onFrame);
-    connect(m_camera, &CameraSource::errorOccurred, this, [this](const QString &) {
-        m_textResult->setText(kCameraErrorText);
-    });
+    connect(m_camera, &CameraSource::errorOccurred, this,
+            [this](const QString &) { m_textResult->setText(kCameraErrorText); });
     m_cameraPreview->setLiveSource(m_camera);
     m_camera->play();
 }
