@@ -3,6 +3,7 @@
 
 #include "DorvelImageProvider.h"
 #include "FrameLoop.h"
+#include "MaskedTextAccessible.h"
 #include "QmlPaths.h"
 #include "SceneManager.h"
 #include "UiLog.h"
@@ -36,6 +37,7 @@ QmlHost::QmlHost(SceneManager *scenes, QObject *parent)
     , m_scenes(scenes)
     , m_engine(std::make_unique<QQmlApplicationEngine>())
 {
+    MaskedTextAccessible::install();
     if (QQuickStyle::name().isEmpty())
         QQuickStyle::setStyle(u"Material"_s);
     // Our modules live under qrc:/ (RESOURCE_PREFIX "/"); Qt 6.4 does not search there by itself.

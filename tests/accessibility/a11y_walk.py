@@ -2,18 +2,24 @@
 # SPDX-License-Identifier: MIT
 # Walks the app's accessible tree over the desktop accessibility bus, as a screen reader sees it.
 # The test drives the app and, for each screen, writes one JSON line on stdin:
-#   {"screen": "PanelAtleta", "masked": {"CPF": "123.456.789-09"}}
+#   {"screen": "PanelAtleta", "masked": {"CPF": "123.456.789-09"}, "secrets": ["atleta123"]}
 # and reads back one JSON line: {"screen": ..., "objects": n, "problems": [...], "tree": [...],
 # "focused": [the focused object and its ancestors, outermost first, as "role 'name'"],
-# "spoken": [every name, description and text a reader can announce]}.
+# "spoken": [every name, description and text a reader can announce],
+# "masked_passwords": [the length of each password field's text, read all masked],
+# "alerts": [the name of each alert that became showing since the last request]}.
+# With "alerts_wait": seconds, the walker first waits that long at most for an alert; with
+# "alerts_only": true it answers {"alerts": [...]} alone, without a walk. It listens for
+# alerts from its first "alerts_only" question on.
 # A problem is a focusable or clickable object without a name, an image without a name (a
 # decorative one is left out of the tree by the app), or a masked field whose text is not what
-# the screen shows.
+# the screen shows, or a secret (a password field's real text) readable anywhere on the bus.
 import json
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 ACTIONABLE_ROLES = {
     pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
@@ -55,11 +61,12 @@ def actions_of(obj):
     return [action.getName(i) for i in range(action.nActions)]
 
 
-def walk(app, masked):
+def walk(app, masked, secrets):
     problems, tree = [], []
     seen_masked = set()
     focused = []
     spoken = []
+    masked_passwords = []
 
     def visit(obj, depth, path):
         states = obj.getState()
@@ -92,6 +99,15 @@ def walk(app, masked):
             if text != masked[name]:
                 problems.append("masked field %r reads %r, the screen shows %r"
                                 % (name, text, masked[name]))
+        for secret in secrets:
+            for what, value in (("name", name), ("description", obj.description or ""),
+                                ("text", text or "")):
+                if secret in value:
+                    problems.append("%s %r gives a password away in its %s"
+                                    % (obj.getRoleName(), name, what))
+        if role == pyatspi.ROLE_PASSWORD_TEXT and text and not text.strip(text[0]) \
+                and not text[0].isalnum():
+            masked_passwords.append(len(text))
         for i in range(obj.childCount):
             child = obj.getChildAtIndex(i)
             if child is not None:
@@ -101,7 +117,41 @@ def walk(app, masked):
     for name in masked:
         if name not in seen_masked:
             problems.append("no masked field named %r in the tree" % name)
-    return problems, tree, focused[-1] if focused else [], spoken
+    return problems, tree, focused[-1] if focused else [], spoken, masked_passwords
+
+
+ALERTS = []
+NAMES = {}
+
+
+def on_name(event):
+    # The name as it was when it changed: by the time the walker reads the object it may
+    # have changed again.
+    if isinstance(event.any_data, str):
+        NAMES[event.source] = event.any_data
+
+
+def on_showing(event):
+    # What a reader speaks without the focus moving: an alert as it shows.
+    try:
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_ALERT:
+            ALERTS.append(NAMES.get(event.source, event.source.name or ""))
+    except Exception:  # the object may be gone by now
+        pass
+
+
+def take_alerts(wait):
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + wait
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if ALERTS or time.monotonic() >= deadline:
+            break
+        time.sleep(0.01)
+    taken = list(ALERTS)
+    del ALERTS[:]
+    return taken
 
 
 def main():
@@ -110,13 +160,27 @@ def main():
         print(json.dumps({"error": "the app did not appear on the accessibility bus"}), flush=True)
         return 1
     print(json.dumps({"ready": True}), flush=True)
+    listening = False
     for line in sys.stdin:
         if not line.strip():
             continue
         request = json.loads(line)
-        problems, tree, focused, spoken = walk(app, request.get("masked", {}))
+        if request.get("alerts_only") and not listening:
+            # Only from the first question about alerts on: events a client listens for are
+            # sent to it all, and a walker that reads them only now and then slows the app.
+            pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+            pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+            listening = True
+        alerts = take_alerts(float(request.get("alerts_wait", 0)))
+        if request.get("alerts_only"):
+            print(json.dumps({"alerts": alerts}), flush=True)
+            continue
+        problems, tree, focused, spoken, masked_passwords = walk(
+            app, request.get("masked", {}), request.get("secrets", []))
         print(json.dumps({"screen": request["screen"], "objects": len(tree), "problems": problems,
-                          "tree": tree, "focused": focused, "spoken": spoken}), flush=True)
+                          "tree": tree, "focused": focused, "spoken": spoken,
+                          "masked_passwords": masked_passwords, "alerts": alerts}),
+              flush=True)
     return 0
 
 

@@ -28,7 +28,10 @@ namespace {
 class AccessibleTree : public AppJourney
 {
 protected:
-    AccessibleTree() : AppJourney({.usageTermsAccepted = false}) {}
+    AccessibleTree()
+        : AppJourney({.usageTermsAccepted = false})
+    {
+    }
 
     void SetUp() override
     {
@@ -54,8 +57,9 @@ protected:
     bool startWalker()
     {
         m_walker.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_walker.start(u"/usr/bin/python3"_s,
-                       {qEnvironmentVariable("DORVEL_A11Y_WALKER"), QGuiApplication::applicationName()});
+        m_walker.start(
+            u"/usr/bin/python3"_s,
+            {qEnvironmentVariable("DORVEL_A11Y_WALKER"), QGuiApplication::applicationName()});
         const QJsonObject reply = readReply(30000);
         if (!reply.value(u"ready"_s).toBool()) {
             ADD_FAILURE() << "walker: " << QJsonDocument(reply).toJson().toStdString();
@@ -66,7 +70,11 @@ protected:
 
     QJsonObject readReply(int ms)
     {
-        if (!runUntil([this] { return m_walker.canReadLine() || m_walker.state() == QProcess::NotRunning; }, ms))
+        if (!runUntil(
+                [this] {
+                    return m_walker.canReadLine() || m_walker.state() == QProcess::NotRunning;
+                },
+                ms))
             return {};
         return QJsonDocument::fromJson(m_walker.readLine()).object();
     }
@@ -93,13 +101,46 @@ protected:
         return masked;
     }
 
+    // What the password fields on screen hold: a field left empty gets a password first, so
+    // that the walker has a secret to look for.
+    QJsonArray passwordsOnScreen()
+    {
+        QJsonArray secrets;
+        for (QQuickItem *item : ui.host().allItems()) {
+            if (!item->inherits("QQuickTextInput") || !item->isVisible()
+                || item->property("echoMode").toInt() != 2) // TextInput.Password
+                continue;
+            auto *field = item->property("model").value<InputField *>();
+            if (field && field->text().isEmpty()) {
+                field->setText(u"segredo-42"_s);
+                runUntil([] { return true; });
+            }
+            const QString secret = item->property("text").toString();
+            if (!secret.isEmpty())
+                secrets.append(secret);
+        }
+        return secrets;
+    }
+
     // Walks what is on screen now and fails on each problem the walker names; returns where
     // the reader's focus is, innermost last.
+    // The alerts a reader has spoken since the last look, waiting up to `wait` seconds for one.
+    QStringList alertsSpoken(double wait)
+    {
+        const QJsonObject request {{u"alerts_only"_s, true}, {u"alerts_wait"_s, wait}};
+        m_walker.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+        QStringList alerts;
+        for (const auto &a : readReply(20000).value(u"alerts"_s).toArray())
+            alerts.append(a.toString());
+        return alerts;
+    }
+
     QStringList checkScreen(const QString &screen)
     {
         runUntil([this] { return !busy(); });
         const QJsonObject masked = maskedFieldsShown();
-        QJsonObject request{{u"screen"_s, screen}, {u"masked"_s, masked}};
+        const QJsonArray secrets = passwordsOnScreen();
+        QJsonObject request {{u"screen"_s, screen}, {u"masked"_s, masked}, {u"secrets"_s, secrets}};
         m_walker.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
         const QJsonObject reply = readReply(20000);
         EXPECT_EQ(reply.value(u"screen"_s).toString(), screen) << "the walker did not answer";
@@ -117,9 +158,15 @@ protected:
             if (!read)
                 problems.append(QString(u"shown but not read: "_s + text));
         }
-        EXPECT_TRUE(problems.isEmpty()) << screen.toStdString() << ":\n  "
-                                        << QJsonDocument(problems).toJson().toStdString()
-                                        << "\ntree:\n" << tree.join(u'\n').toStdString();
+        for (const auto &secret : secrets) {
+            if (!reply.value(u"masked_passwords"_s).toArray().contains(secret.toString().size()))
+                problems.append(QString(u"no masked password field of %1 characters in the tree"_s)
+                                    .arg(secret.toString().size()));
+        }
+        EXPECT_TRUE(problems.isEmpty())
+            << screen.toStdString() << ":\n  " << QJsonDocument(problems).toJson().toStdString()
+            << "\ntree:\n"
+            << tree.join(u'\n').toStdString();
         EXPECT_GT(tree.size(), 3) << screen.toStdString() << ": the walker saw almost nothing";
         if (qEnvironmentVariableIsSet("DORVEL_A11Y_DUMP"))
             qInfo().noquote() << screen << "\n" << tree.join(u'\n');
@@ -188,7 +235,8 @@ TEST_F(AccessibleTree, EveryScreenNamesItsControlsAndReadsMaskedFieldsAsShown)
     ASSERT_TRUE(clickIn(u"PanelUsageTerms"_s, u"tgUsageTerms"_s));
     ASSERT_TRUE(press(u"PanelUsageTerms"_s, u"buttonNext"_s));
     ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
-    ASSERT_TRUE(runUntil([this] { return QmlHarness::isUsable(ui.item(u"ButtonEventPlace_0"_s)); }));
+    ASSERT_TRUE(
+        runUntil([this] { return QmlHarness::isUsable(ui.item(u"ButtonEventPlace_0"_s)); }));
     checkScreen(u"PanelMenuActions"_s);
 
     logIn(u"ZQ1007"_s, kAthletePassword, u"buttonLoginAtleta"_s);
@@ -206,14 +254,16 @@ TEST_F(AccessibleTree, EveryScreenNamesItsControlsAndReadsMaskedFieldsAsShown)
     EXPECT_TRUE(runUntil([&] { return ui.window()->activeFocusItem() == ok; }));
     QStringList focus = checkScreen(u"MessageDialog"_s);
     EXPECT_TRUE(focus.contains(u"dialog 'DorvelSystem'"_s)) << focus.join(u" > "_s).toStdString();
-    EXPECT_EQ(focus.value(focus.size() - 1), u"push button 'Ok'"_s) << focus.join(u" > "_s).toStdString();
+    EXPECT_EQ(focus.value(focus.size() - 1), u"push button 'Ok'"_s)
+        << focus.join(u" > "_s).toStdString();
     QTest::keyClick(ui.window(), Qt::Key_Tab);
     EXPECT_EQ(ui.window()->activeFocusItem(), ok);
     QTest::keyClick(ui.window(), Qt::Key_Escape);
     ASSERT_TRUE(runUntil([] { return MessageDialogCreator::openDialogs().isEmpty(); }));
     EXPECT_EQ(ui.window()->activeFocusItem(), name);
     focus = checkScreen(u"PanelAtleta"_s);
-    EXPECT_EQ(focus.value(focus.size() - 1), u"text 'Nome'"_s) << focus.join(u" > "_s).toStdString();
+    EXPECT_EQ(focus.value(focus.size() - 1), u"text 'Nome'"_s)
+        << focus.join(u" > "_s).toStdString();
 
     // Every other panel, shown as its buttons would, with the athlete logged in.
     PanelsController *panels = scene()->panelsController();
@@ -244,20 +294,58 @@ TEST_F(AccessibleTree, EveryScreenNamesItsControlsAndReadsMaskedFieldsAsShown)
     checkScreen(u"QRCode"_s);
 }
 
-// The fight set-up and the scoreboard, which need no login. Their screens are being reworked
-// with their own names and announcements; this walk is enabled once that work is in (today the
-// set-up's fields have no names).
-TEST_F(AccessibleTree, DISABLED_TheFightScreensNameTheirControls)
+// The fight set-up, the board during a fight, the result over it and the history: none needs
+// a login.
+TEST_F(AccessibleTree, TheFightScreensNameTheirControls)
 {
     startApp();
     ASSERT_TRUE(startWalker());
     ASSERT_TRUE(waitShown(u"PanelUsageTerms"_s));
-    for (const PanelType type : {PanelType::PanelCompeticao, PanelType::PanelJoystickFight}) {
-        scene()->panelsController()->ShowPanel(type);
-        env.loop.advance(0.1);
-        closeDialogs();
-        checkScreen(QString::fromLatin1(QMetaEnum::fromType<PanelType>().valueToKey(int(type))));
-    }
+    scene()->panelsController()->ShowPanel(PanelType::PanelCompeticao);
+    env.loop.advance(0.1);
+    closeDialogs();
+    ASSERT_TRUE(waitShown(u"PanelCompeticao"_s));
+    checkScreen(u"PanelCompeticao"_s);
+
+    // A round long enough that the walk never meets the interval.
+    auto *round = itemIn(u"PanelCompeticao"_s, u"iFDuracaoRound"_s)
+                      ->property("model")
+                      .value<InputField *>();
+    ASSERT_NE(round, nullptr);
+    round->setText(u"3600"_s);
+    ASSERT_TRUE(press(u"PanelCompeticao"_s, u"btIniciaLuta"_s));
+    ASSERT_TRUE(waitShown(u"PanelJoystickFight"_s));
+    ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btAzulSoco"_s));
+    ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btVermelhoFalta"_s));
+    // Paused: the walk takes many turns of the app's clock.
+    ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btPausa"_s));
+    closeDialogs();
+    checkScreen(u"PanelJoystickFight"_s);
+    // A point is spoken with the focus left where it is; the running clock is not.
+    ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btPausa"_s));
+    closeDialogs();
+    alertsSpoken(0.5);
+    ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btAzulChuteMeio"_s));
+    EXPECT_EQ(alertsSpoken(5), QStringList {u"Azul 4, Vermelho 0"_s});
+    // The clock runs on for seconds meanwhile (the waits turn the app's clock too).
+    env.loop.advance(3);
+    const QStringList clock = alertsSpoken(0.5);
+    EXPECT_TRUE(clock.isEmpty()) << clock.join(u" | "_s).toStdString();
+
+    // Two spinning head kicks open the lead that ends the fight; its message, then the result.
+    for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btAzulChuteGiratorioCabeca"_s));
+    ASSERT_TRUE(runUntil([] { return !MessageDialogCreator::openDialogs().isEmpty(); }));
+    closeDialogs();
+    ASSERT_TRUE(runUntil([this] { return QmlHarness::isUsable(ui.item(u"btNovaLuta"_s)); }));
+    checkScreen(u"FightResult"_s);
+
+    ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btVerPlacar"_s));
+    ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btBack"_s));
+    ASSERT_TRUE(waitShown(u"PanelCompeticao"_s));
+    ASSERT_TRUE(press(u"PanelCompeticao"_s, u"btHistorico"_s));
+    ASSERT_TRUE(runUntil([this] { return QmlHarness::isUsable(ui.item(u"btExportarCsv"_s)); }));
+    checkScreen(u"FightHistory"_s);
 }
 
 } // namespace

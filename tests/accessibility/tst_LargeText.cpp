@@ -150,10 +150,6 @@ TEST_F(LargeText, EveryPanelShowsItsTextsWholeAtTwiceTheFontSize)
             closeDialogs();
             ui.screenshot(u"large-text-scoreboard"_s);
         }
-        // The scoreboard still cuts three texts at this size ("DECISÃO DOS ÁRBITROS" and the
-        // two penalty counts); its layout is its own work. Its screenshot is taken above.
-        if (type == PanelType::PanelJoystickFight)
-            continue;
         expectWhole(name);
     }
 }

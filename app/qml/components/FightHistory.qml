@@ -25,6 +25,8 @@ Rectangle {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: "Histórico de lutas"
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
             color: Theme.text
             font.pixelSize: Theme.fontTitle
             font.bold: true
@@ -35,6 +37,8 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             text: "Nenhuma luta terminada neste aparelho."
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
             color: Theme.muted
             font.pixelSize: Theme.fontBody
         }

@@ -36,6 +36,8 @@ Rectangle {
                     Layout.topMargin: Theme.margin
                     horizontalAlignment: Text.AlignHCenter
                     text: "Resultado da luta"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     color: Theme.text
                     font.pixelSize: Theme.fontTitle
                     font.bold: true
@@ -57,6 +59,8 @@ Rectangle {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignHCenter
                             text: "Vencedor"
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             color: Theme.text
                             font.pixelSize: Theme.fontSmall
                         }
@@ -100,6 +104,8 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: "Azul\n" + (root.ctrl.txNomeAtletaAzul?.text ?? "")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         color: Theme.blue
                         font.pixelSize: Theme.fontBody
                         font.bold: true
@@ -110,6 +116,8 @@ Rectangle {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.WordWrap
                         text: "Vermelho\n" + (root.ctrl.txNomeAtletaVermelho?.text ?? "")
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
                         color: Theme.red
                         font.pixelSize: Theme.fontBody
                         font.bold: true
@@ -125,6 +133,8 @@ Rectangle {
                         model: root.ctrl.resultadosRounds
                         delegate: Text {
                             required property var modelData
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: text
                             width: parent.width
                             wrapMode: Text.WordWrap
                             color: Theme.text
@@ -146,6 +156,7 @@ Rectangle {
                         Layout.preferredWidth: 1
                         horizontalAlignment: Text.AlignHCenter
                         model: root.ctrl.txAzulFaltas
+                        Accessible.name: "Azul, " + text
                         font.pixelSize: Theme.fontSmall
                     }
                     UiLabel {
@@ -153,6 +164,7 @@ Rectangle {
                         Layout.preferredWidth: 1
                         horizontalAlignment: Text.AlignHCenter
                         model: root.ctrl.txVermelhoFaltas
+                        Accessible.name: "Vermelho, " + text
                         font.pixelSize: Theme.fontSmall
                     }
                 }

@@ -18,6 +18,8 @@ UiPanel {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+        // Under the history, out of a reader's reach as it is out of sight.
+        visible: !root.ctrl.historicoVisivel
 
         QQC.ScrollView {
             Layout.fillWidth: true
@@ -34,6 +36,8 @@ UiPanel {
                     Layout.topMargin: Theme.margin
                     horizontalAlignment: Text.AlignHCenter
                     text: "Placar de luta"
+                    Accessible.role: Accessible.Heading
+                    Accessible.name: text
                     color: Theme.text
                     font.pixelSize: Theme.fontTitle
                     font.bold: true

@@ -25,6 +25,8 @@ UiPanel {
     // Key hints on the buttons only where there is room for them; the help lists them anyway.
     readonly property bool keyHints: root.desktop && root.width >= 600
     property bool helpVisible: false
+    // "Vermelho" whole on a half-width button of a phone at a large font.
+    readonly property int decisionFont: Theme.fontScale > 1.25 && root.width < 600 ? Theme.fontBody : Theme.fontTitle
 
     objectName: "PanelJoystickFight"
     model: root.ctrl.panel
@@ -86,6 +88,9 @@ UiPanel {
                     wrapMode: Text.NoWrap
                     font.pixelSize: root.compact ? Theme.fontBody : Theme.fontLarge
                     font.bold: true
+                    // Smaller before it is cut: a large font still shows a short name whole.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.fontSmall
                     elide: Text.ElideRight
                     Accessible.name: side.corner + ": " + (side.nameLabel?.text ?? "")
                     // A cut name shows whole while pressed.
@@ -125,8 +130,8 @@ UiPanel {
                     horizontalAlignment: Text.AlignHCenter
                     model: side.faltasLabel
                     color: Theme.white
-                    wrapMode: Text.NoWrap
-                    elide: Text.ElideRight
+                    // Wraps at a large font: the score above gives up the line.
+                    wrapMode: Text.WordWrap
                     font.pixelSize: Theme.fontSmall
                 }
                 UiLabel {
@@ -213,12 +218,19 @@ UiPanel {
         anchors.fill: parent
         anchors.margins: Theme.spacing / 2
         spacing: Theme.spacing / 2
+        // Under the result, out of a reader's reach as it is out of sight.
+        visible: !root.ctrl.resultadoVisivel
 
         RowLayout {
             Layout.fillWidth: true
             UiButton {
                 objectName: "btBack"
                 model: root.ctrl.btBack
+                // At a large font on a phone the phase needs the row: the back arrow alone, as
+                // in the other panels' headers.
+                readonly property bool arrowOnly: Theme.fontScale > 1.25 && root.width < 600
+                text: arrowOnly ? "‹" : (root.ctrl.btBack?.text ?? "")
+                font.pixelSize: arrowOnly ? Theme.fontHeading : Theme.appFontPixels
                 flat: true
                 Material.foreground: Theme.white
                 Accessible.name: "Voltar à preparação da luta"
@@ -229,12 +241,16 @@ UiPanel {
                 Layout.preferredWidth: 1
                 horizontalAlignment: Text.AlignHCenter
                 model: root.ctrl.txFase
-                wrapMode: Text.NoWrap
-                elide: Text.ElideRight
-                fontSizeMode: Text.HorizontalFit
+                // A long phase ("DECISÃO DOS ÁRBITROS") shrinks to its line; at a large font
+                // it takes a second line rather than losing its end.
+                readonly property bool large: Theme.fontScale > 1.25
+                wrapMode: large ? Text.WordWrap : Text.NoWrap
+                elide: large ? Text.ElideNone : Text.ElideRight
+                fontSizeMode: large ? Text.FixedSize : Text.HorizontalFit
                 minimumPixelSize: Theme.fontSmall
                 color: Theme.gold
-                font.pixelSize: root.landscape || root.compact ? Theme.fontTitle : Theme.fontHeading
+                font.pixelSize: Theme.fontScale > 1.25 ? Theme.fontBody
+                                : (root.landscape || root.compact ? Theme.fontTitle : Theme.fontHeading)
                 font.bold: true
             }
             UiButton {
@@ -402,16 +418,29 @@ UiPanel {
         }
     }
 
-    // What a screen reader says when the score or the phase changes: a live text whose name
-    // follows the latest announcement (Qt 6.4 has no announcement call of its own).
+    // What a screen reader says when the score or the phase changes, without the focus moving:
+    // an alert that shows again with each announcement. Readers speak an alert as it becomes
+    // showing (Qt 6.4 has no announcement call of its own, and a reader does not speak a name
+    // change away from the focus). Drawn in no colour, so it is on screen for the reader alone;
+    // the clock never comes here, so it is not read out every second.
     Text {
+        id: announcement
         objectName: "screenReaderAnnouncement"
         width: 1
         height: 1
-        opacity: 0
-        text: root.ctrl.anuncio
-        Accessible.role: Accessible.StaticText
-        Accessible.name: root.ctrl.anuncio
+        clip: true
+        color: "transparent"
+        visible: text !== ""
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: text
+        Connections {
+            target: root.ctrl
+            function onAnuncioChanged() {
+                announcement.visible = false
+                announcement.text = root.ctrl.anuncio
+                announcement.visible = announcement.text !== ""
+            }
+        }
     }
 
     // The table's decision: a tied golden-point round, or a tied round when rounds are won
@@ -445,7 +474,7 @@ UiPanel {
                     Layout.preferredHeight: 96
                     model: root.ctrl.btDecisaoAzul
                     Material.background: Theme.blue
-                    font.pixelSize: Theme.fontTitle
+                    font.pixelSize: root.decisionFont
                     Accessible.name: "Decisão dos árbitros: vitória do azul"
                 }
                 UiButton {
@@ -455,7 +484,7 @@ UiPanel {
                     Layout.preferredHeight: 96
                     model: root.ctrl.btDecisaoVermelho
                     Material.background: Theme.red
-                    font.pixelSize: Theme.fontTitle
+                    font.pixelSize: root.decisionFont
                     Accessible.name: "Decisão dos árbitros: vitória do vermelho"
                 }
             }
