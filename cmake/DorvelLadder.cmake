@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 # The libraries form ladders and may only link down them. The app's:
-#   platform, protocol, records, core (the transport), ui, masks, the feature folders, scenes,
+#   base, platform, protocol, records, core (the transport), ui, masks, the feature folders, scenes,
 #   main.
 # The server's, over the protocol and records it shares with the app:
 #   base, http, storage, sessions, actions, main (and the app's libraries above all of them).

@@ -146,7 +146,7 @@ QByteArray setMusicaList(ActionContext &ctx)
         return ReplyBuilder::fail(u"Lista de músicas grande demais"_s);
     QList<Song> songs;
     songs.reserve(array.size());
-    for (const QJsonValue &v : array) {
+    for (const auto &v : array) {
         const QJsonValue path = v.toObject().value(u"path"_s);
         if (!path.isString() || path.toString().isEmpty())
             return ReplyBuilder::fail(u"Lista de músicas inválida"_s);

@@ -35,7 +35,7 @@ QByteArray top10Events(ActionContext &ctx)
         if (cache.storage == &ctx.services.storage && now - cache.builtAt < kTop10Lifetime)
             return cache.reply;
     }
-    const QByteArray reply = ReplyBuilder()
+    QByteArray reply = ReplyBuilder()
                                  .addSafe("STATUS", "SUCCESS")
                                  .addSafe("DATA", RecordJson::top10(ctx.services.storage.top10Events()))
                                  .text();

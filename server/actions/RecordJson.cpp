@@ -83,7 +83,7 @@ QByteArray bytesFromArray(const QJsonValue &v)
     QByteArray out;
     const QJsonArray arr = v.toArray();
     out.reserve(arr.size());
-    for (const QJsonValue &x : arr)
+    for (const auto &x : arr)
         out += static_cast<char>(static_cast<qint64>(x.toDouble()) & 0xFF);
     return out;
 }

@@ -15,8 +15,8 @@ using namespace Qt::StringLiterals;
 namespace SmsActions {
 namespace {
 
-constexpr qint64 kLifetimeMs = 10 * 60 * 1000;
-constexpr qint64 kResendAfterMs = 30 * 1000;
+constexpr qint64 kLifetimeMs = qint64{10} * 60 * 1000;
+constexpr qint64 kResendAfterMs = qint64{30} * 1000;
 constexpr int kMaxAttempts = 5;
 
 // A Brazilian number as area code and subscriber (10 or 11 digits), whether it was written with

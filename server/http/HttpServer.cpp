@@ -163,7 +163,7 @@ void HttpServer::run()
         if (!ec)
             stop();
     });
-    asio::co_spawn(ctx0, d->acceptLoop(), [](std::exception_ptr e) {
+    asio::co_spawn(ctx0, d->acceptLoop(), [](const std::exception_ptr &e) {
         if (e) {
             try {
                 std::rethrow_exception(e);

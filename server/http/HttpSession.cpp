@@ -28,7 +28,7 @@ constexpr auto kTuple = asio::as_tuple(asio::use_awaitable);
 constexpr std::string_view kServletPath = "/WebKeltService/ServLet";
 constexpr auto kWriteTimeout = std::chrono::seconds(10);
 constexpr auto kDrainTimeout = std::chrono::seconds(5);
-constexpr std::size_t kDrainLimit = 64u * 1024 * 1024;
+constexpr std::size_t kDrainLimit = std::size_t{64} * 1024 * 1024;
 
 using Response = http::response<http::string_body>;
 
@@ -144,7 +144,7 @@ asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShar
                 co_return;
             conn.idle = true;
             tcpStream.expires_after(shared.limits.idleTimeout);
-            auto [ec, n] = co_await stream.async_read_some(buffer.prepare(16 * 1024), kTuple);
+            auto [ec, n] = co_await stream.async_read_some(buffer.prepare(std::size_t{16} * 1024), kTuple);
             conn.idle = false;
             if (ec)
                 co_return;
@@ -176,7 +176,7 @@ asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShar
             std::size_t drained = 0;
             while (drained < kDrainLimit) {
                 buffer.consume(buffer.size());
-                auto [dec, dn] = co_await stream.async_read_some(buffer.prepare(64 * 1024), kTuple);
+                auto [dec, dn] = co_await stream.async_read_some(buffer.prepare(std::size_t{64} * 1024), kTuple);
                 if (dec)
                     break;
                 drained += dn;

@@ -30,8 +30,8 @@ struct ServerOptions
     int hashThreads = 0; // 0: a quarter of the cores, 2 to 4
     QString sessions = QStringLiteral("db"); // or "memory": one instance only, for comparison
     QString stateKey; // 64 hex digits; empty: the key stored in the database
-    std::size_t bodyLimit = 8u * 1024 * 1024;
-    std::size_t headerLimit = 64u * 1024;
+    std::size_t bodyLimit = std::size_t{8} * 1024 * 1024;
+    std::size_t headerLimit = std::size_t{64} * 1024;
 
     bool tlsEnabled() const { return !tlsCert.isEmpty(); }
     int effectiveThreads() const;

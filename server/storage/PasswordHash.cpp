@@ -9,7 +9,7 @@ namespace {
 // libsodium's own "interactive" preset takes 64 MiB per hash, which 50 logins at once would
 // turn into 3 GiB.
 constexpr unsigned long long kOps = 2;
-constexpr std::size_t kMem = 19u * 1024 * 1024;
+constexpr std::size_t kMem = std::size_t{19} * 1024 * 1024;
 } // namespace
 
 bool initialise()

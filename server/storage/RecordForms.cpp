@@ -12,7 +12,7 @@ namespace {
 // The trimmed text when it is exactly `count` ASCII digits, else a null string.
 QString digitsOnly(const QString &text, qsizetype count)
 {
-    const QString t = text.trimmed();
+    QString t = text.trimmed();
     if (t.size() != count
         || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return {};

@@ -36,8 +36,8 @@ const char *const kVersion1[] = {
     "CREATE INDEX atleta_academia ON atleta (academia_id, id)",
     "CREATE INDEX atleta_cpf ON atleta (cpf_digits)",
     "CREATE INDEX atleta_reg ON atleta (reg_zenta)",
-    "CREATE TABLE top10_event ("
-    " pos INTEGER PRIMARY KEY, button_label TEXT NOT NULL, event_url TEXT NOT NULL)",
+    ("CREATE TABLE top10_event ("
+     " pos INTEGER PRIMARY KEY, button_label TEXT NOT NULL, event_url TEXT NOT NULL)"),
 };
 
 // Events, history, belt texts, music events and SMS codes.
