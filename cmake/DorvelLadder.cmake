@@ -1,12 +1,14 @@
 # SPDX-License-Identifier: MIT
-# The app's libraries form a ladder and may only link down it:
-#   platform, protocol, records, core (the transport), ui, masks, the feature folders, scenes,
+# The libraries form ladders and may only link down them. The app's:
+#   base, platform, protocol, records, core (the transport), ui, masks, the feature folders, scenes,
 #   main.
+# The server's, over the protocol and records it shares with the app:
+#   base, http, storage, sessions, actions, main (and the app's libraries above all of them).
 # dorvel_check_ladder(RUNGS "t1 t2" "t3" ...) takes the rungs from the bottom up, each a
 # space-separated list of targets; targets on one rung may link each other. It stops the
 # configure step when a target links one on a higher rung, directly or through an INTERFACE
-# library, and names both. Targets not on the ladder (Qt, tests, the server) are not checked,
-# and a rung's target that does not exist in this build (DORVEL_BUILD_APP off) is skipped.
+# library, and names both. Targets not on the ladder (Qt, tests) are not checked, and a rung's
+# target that does not exist in this build (DORVEL_BUILD_APP off) is skipped.
 function(dorvel_check_ladder)
   cmake_parse_arguments(L "" "" "RUNGS" ${ARGN})
   set(index 0)

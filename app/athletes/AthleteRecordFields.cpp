@@ -140,7 +140,7 @@ QImage AthleteRecordFields::photoOf(const UserInfo &user)
 {
     if (user.photo.isEmpty())
         return {};
-    const QImage photo = QImage::fromData(user.GetPhotoBytes());
+    QImage photo = QImage::fromData(user.GetPhotoBytes());
     if (photo.isNull())
         qCWarning(lcAthletes) << "the athlete's photo does not decode";
     return photo;

@@ -121,8 +121,8 @@ void QRCodeCreator::AddLogoToQRCode(QImage &texturePreview, const QImage &logo)
         uchar *c = texturePreview.scanLine(y);
         const uchar *lp = l.constScanLine(y - y0);
         for (int x = qMax(0, x0); x < qMin(texturePreview.width(), x0 + w); ++x) {
-            uchar *cp = c + 4 * x;
-            const uchar *src = lp + 4 * (x - x0);
+            uchar *cp = c + 4 * qsizetype(x);
+            const uchar *src = lp + 4 * qsizetype(x - x0);
             const int t = src[3];
             // c + (l - c) * t, rounded: c * (255 - t) + l * t is never negative.
             for (int ch = 0; ch < 4; ++ch)

@@ -6,18 +6,17 @@
 
 #include <memory>
 
-HistoricoLutasManager *HistoricoLutasManager::instance = nullptr;
+CurrentInstance<HistoricoLutasManager> HistoricoLutasManager::instance;
 
 HistoricoLutasManager::HistoricoLutasManager()
 {
-    instance = this;
+    instance.add(this);
     RefreshList();
 }
 
 HistoricoLutasManager::~HistoricoLutasManager()
 {
-    if (instance == this)
-        instance = nullptr;
+    instance.remove(this);
 }
 
 HistoricoLutasManager &HistoricoLutasManager::GetInstance()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "CurrentInstance.h"
 #include "HistoricoLutas.h"
 
 // The device's fight history, most recent first, kept like the other stored lists: loaded at
@@ -17,7 +18,7 @@ public:
     HistoricoLutasManager(const HistoricoLutasManager &) = delete;
     HistoricoLutasManager &operator=(const HistoricoLutasManager &) = delete;
 
-    static HistoricoLutasManager *instance;
+    static CurrentInstance<HistoricoLutasManager> instance;
     static HistoricoLutasManager &GetInstance();
 
     HistoricoLutas historicoLutas;

@@ -167,9 +167,7 @@ void PanelJoyStickFichtController::fixedUpdate(double dt)
 
     if (m_tempoCorrido < -kEps) {
         fimDoTempo();
-    } else if (m_fase != Fase::Intervalo) {
-        showClock();
-    } else if (m_tempoCorrido + kEps >= dados.duracaoIntervalo) {
+    } else if (m_fase == Fase::Intervalo && m_tempoCorrido + kEps >= dados.duracaoIntervalo) {
         m_fase = Fase::Round;
         m_tempoCorrido = dados.duracaoRound + dt;
         iniciarPeriodo(false);

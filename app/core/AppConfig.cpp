@@ -1,30 +1,31 @@
 // SPDX-License-Identifier: MIT
 #include "AppConfig.h"
 
+#include "CurrentInstance.h"
+
 #include <QHostAddress>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-AppConfig *s_current = nullptr;
+CurrentInstance<AppConfig> s_current;
 }
 
 AppConfig::AppConfig()
-    : m_previous(s_current)
 {
-    s_current = this;
+    s_current.add(this);
 }
 
 AppConfig::~AppConfig()
 {
-    if (m_registered && s_current == this)
-        s_current = m_previous;
+    s_current.remove(this);
 }
 
 const AppConfig &AppConfig::current()
 {
     static const AppConfig defaults{Unregistered{}};
-    return s_current ? *s_current : defaults;
+    const AppConfig *config = s_current.current();
+    return config ? *config : defaults;
 }
 
 QString AppConfig::checkEndpoint(const QString &endpoint)

@@ -19,7 +19,7 @@ public:
     static inline const QString kDefaultEndpoint =
         QStringLiteral("http://127.0.0.1:8080/WebKeltService/ServLet");
     static constexpr int kDefaultTimeoutMs = 30000;
-    static constexpr qint64 kDefaultReplyLimit = 32 * 1024 * 1024;
+    static constexpr qint64 kDefaultReplyLimit = qint64{32} * 1024 * 1024;
     static constexpr double kDefaultTickRate = 50.0;
 
     AppConfig();
@@ -41,8 +41,5 @@ public:
 
 private:
     struct Unregistered {};
-    explicit AppConfig(Unregistered) : m_registered(false) {}
-
-    AppConfig *m_previous = nullptr;
-    bool m_registered = true;
+    explicit AppConfig(Unregistered) { }
 };

@@ -5,18 +5,17 @@
 #include "SmsRequests.h"
 #include "TarnServicesAPI.h"
 
-GenericAPI *GenericAPI::Instance = nullptr;
+CurrentInstance<GenericAPI> GenericAPI::Instance;
 
 GenericAPI::GenericAPI(QObject *parent)
     : Behaviour(parent)
 {
-    Instance = this;
+    Instance.add(this);
 }
 
 GenericAPI::~GenericAPI()
 {
-    if (Instance == this)
-        Instance = nullptr;
+    Instance.remove(this);
 }
 
 void GenericAPI::SendSMSConfirmation(const QString &phoneNumber, OnSendSMSConfirmation callback)

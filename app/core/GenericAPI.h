@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Behaviour.h"
+#include "CurrentInstance.h"
 
 #include <QString>
 
@@ -24,7 +25,7 @@ public:
     explicit GenericAPI(QObject *parent = nullptr);
     ~GenericAPI() override;
 
-    static GenericAPI *Instance;
+    static CurrentInstance<GenericAPI> Instance;
 
     // The callbacks of the latest requests; replies do not read them.
     OnSendSMSConfirmation onSendSMSConfirmation;

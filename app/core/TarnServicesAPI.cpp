@@ -17,7 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-TarnServicesAPI *TarnServicesAPI::instance = nullptr;
+CurrentInstance<TarnServicesAPI> TarnServicesAPI::instance;
 QString TarnServicesAPI::sessionId;
 
 namespace {
@@ -76,7 +76,7 @@ TarnServicesAPI::TarnServicesAPI(QNetworkAccessManager *networkAccessManager, QO
     : Behaviour(parent)
     , m_nam(networkAccessManager ? networkAccessManager : new QNetworkAccessManager(this))
 {
-    instance = this;
+    instance.add(this);
     // Keep-alive connections are reused between requests; redirects are not followed, the
     // servlet never sends one and following it could leave https.
     m_nam->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
@@ -84,8 +84,7 @@ TarnServicesAPI::TarnServicesAPI(QNetworkAccessManager *networkAccessManager, QO
 
 TarnServicesAPI::~TarnServicesAPI()
 {
-    if (instance == this)
-        instance = nullptr;
+    instance.remove(this);
 }
 
 QString TarnServicesAPI::cleanReply(const QByteArray &body)

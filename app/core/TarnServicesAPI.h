@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Behaviour.h"
+#include "CurrentInstance.h"
 
 #include <QElapsedTimer>
 #include <QNetworkReply>
@@ -30,7 +31,7 @@ public:
                              QObject *parent = nullptr);
     ~TarnServicesAPI() override;
 
-    static TarnServicesAPI *instance;
+    static CurrentInstance<TarnServicesAPI> instance;
     static TarnServicesAPI *GetAPI() { return instance; }
 
     // Set by the handshake; read by every request builder.

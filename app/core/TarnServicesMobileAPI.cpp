@@ -13,19 +13,18 @@
 
 using namespace Qt::StringLiterals;
 
-TarnServicesMobileAPI *TarnServicesMobileAPI::Instance = nullptr;
+CurrentInstance<TarnServicesMobileAPI> TarnServicesMobileAPI::Instance;
 QString TarnServicesMobileAPI::urlFirstServer;
 
 TarnServicesMobileAPI::TarnServicesMobileAPI(QObject *parent)
     : Behaviour(parent)
 {
-    Instance = this;
+    Instance.add(this);
 }
 
 TarnServicesMobileAPI::~TarnServicesMobileAPI()
 {
-    if (Instance == this)
-        Instance = nullptr;
+    Instance.remove(this);
 }
 
 void TarnServicesMobileAPI::GetApplicationAddress()

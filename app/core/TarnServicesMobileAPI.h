@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Behaviour.h"
+#include "CurrentInstance.h"
 
 #include <QString>
 
@@ -27,7 +28,7 @@ public:
         = QStringLiteral("Não foi possível alcançar o serviço do DorvelSystem.\n"
                          "Por favor verifique sua conexão e tente novamente.");
 
-    static TarnServicesMobileAPI *Instance;
+    static CurrentInstance<TarnServicesMobileAPI> Instance;
     static QString urlFirstServer;
 
     bool sessionOpened = false;

@@ -5,9 +5,11 @@
 #include "FrameLoop.h"
 #include "PhotoLog.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
-CameraController *CameraController::Instance = nullptr;
+CurrentInstance<CameraController> CameraController::Instance;
 
 CameraController::CameraController(QObject *parent)
     : Behaviour(parent)
@@ -16,7 +18,7 @@ CameraController::CameraController(QObject *parent)
     m_originalScale = m_photoFrame->scale();
     // Off until the photo panel switches it on: no ticks, no camera.
     setEnabled(false);
-    Instance = this;
+    Instance.add(this);
     // The camera is given up in the background (other apps may want it, and it costs battery);
     // only a component that is switched on takes it back.
     if (auto *device = DeviceServices::instance()) {
@@ -33,8 +35,7 @@ CameraController::CameraController(QObject *parent)
 
 CameraController::~CameraController()
 {
-    if (Instance == this)
-        Instance = nullptr;
+    Instance.remove(this);
     Stop();
 }
 
@@ -64,7 +65,7 @@ void CameraController::StartCamera()
     CameraService *service = CameraService::instance();
     if (m_webcamTexture) {
         m_photoFrame->setLiveSource(nullptr);
-        delete m_webcamTexture.data();
+        delete std::exchange(m_webcamTexture, nullptr).data();
     }
     if (!service || currentCameraIndex < 0 || currentCameraIndex >= m_devices.size()) {
         qCInfo(lcPhoto) << "no camera to show";

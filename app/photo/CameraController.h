@@ -4,6 +4,7 @@
 #include "Behaviour.h"
 #include "CameraService.h"
 #include "CameraSource.h"
+#include "CurrentInstance.h"
 #include "ModelProperty.h"
 #include "RawImage.h"
 #include "TextLabel.h"
@@ -32,7 +33,7 @@ public:
     ~CameraController() override;
 
     // The component created last.
-    static CameraController *Instance;
+    static CurrentInstance<CameraController> Instance;
 
     // The source being shown; null until first started, and on a device without cameras.
     CameraSource *webcamTexture() const { return m_webcamTexture; }

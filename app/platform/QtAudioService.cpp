@@ -96,7 +96,7 @@ QtAudioPlayer::QtAudioPlayer(QObject *parent)
 
 QtAudioPlayer::~QtAudioPlayer()
 {
-    stop();
+    QtAudioPlayer::stop();
     if (m_clip)
         m_clip->media()->setAudioOutput(nullptr);
 }

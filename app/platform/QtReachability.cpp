@@ -16,7 +16,7 @@ QtReachability::QtReachability(QObject *parent)
         qCInfo(lcPlatform) << "no network information backend: reachability unknown";
         return;
     }
-    m_lastConnected = isConnected();
+    m_lastConnected = QtReachability::isConnected();
     connect(info, &QNetworkInformation::reachabilityChanged, this, [this] {
         const bool connected = isConnected();
         if (connected == m_lastConnected)

@@ -31,7 +31,7 @@ SceneManager *SceneManager::instance()
 
 void SceneManager::registerScene(const QString &name, Factory factory)
 {
-    m_factories.insert(name, std::move(factory));
+    m_factories[name] = std::move(factory);
 }
 
 QStringList SceneManager::sceneNames() const

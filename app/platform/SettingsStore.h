@@ -21,8 +21,9 @@ public:
     virtual bool contains(const QString &key) const = 0;
     virtual void remove(const QString &key) = 0;
 
-protected:
-    SettingsStore();
     SettingsStore(const SettingsStore &) = delete;
     SettingsStore &operator=(const SettingsStore &) = delete;
+
+protected:
+    SettingsStore();
 };

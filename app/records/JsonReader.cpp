@@ -254,7 +254,7 @@ bool JsonReader::readInt64(qint64 &out)
     }
     if (m_p < m_end && (*m_p == '.' || *m_p == 'e' || *m_p == 'E'))
         return fail("expected a whole number");
-    constexpr quint64 limit = quint64(std::numeric_limits<qint64>::max());
+    constexpr auto limit = quint64(std::numeric_limits<qint64>::max());
     if (digits > 19 || magnitude > limit + (negative ? 1 : 0))
         return fail("number out of range");
     out = negative ? qint64(0 - magnitude) : qint64(magnitude);

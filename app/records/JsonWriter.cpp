@@ -32,7 +32,7 @@ void JsonWriter::value(const QString &text)
     reserve(text.size() * 6 + 2);
     char *p = m_buf.data() + m_pos;
     *p++ = '"';
-    const char16_t *s = reinterpret_cast<const char16_t *>(text.utf16());
+    const auto *s = reinterpret_cast<const char16_t *>(text.utf16());
     const char16_t *end = s + text.size();
     static const char hex[] = "0123456789abcdef";
     while (s < end) {

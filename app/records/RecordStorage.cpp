@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "RecordStorage.h"
 
+#include "CurrentInstance.h"
 #include "RecordsLog.h"
 
 namespace {
-RecordStorage *s_current = nullptr;
+CurrentInstance<RecordStorage> s_current;
 
 RecordStorage *current(const QString &key)
 {
@@ -16,18 +17,17 @@ RecordStorage *current(const QString &key)
 
 RecordStorage::RecordStorage()
 {
-    s_current = this;
+    s_current.add(this);
 }
 
 RecordStorage::~RecordStorage()
 {
-    if (s_current == this)
-        s_current = nullptr;
+    s_current.remove(this);
 }
 
 RecordStorage *RecordStorage::instance()
 {
-    return s_current;
+    return s_current.current();
 }
 
 void RecordStorage::saveSecretRecord(const QString &key, const QString &json,

@@ -6,7 +6,7 @@
 // Where the records keep their JSON between runs. The records library is shared with the server
 // and so cannot link the device's settings and keychain; the app installs an implementation that
 // forwards to them (PlatformRecordStorage), tests install an in-memory one. Constructing an
-// implementation makes it the current one; destroying it clears the slot.
+// implementation makes it the current one; destroying it hands the slot back to the one before.
 class RecordStorage
 {
 public:

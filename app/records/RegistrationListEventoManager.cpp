@@ -6,18 +6,17 @@
 
 #include <memory>
 
-RegistrationListEventoManager *RegistrationListEventoManager::instance = nullptr;
+CurrentInstance<RegistrationListEventoManager> RegistrationListEventoManager::instance;
 
 RegistrationListEventoManager::RegistrationListEventoManager()
 {
-    instance = this;
+    instance.add(this);
     RefreshList();
 }
 
 RegistrationListEventoManager::~RegistrationListEventoManager()
 {
-    if (instance == this)
-        instance = nullptr;
+    instance.remove(this);
 }
 
 RegistrationListEventoManager &RegistrationListEventoManager::GetInstance()

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "CurrentInstance.h"
 #include "RegistrationEventList.h"
 
 // The stored list of event places, most recent first, one manager per run. Constructing a
@@ -16,7 +17,7 @@ public:
     RegistrationListEventoManager(const RegistrationListEventoManager &) = delete;
     RegistrationListEventoManager &operator=(const RegistrationListEventoManager &) = delete;
 
-    static RegistrationListEventoManager *instance;
+    static CurrentInstance<RegistrationListEventoManager> instance;
     static RegistrationListEventoManager &GetInstance();
 
     RegistrationEventList registrationEventList;

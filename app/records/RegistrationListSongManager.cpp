@@ -6,18 +6,17 @@
 
 #include <memory>
 
-RegistrationListSongManager *RegistrationListSongManager::instance = nullptr;
+CurrentInstance<RegistrationListSongManager> RegistrationListSongManager::instance;
 
 RegistrationListSongManager::RegistrationListSongManager()
 {
-    instance = this;
+    instance.add(this);
     RefreshList();
 }
 
 RegistrationListSongManager::~RegistrationListSongManager()
 {
-    if (instance == this)
-        instance = nullptr;
+    instance.remove(this);
 }
 
 RegistrationListSongManager &RegistrationListSongManager::GetInstance()

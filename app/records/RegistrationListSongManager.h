@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "CurrentInstance.h"
 #include "RegistrationSongList.h"
 
 // The stored song list, most recent first; works like RegistrationListEventoManager.
@@ -15,7 +16,7 @@ public:
     RegistrationListSongManager(const RegistrationListSongManager &) = delete;
     RegistrationListSongManager &operator=(const RegistrationListSongManager &) = delete;
 
-    static RegistrationListSongManager *instance;
+    static CurrentInstance<RegistrationListSongManager> instance;
     static RegistrationListSongManager &GetInstance();
 
     RegistrationSongList registrationSongList;

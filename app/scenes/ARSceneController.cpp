@@ -27,7 +27,7 @@ void ARSceneController::start()
 {
     CameraService *service = CameraService::instance();
     const QList<CameraDevice> devices = service ? service->devices() : QList<CameraDevice>();
-    if (!devices.isEmpty())
+    if (service && !devices.isEmpty())
         m_camera = service->createSource(devices.first().name, this);
     if (!m_camera) {
         m_cameraPreview->setVisible(false);

@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-DorvelController *DorvelController::instance = nullptr;
+CurrentInstance<DorvelController> DorvelController::instance;
 std::shared_ptr<UserInfo> DorvelController::userInfo;
 std::shared_ptr<AcademiaInfo> DorvelController::academiaInfo;
 DorvelController::SmsRequestSender DorvelController::smsRequestSender;
@@ -30,13 +30,12 @@ DorvelController::DorvelController(QObject *parent)
 {
     m_panelLoading->setObjectName(u"DorvelPanelLoading"_s);
     connect(m_buttonLogo, &Button::clicked, this, &DorvelController::OnButtonLogoClocked);
-    instance = this;
+    instance.add(this);
 }
 
 DorvelController::~DorvelController()
 {
-    if (instance == this)
-        instance = nullptr;
+    instance.remove(this);
 }
 
 void DorvelController::start()

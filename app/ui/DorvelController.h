@@ -3,6 +3,7 @@
 
 #include "Behaviour.h"
 #include "Button.h"
+#include "CurrentInstance.h"
 #include "ModelProperty.h"
 #include "Panel.h"
 
@@ -28,7 +29,7 @@ public:
     explicit DorvelController(QObject *parent = nullptr);
     ~DorvelController() override;
 
-    static DorvelController *instance;
+    static CurrentInstance<DorvelController> instance;
 
     // The current athlete and academy records, shared by every panel for the whole app run.
     static std::shared_ptr<UserInfo> userInfo;

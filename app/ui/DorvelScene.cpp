@@ -7,6 +7,8 @@
 #include "QmlPaths.h"
 #include "SceneManager.h"
 
+#include <utility>
+
 DorvelScene::DorvelScene(QObject *parent, const Setup &setup)
     : Scene(kName, QmlPaths::sceneUrl(kName), parent)
     // The stack exists before anything starts, so any controller may navigate in its start().
@@ -25,7 +27,7 @@ DorvelScene::~DorvelScene() = default;
 
 void DorvelScene::registerScene(SceneManager &scenes, Setup setup)
 {
-    scenes.registerScene(kName, [setup](QObject *parent) { return new DorvelScene(parent, setup); });
+    scenes.registerScene(kName, [setup = std::move(setup)](QObject *parent) { return new DorvelScene(parent, setup); });
 }
 
 void DorvelScene::setPanelController(PanelType type, PanelController *controller)

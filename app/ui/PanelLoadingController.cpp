@@ -6,21 +6,20 @@
 
 using namespace Qt::StringLiterals;
 
-PanelLoadingController *PanelLoadingController::Instance = nullptr;
+CurrentInstance<PanelLoadingController> PanelLoadingController::Instance;
 
 PanelLoadingController::PanelLoadingController(QObject *parent)
     : Behaviour(parent)
     , m_panelLoading(new Panel(this))
 {
     m_panelLoading->setObjectName(u"PanelLoadingBusy"_s);
-    Instance = this;
+    Instance.add(this);
     OverlayNotifier::instance()->notifyBusyChanged();
 }
 
 PanelLoadingController::~PanelLoadingController()
 {
-    if (Instance == this) {
-        Instance = nullptr;
+    if (Instance.remove(this)) {
         OverlayNotifier::instance()->notifyBusyChanged();
     }
 }

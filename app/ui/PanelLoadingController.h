@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Behaviour.h"
+#include "CurrentInstance.h"
 #include "Panel.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -18,7 +19,7 @@ public:
     explicit PanelLoadingController(QObject *parent = nullptr);
     ~PanelLoadingController() override;
 
-    static PanelLoadingController *Instance;
+    static CurrentInstance<PanelLoadingController> Instance;
 
     // Without a current instance (a scene without the indicator) both do nothing.
     static void Show();

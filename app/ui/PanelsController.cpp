@@ -3,19 +3,18 @@
 
 #include "UiLog.h"
 
-PanelsController *PanelsController::instance = nullptr;
+CurrentInstance<PanelsController> PanelsController::instance;
 
 PanelsController::PanelsController(QObject *parent)
     : Behaviour(parent)
 {
     listOfPanels.resize(kPanelTypeCount);
-    instance = this;
+    instance.add(this);
 }
 
 PanelsController::~PanelsController()
 {
-    if (instance == this)
-        instance = nullptr;
+    instance.remove(this);
 }
 
 void PanelsController::setPanel(PanelType type, Panel *panel)

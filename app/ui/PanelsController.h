@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Behaviour.h"
+#include "CurrentInstance.h"
 #include "Panel.h"
 #include "PanelType.h"
 
@@ -23,7 +24,7 @@ public:
     ~PanelsController() override;
 
     // The controller of the current main scene; set on construction, cleared on destruction.
-    static PanelsController *instance;
+    static CurrentInstance<PanelsController> instance;
     static PanelsController *GetPanelsController() { return instance; }
 
     // Indexed by PanelType value; an entry may be empty.

@@ -41,7 +41,7 @@ UserInfo readNlohmann(const std::string &json)
 
 std::string writeNlohmann(const UserInfo &in)
 {
-    UserInfo &u = const_cast<UserInfo &>(in);
+    auto &u = const_cast<UserInfo &>(in);
     nlohmann::ordered_json j;
     forEachText(u, [&](const char *name, QString &v) { j[name] = v.toStdString(); });
     j["photo"] = std::vector<qint32>(u.photo.begin(), u.photo.end());
@@ -89,7 +89,7 @@ UserInfo readSimdjson(const std::string &json)
 
 std::string writeBoost(const UserInfo &in)
 {
-    UserInfo &u = const_cast<UserInfo &>(in);
+    auto &u = const_cast<UserInfo &>(in);
     boost::json::object o; // keeps insertion order
     forEachText(u, [&](const char *name, QString &v) {
         const QByteArray s = v.toUtf8();

@@ -57,6 +57,7 @@ int main(int argc, char **argv)
 {
     const int threads = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1;
     std::vector<std::unique_ptr<asio::io_context>> contexts;
+    contexts.reserve(threads);
     for (int i = 0; i < threads; ++i)
         contexts.push_back(std::make_unique<asio::io_context>(1));
     tcp::acceptor acceptor(*contexts.front(), tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));

@@ -179,7 +179,7 @@ TEST_F(Journey, AnAthleteSeesHisRecordAndEachFailingFieldSaysWhy)
     ASSERT_TRUE(clickIn(P, u"buttonBack"_s));
     ASSERT_TRUE(waitShown(u"PanelLogin"_s));
     ASSERT_TRUE(clickIn(u"PanelLogin"_s, u"buttonLoginAtleta"_s));
-    ASSERT_TRUE(runUntil([this] { return DorvelController::userInfo->peso == u"61"_s; }));
+    ASSERT_TRUE(runUntil([] { return DorvelController::userInfo->peso == u"61"_s; }));
     ASSERT_TRUE(waitShown(P));
     EXPECT_EQ(textOf(P, u"ifPeso"_s), u"61"_s);
     EXPECT_EQ(textOf(P, u"ifEMail"_s), u"gabi@example.org"_s);

@@ -61,7 +61,7 @@ TEST_F(PanelLogin, ACardHolderLoginOpensTheCardAndRemembersTheCardType)
 {
     ctrl.ifLogin()->setText(u" ZQ 1001 "_s);
     ctrl.ifPassWord()->setText(u"atleta123"_s);
-    server.enqueue(Reply::ok("STATUS=SUCCESS&FILIADO={\"id\":\"1\",\"nomeCompleto\":\"Ana\"}"));
+    server.enqueue(Reply::ok(R"(STATUS=SUCCESS&FILIADO={"id":"1","nomeCompleto":"Ana"})"));
     ctrl.buttonControleJoyStick()->click();
     EXPECT_TRUE(loading.panelLoading()->isActive());
     EXPECT_EQ(waitForRequest(),
@@ -84,7 +84,7 @@ TEST_F(PanelLogin, AnAthleteLoginOpensTheAthletePanel)
     ctrl.ifLogin()->setText(u"ZQ1002"_s);
     ctrl.ifPassWord()->setText(u"atleta123"_s);
     tick();
-    server.enqueue(Reply::ok("STATUS=SUCCESS&FILIADO={\"id\":\"2\",\"regZENTA\":\"ZQ1002\"}"));
+    server.enqueue(Reply::ok(R"(STATUS=SUCCESS&FILIADO={"id":"2","regZENTA":"ZQ1002"})"));
     ctrl.buttonLoginAtleta()->click();
     ASSERT_TRUE(AppTestEnv::waitUntil([&] { return current() == PanelType::PanelAtleta; }));
     EXPECT_EQ(DorvelController::userInfo->regZENTA, u"ZQ1002"_s);
@@ -97,7 +97,7 @@ TEST_F(PanelLogin, AnAcademyKeepsTheLoginTextAsItsNumber)
     ctrl.ifPassWord()->setText(u"academia123"_s);
     tick();
     server.enqueue(Reply::ok(
-        "STATUS=SUCCESS&ACADEMIA={\"id\":\"1\",\"nomeFantasia\":\"Tigre\",\"cpfCnpjNumero\":\"x\"}"));
+        R"(STATUS=SUCCESS&ACADEMIA={"id":"1","nomeFantasia":"Tigre","cpfCnpjNumero":"x"})"));
     ctrl.buttonLoginAcademia()->click();
     EXPECT_TRUE(waitForRequest().contains("&TIPO=TIPO_ACADEMIA&"));
     ASSERT_TRUE(AppTestEnv::waitUntil([&] { return current() == PanelType::PanelAcademia; }));
@@ -135,7 +135,7 @@ TEST_F(PanelLogin, ASuccessWithoutAReadableRecordIsAFailedLogin)
         Button *button;
         QByteArray reply;
     } cases[] = {
-        {ctrl.buttonLoginAtleta(), "STATUS=SUCCESS&FILIADO={\"id\":\"2\",\"regZ"},
+        {ctrl.buttonLoginAtleta(), R"(STATUS=SUCCESS&FILIADO={"id":"2","regZ)"},
         {ctrl.buttonLoginAtleta(), "STATUS=SUCCESS"},
         {ctrl.buttonControleJoyStick(), "STATUS=SUCCESS&FILIADO=[1,2]"},
         {ctrl.buttonLoginAcademia(), "STATUS=SUCCESS&ACADEMIA={\"id\":"},

@@ -133,8 +133,8 @@ TEST(QRImage, LogoIsLaidOverTheMiddle)
     EXPECT_EQ(img.pixel(x0 + 10, y0), plain.pixel(x0 + 10, y0)); // transparent: unchanged
     const QColor c = plain.pixelColor(x0 + 50, y0 + 30);
     const QColor blended = img.pixelColor(x0 + 50, y0 + 30);
-    EXPECT_NEAR(blended.red(), c.red() / 2, 1);
-    EXPECT_NEAR(blended.blue(), (c.blue() + 255) / 2, 1);
+    EXPECT_NEAR(blended.red(), c.red() / 2.0, 1);
+    EXPECT_NEAR(blended.blue(), (c.blue() + 255) / 2.0, 1);
 
     QImage huge(1500, 1100, QImage::Format_ARGB32);
     huge.fill(QColor(0, 255, 0));

@@ -49,7 +49,7 @@ protected:
         const int requests = server.requestCount();
         server.enqueue(Reply::ok(reply));
         send();
-        const QByteArray target = waitForRequest(requests + 1);
+        QByteArray target = waitForRequest(requests + 1);
         EXPECT_TRUE(AppTestEnv::waitUntil([&] { return handled() > before; }));
         return target;
     }

@@ -40,7 +40,7 @@ protected:
         const int requests = server.requestCount();
         server.enqueue(Reply::ok(reply));
         button->click();
-        const QByteArray target = waitForRequest(requests + 1);
+        QByteArray target = waitForRequest(requests + 1);
         EXPECT_TRUE(AppTestEnv::waitUntil([&] { return handled() > before; }));
         return target;
     }

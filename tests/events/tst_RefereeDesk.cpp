@@ -100,7 +100,7 @@ protected:
     QStringList dialogsAfter(const std::function<void()> &act)
     {
         exchange(act);
-        const QStringList texts = openDialogTexts();
+        QStringList texts = openDialogTexts();
         closeDialogs();
         return texts;
     }

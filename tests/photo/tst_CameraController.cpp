@@ -13,7 +13,7 @@ namespace {
 class CameraControllerTest : public ::testing::Test
 {
 protected:
-    void SetUp() { env.loop.advanceFrames(1); }
+    void SetUp() override { env.loop.advanceFrames(1); }
     // One fixed tick and a frame of the synthetic camera.
     void tick() { env.loop.advance(0.05); }
 

@@ -16,10 +16,10 @@ class Recorder : public Behaviour
 {
 public:
     using Behaviour::Behaviour;
-    void start() override { log.push_back("start"); }
+    void start() override { log.emplace_back("start"); }
     void update(double) override
     {
-        log.push_back("update");
+        log.emplace_back("update");
         ++updates;
         if (onUpdate)
             onUpdate();

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
+#include "CurrentInstance.h"
 #include "FakeDeviceServices.h"
-#include "SyntheticCameraService.h"
 #include "FakeReachability.h"
 #include "FrameLoop.h"
 #include "MemorySecureStore.h"
 #include "MemorySettingsStore.h"
 #include "SceneManager.h"
+#include "SyntheticCameraService.h"
 
 #include <gtest/gtest.h>
 
@@ -50,4 +51,28 @@ TYPED_TEST(InstanceSlot, IsTheNewestLiveObjectWhateverOrderTheyDieIn)
     EXPECT_EQ(Base::instance(), b.get());
     b.reset();
     EXPECT_EQ(Base::instance(), nullptr);
+}
+
+// The slot itself, as the classes with a public static slot use it.
+TEST(CurrentInstance, RemoveSaysWhenTheCurrentOneLeavesAndTheSlotReadsLikeAPointer)
+{
+    struct Thing
+    {
+        int id;
+    };
+    CurrentInstance<Thing> slot;
+    Thing a {1}, b {2}, c {3};
+    EXPECT_FALSE(slot);
+    slot.add(&a);
+    slot.add(&b);
+    slot.add(&c);
+    EXPECT_EQ(slot->id, 3);
+
+    EXPECT_FALSE(slot.remove(&b)); // out of order: the current one stays
+    EXPECT_TRUE(slot == &c);
+    EXPECT_TRUE(slot.remove(&c));
+    EXPECT_EQ(slot.current(), &a);
+    EXPECT_FALSE(slot.remove(&c)); // already gone: nothing changes
+    EXPECT_TRUE(slot.remove(&a));
+    EXPECT_EQ(slot.current(), nullptr);
 }

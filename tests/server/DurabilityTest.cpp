@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList seeded(QStringList more = {})
+QStringList seeded(const QStringList &more = {})
 {
     return QStringList{u"--seed"_s, u"demo"_s} + more;
 }

@@ -89,7 +89,7 @@ TEST_F(Handshake, TopTenEventsArePublic)
         "{\"listOfTop10Events\":" + QByteArray::fromStdString(data) + "}");
     const QJsonArray events = doc.object().value(u"listOfTop10Events"_s).toArray();
     ASSERT_EQ(events.size(), 10) << data;
-    for (const QJsonValue &e : events) {
+    for (const auto &e : events) {
         EXPECT_EQ(e.toObject().keys(), (QStringList{u"buttonLabel"_s, u"eventUrl"_s}));
         EXPECT_FALSE(e.toObject().value(u"eventUrl"_s).toString().contains(u"://"_s));
     }

@@ -54,7 +54,7 @@ class HttpLimits : public DemoServerFixture
 TEST_F(HttpLimits, OversizedBodyGets413)
 {
     HttpTestClient c = client();
-    const auto r = c.post("?ACTION=USER_UPDATE_FOTO&USER_ID=x&SIZE=1", std::string(20u * 1024 * 1024, 'a'));
+    const auto r = c.post("?ACTION=USER_UPDATE_FOTO&USER_ID=x&SIZE=1", std::string(std::size_t{20} * 1024 * 1024, 'a'));
     EXPECT_EQ(r.status, 413);
     EXPECT_EQ(r.body, "STATUS=FAIL&ERROR=Requisição grande demais");
 }
@@ -67,7 +67,7 @@ TEST_F(HttpLimits, BadRequestsGetAnHttpErrorAndTheConnectionEnds)
         std::string request;
         const char *statusLine;
     };
-    const std::string bigHeader(70 * 1024, 'x');
+    const std::string bigHeader(std::size_t{70} * 1024, 'x');
     const Case cases[] = {
         {"garbage", "HELLO THERE\r\n\r\n", "HTTP/1.1 400"},
         {"huge header",

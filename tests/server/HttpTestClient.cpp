@@ -76,7 +76,7 @@ HttpTestClient::Reply HttpTestClient::send(bool isPost, const std::string &query
             http::write(*m_stream, req);
             beast::flat_buffer buffer;
             http::response_parser<http::string_body> parser;
-            parser.body_limit(64u * 1024 * 1024);
+            parser.body_limit(std::uint64_t{64} * 1024 * 1024);
             http::read(*m_stream, buffer, parser);
             auto res = parser.release();
             if (!res.keep_alive())

@@ -55,6 +55,7 @@ TEST(ParallelClients, EveryAcknowledgedWriteOfFiftyClientsIsStored)
     QHash<QString, QString> createdNames;  // registration -> name
     std::atomic<int> failures{0};
     std::vector<std::thread> clients;
+    clients.reserve(kClients);
     for (int c = 0; c < kClients; ++c) {
         clients.emplace_back([&, c] {
             HttpTestClient http(server.port());

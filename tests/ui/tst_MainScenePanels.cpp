@@ -118,7 +118,7 @@ TEST_F(MainScenePanels, ThreeEventsLabelTheFirstThreeButtonsAndOpenTheirPages)
 
 TEST_F(MainScenePanels, AFailedOrUnreadableReplyLeavesTheButtonsAsTheyWere)
 {
-    showMenu("STATUS=SUCCESS&DATA=[{\"buttonLabel\":\"Copa\",\"eventUrl\":\"x.example\"}]");
+    showMenu(R"(STATUS=SUCCESS&DATA=[{"buttonLabel":"Copa","eventUrl":"x.example"}])");
     ASSERT_EQ(label(0), u"Copa"_s);
 
     for (const QByteArray &reply : {QByteArray("STATUS=FAIL&ERROR=x"), QByteArray("STATUS=SUCCESSO"),

@@ -67,7 +67,7 @@ protected:
     // The open dialogs' texts, which are then closed.
     QStringList takeDialogs()
     {
-        const QStringList texts = dialogTexts();
+        QStringList texts = dialogTexts();
         qDeleteAll(MessageDialogCreator::openDialogs());
         return texts;
     }

@@ -186,7 +186,7 @@ void AppJourney::bringIntoView(QQuickItem *item)
     for (QQuickItem *p = item ? item->parentItem() : nullptr; p; p = p->parentItem()) {
         if (!p->inherits("QQuickFlickable"))
             continue;
-        QQuickItem *content = p->property("contentItem").value<QQuickItem *>();
+        auto *content = p->property("contentItem").value<QQuickItem *>();
         const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
         const qreal top = p->property("contentY").toReal();
         if (y < top || y + item->height() > top + p->height()) {

@@ -1,4 +1,0 @@
-// SPDX-License-Identifier: MIT
-#include "AthletesLog.h"
-
-Q_LOGGING_CATEGORY(lcAthletes, "dorvel.athletes")

@@ -1,4 +1,0 @@
-// SPDX-License-Identifier: MIT
-#include "MusicLog.h"
-
-Q_LOGGING_CATEGORY(lcMusic, "dorvel.music")

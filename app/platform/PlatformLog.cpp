@@ -1,4 +1,0 @@
-// SPDX-License-Identifier: MIT
-#include "PlatformLog.h"
-
-Q_LOGGING_CATEGORY(lcPlatform, "dorvel.platform")

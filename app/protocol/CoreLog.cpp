@@ -1,4 +1,0 @@
-// SPDX-License-Identifier: MIT
-#include "CoreLog.h"
-
-Q_LOGGING_CATEGORY(lcCore, "dorvel.core")

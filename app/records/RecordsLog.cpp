@@ -1,4 +1,0 @@
-// SPDX-License-Identifier: MIT
-#include "RecordsLog.h"
-
-Q_LOGGING_CATEGORY(lcRecords, "dorvel.records")

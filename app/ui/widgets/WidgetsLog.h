@@ -1,6 +1,0 @@
-// SPDX-License-Identifier: MIT
-#pragma once
-
-#include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcWidgets)
