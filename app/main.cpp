@@ -51,11 +51,11 @@ struct Options
         parser.addHelpOption();
         parser.addOptions({endpoint, settings, selfTest, syntheticCamera});
     }
-    const QCommandLineOption endpoint{u"endpoint"_s, u"Service endpoint URL."_s, u"URL"_s};
-    const QCommandLineOption settings{u"settings"_s, u"Settings file (INI) to use."_s, u"FILE"_s};
-    const QCommandLineOption selfTest{
+    const QCommandLineOption endpoint {u"endpoint"_s, u"Service endpoint URL."_s, u"URL"_s};
+    const QCommandLineOption settings {u"settings"_s, u"Settings file (INI) to use."_s, u"FILE"_s};
+    const QCommandLineOption selfTest {
         u"self-test"_s, u"Load every scene offscreen; exit non-zero on any QML warning."_s};
-    const QCommandLineOption syntheticCamera{
+    const QCommandLineOption syntheticCamera {
         u"synthetic-camera"_s, u"Use a picture file, or \"pattern\", as the only camera."_s,
         u"FILE"_s};
 };

@@ -2,9 +2,9 @@
 // The server's side of outside input: any request query parses, every pair survives being
 // encoded and parsed again, and no stored text can come out of the reply writers holding a
 // character that would break the reply's framing or end the app's session.
-#include "QuietLog.h"
 #include "PercentEncoding.h"
 #include "QueryParams.h"
+#include "QuietLog.h"
 #include "WireText.h"
 
 #include <QJsonArray>
@@ -26,7 +26,8 @@ void check(bool ok)
 bool breaksFraming(const QString &s)
 {
     return s.contains(u'&') || s.contains(u'=') || s.contains(u"USER_NOT_AUTHENTICATE"_s)
-        || s.contains(u"USER_ID_NOT_FOUND"_s) || s.contains(u"<html>"_s) || s.contains(u"</html>"_s);
+        || s.contains(u"USER_ID_NOT_FOUND"_s) || s.contains(u"<html>"_s)
+        || s.contains(u"</html>"_s);
 }
 
 } // namespace
@@ -37,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QueryParams params = QueryParams::parse(input);
     QByteArray again;
     for (const auto &[key, value] : params.pairs())
-        again += '&' + PercentEncoding::encodeBytes(key.toUtf8()) + '=' + PercentEncoding::encodeBytes(value.toUtf8());
+        again += '&' + PercentEncoding::encodeBytes(key.toUtf8()) + '='
+            + PercentEncoding::encodeBytes(value.toUtf8());
     if (!again.isEmpty())
         again.remove(0, 1);
     check(QueryParams::parse(again).pairs() == params.pairs());

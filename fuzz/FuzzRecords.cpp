@@ -2,10 +2,10 @@
 // Records arrive from the server and from the device's own storage, which may be corrupt. Any
 // text must be refused or read; what is read must write out as JSON that reads back to the
 // same bytes, so a stored record never drifts or breaks on the next start.
-#include "QuietLog.h"
 #include "AcademiaInfo.h"
 #include "ListOfTop10Events.h"
 #include "LoginInfo.h"
+#include "QuietLog.h"
 #include "RegistrationEventList.h"
 #include "RegistrationSongList.h"
 #include "UserInfo.h"
@@ -17,8 +17,7 @@
 
 namespace {
 
-template <typename Read>
-void roundTrip(QByteArrayView input, Read read)
+template<typename Read> void roundTrip(QByteArrayView input, Read read)
 {
     const auto first = read(input);
     if (!first)

@@ -54,7 +54,8 @@ int main(int argc, char *argv[])
     // the others find the data.
     if (options->seed == u"demo"_s
         && !state.exclusively([&] { return DemoSeed::load(*storage, &error); })) {
-        std::fprintf(stderr, "dorvel-server: %s\n", qPrintable(error.isEmpty() ? u"seed lock failed"_s : error));
+        std::fprintf(stderr, "dorvel-server: %s\n",
+                     qPrintable(error.isEmpty() ? u"seed lock failed"_s : error));
         return 1;
     }
 
@@ -71,9 +72,11 @@ int main(int argc, char *argv[])
     }
 
     SessionRegistry memorySessions(options->sessionIdle);
-    SessionStore &sessions = options->sessions == u"memory"_s ? static_cast<SessionStore &>(memorySessions)
-                                                               : static_cast<SessionStore &>(state);
-    Services services{*storage, sessions, state, options->smsOutbox.isEmpty() ? nullptr : &smsOutbox};
+    SessionStore &sessions = options->sessions == u"memory"_s
+        ? static_cast<SessionStore &>(memorySessions)
+        : static_cast<SessionStore &>(state);
+    Services services {*storage, sessions, state,
+                       options->smsOutbox.isEmpty() ? nullptr : &smsOutbox};
     services.hashOf = [&state](const QString &text) { return state.hashOf(text); };
     ActionRouter router(services, accessLog.isOpen() ? &accessLog : nullptr);
     ServerApp::registerActions(router);

@@ -19,8 +19,8 @@ inline const QString PROXIMO = QStringLiteral("PROXIMO");
 inline const QString ULTIMO = QStringLiteral("ULTIMO");
 inline const QString ATUAL = QStringLiteral("ATUAL");
 
-inline const QString kNotFoundMessage =
-    QStringLiteral("Não foi possivel localizar Atletas nesta academia,\n");
+inline const QString kNotFoundMessage
+    = QStringLiteral("Não foi possivel localizar Atletas nesta academia,\n");
 
 // The ACADEMIA_ATLETA request for the current academy.
 QString academiaAtletaQuery(const QString &movement, const QString &atletaId);

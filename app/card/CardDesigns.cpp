@@ -41,8 +41,9 @@ QImage drawCard(const QColor &top, const QColor &bottom, const QColor &belt, int
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(QRectF(kBackgroundWidth * 0.8, kBackgroundHeight * 0.78 - 10, 44, 54), 8, 8);
     for (int i = 0; i < degrees; ++i)
-        p.fillRect(QRectF(kBackgroundWidth * 0.8 - 18 - i * 16, kBackgroundHeight * 0.78 + 4, 9, 26),
-                   gold);
+        p.fillRect(
+            QRectF(kBackgroundWidth * 0.8 - 18 - i * 16, kBackgroundHeight * 0.78 + 4, 9, 26),
+            gold);
 
     // A faint federation ring in the top right corner.
     p.setBrush(Qt::NoBrush);

@@ -15,7 +15,7 @@ public:
     struct Symbol
     {
         QByteArray bytes; // the data exactly as carried, before any character set
-        QString text;     // the reader's own text rendering of it
+        QString text; // the reader's own text rendering of it
         bool mirrored = false;
         bool hasEci = false;
     };

@@ -10,10 +10,10 @@
 struct QRScanResult
 {
     enum class Kind {
-        None,    // no QR code in the frame
-        Card,    // an athlete card's code: `text` is the identifier it carries
+        None, // no QR code in the frame
+        Card, // an athlete card's code: `text` is the identifier it carries
         BadCard, // a gzip stream that does not inflate (a damaged or forged card code)
-        Text,    // any other code: `text` is its content
+        Text, // any other code: `text` is its content
     };
     Kind kind = Kind::None;
     QString text;

@@ -20,12 +20,12 @@ int windowBitsFor(qsizetype inputSize)
         ++bits;
     return bits + 16;
 }
-}
+} // namespace
 
 QByteArray QRUtils::Zip(const QString &str)
 {
     const QByteArray input = StringToByteArray(str);
-    z_stream zs{};
+    z_stream zs {};
     const bool small = input.size() <= 4096;
     if (deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, windowBitsFor(input.size()),
                      small ? 1 : 8, Z_DEFAULT_STRATEGY)
@@ -49,7 +49,7 @@ std::optional<QString> QRUtils::Unzip(const QByteArray &bytes, QString *error, q
             *error = why;
         return std::nullopt;
     };
-    z_stream zs{};
+    z_stream zs {};
     if (inflateInit2(&zs, gzipWindowBits) != Z_OK)
         return failWith(u"zlib could not start"_s);
     zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.constData()));

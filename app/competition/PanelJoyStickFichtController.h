@@ -11,8 +11,8 @@
 #include <QString>
 #include <QVariantList>
 
-#include <optional>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 // The fight scoreboard: rounds counted down and intervals counted up on the fixed-rate clock,
 // a button per technique and penalty for each side scoring the set-up's values, pause on the

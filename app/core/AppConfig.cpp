@@ -23,7 +23,7 @@ AppConfig::~AppConfig()
 
 const AppConfig &AppConfig::current()
 {
-    static const AppConfig defaults{Unregistered{}};
+    static const AppConfig defaults {Unregistered {}};
     const AppConfig *config = s_current.current();
     return config ? *config : defaults;
 }
@@ -41,7 +41,7 @@ QString AppConfig::checkEndpoint(const QString &endpoint)
     const QString host = url.host();
     QHostAddress address;
     const bool loopback = host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0
-                          || (address.setAddress(host) && address.isLoopback());
+        || (address.setAddress(host) && address.isLoopback());
     if (!loopback)
         return u"Conexão sem criptografia recusada: use https:// para %1"_s.arg(host);
     return {};

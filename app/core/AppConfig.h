@@ -16,10 +16,10 @@ public:
     static inline const QString kTickRateKey = QStringLiteral("fixedTickRate");
 
     // The embedded default: the reference server with its demo data on loopback.
-    static inline const QString kDefaultEndpoint =
-        QStringLiteral("http://127.0.0.1:8080/WebKeltService/ServLet");
+    static inline const QString kDefaultEndpoint
+        = QStringLiteral("http://127.0.0.1:8080/WebKeltService/ServLet");
     static constexpr int kDefaultTimeoutMs = 30000;
-    static constexpr qint64 kDefaultReplyLimit = qint64{32} * 1024 * 1024;
+    static constexpr qint64 kDefaultReplyLimit = qint64 {32} * 1024 * 1024;
     static constexpr double kDefaultTickRate = 50.0;
 
     AppConfig();
@@ -40,6 +40,8 @@ public:
     static QString checkEndpoint(const QString &endpoint);
 
 private:
-    struct Unregistered {};
+    struct Unregistered
+    {
+    };
     explicit AppConfig(Unregistered) { }
 };

@@ -13,9 +13,9 @@
 #include <QDate>
 #include <QStringList>
 
+#include <QtQml/qqmlregistration.h>
 #include <functional>
 #include <optional>
-#include <QtQml/qqmlregistration.h>
 
 // The referee's desk at a competition: pick an event from the server's list, load an athlete by
 // registration number, and record his weigh-in, classification and enrolment for that event.

@@ -9,8 +9,8 @@
 
 #include <QDate>
 
-#include <functional>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 // The current athlete's history for a year: the events he took part in, or his graduation
 // exams, as the server lists them.

@@ -67,7 +67,7 @@ public:
     // show the "not valid" message).
     void UpdateField();
     virtual void OnValueChanged();
-    virtual void OnEndEdit() {}
+    virtual void OnEndEdit() { }
 
     void start() override { Setup(); }
 

@@ -64,7 +64,7 @@ bool InputFieldMaskCPF::isValidShown(const QString &shown)
     // Eleven equal digits pass the arithmetic but are not real numbers.
     for (char d = '0'; d <= '9'; ++d) {
         const QString same = QString(3, QLatin1Char(d)) + u'.' + QString(3, QLatin1Char(d)) + u'.'
-                             + QString(3, QLatin1Char(d)) + u'-' + QString(2, QLatin1Char(d));
+            + QString(3, QLatin1Char(d)) + u'-' + QString(2, QLatin1Char(d));
         if (text == same)
             return false;
     }

@@ -31,5 +31,5 @@ private:
     static bool isValidCPF(const QString &cpf);
     static int calcularDigito(const QString &str, const std::array<int, 10> &peso);
 
-    static constexpr std::array<int, 10> pesoCPF{11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
+    static constexpr std::array<int, 10> pesoCPF {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
 };

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kMaskedLength = 10;
 constexpr int kFirstYear = 1921;
-constexpr std::array<int, 12> kDaysPerMonth{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr std::array<int, 12> kDaysPerMonth {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 std::optional<int> wholeNumber(QStringView text)
 {

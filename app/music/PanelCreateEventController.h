@@ -12,8 +12,8 @@
 
 #include <QList>
 
-#include <memory>
 #include <QtQml/qqmlregistration.h>
+#include <memory>
 
 // Event creation: names and creates a music event (SET_ESTABELECIMENTO_MOBILE), searches the
 // device for MP3 files on a worker thread, and sends the list found (SET_MUSICA_LIST). Four

@@ -7,8 +7,8 @@
 
 #include <QImage>
 
-#include <vector>
 #include <QtQml/qqmlregistration.h>
+#include <vector>
 
 class CameraController;
 

@@ -13,9 +13,9 @@ public:
     explicit Behaviour(QObject *parent = nullptr);
     ~Behaviour() override;
 
-    virtual void start() {}
-    virtual void update(double /*dt*/) {}
-    virtual void fixedUpdate(double /*dt*/) {}
+    virtual void start() { }
+    virtual void update(double /*dt*/) { }
+    virtual void fixedUpdate(double /*dt*/) { }
 
     // Panels override this so their controllers tick only while shown.
     virtual bool isActive() const { return m_enabled; }

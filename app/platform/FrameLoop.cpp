@@ -12,7 +12,7 @@
 namespace {
 // Newest live loop; survives instances dying out of construction order.
 CurrentInstance<FrameLoop> s_instances;
-}
+} // namespace
 
 FrameLoop::FrameLoop(QObject *parent)
     : QObject(parent)

@@ -22,9 +22,8 @@ QList<std::pair<QString, QCameraDevice>> QtCameraService::namedInputs()
     QList<std::pair<QString, QCameraDevice>> named;
     const QList<QCameraDevice> inputs = QMediaDevices::videoInputs();
     for (const QCameraDevice &input : inputs) {
-        const QString base = input.description().isEmpty()
-                                 ? u"Câmera %1"_s.arg(named.size() + 1)
-                                 : input.description();
+        const QString base = input.description().isEmpty() ? u"Câmera %1"_s.arg(named.size() + 1)
+                                                           : input.description();
         QString name = base;
         for (int n = 2;; ++n) {
             const bool taken = std::any_of(named.cbegin(), named.cend(),

@@ -8,7 +8,7 @@
 namespace {
 // Newest live manager; survives instances dying out of construction order.
 CurrentInstance<SceneManager> s_instances;
-}
+} // namespace
 
 SceneManager::SceneManager(QObject *parent)
     : QObject(parent)
@@ -94,6 +94,7 @@ QList<QObject *> SceneManager::findAllPersistent(const QString &name) const
 
 void SceneManager::destroyPersistent(QObject *object)
 {
-    std::erase_if(m_persistent, [object](const QPointer<QObject> &p) { return p.isNull() || p == object; });
+    std::erase_if(m_persistent,
+                  [object](const QPointer<QObject> &p) { return p.isNull() || p == object; });
     delete object;
 }

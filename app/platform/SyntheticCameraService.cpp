@@ -29,8 +29,8 @@ std::unique_ptr<SyntheticCameraService> SyntheticCameraService::fromArgument(con
     const QImage picture = reader.read();
     if (picture.isNull()) {
         if (error)
-            *error = u"synthetic camera: cannot read the picture %1: %2"_s.arg(file,
-                                                                             reader.errorString());
+            *error = u"synthetic camera: cannot read the picture %1: %2"_s.arg(
+                file, reader.errorString());
         return nullptr;
     }
     service->addPicture(u"Câmera sintética (%1)"_s.arg(QFileInfo(file).fileName()), picture);
@@ -91,8 +91,8 @@ CameraSource *SyntheticCameraService::createSource(const QString &name, QObject 
 
 QImage SyntheticCameraService::patternFrame(double seconds)
 {
-    static const QColor bars[] = {Qt::white, Qt::yellow, Qt::cyan,   Qt::green,
-                                  Qt::magenta, Qt::red,  Qt::blue, Qt::black};
+    static const QColor bars[]
+        = {Qt::white, Qt::yellow, Qt::cyan, Qt::green, Qt::magenta, Qt::red, Qt::blue, Qt::black};
     const int w = kPatternSize.width();
     const int h = kPatternSize.height();
     QImage img(kPatternSize, QImage::Format_RGB32);

@@ -20,7 +20,7 @@ class SyntheticCameraService : public CameraService
 public:
     // The argument of --synthetic-camera that asks for the test pattern instead of a file.
     static inline const QString kPatternArgument = QStringLiteral("pattern");
-    static inline const QSize kPatternSize{640, 480};
+    static inline const QSize kPatternSize {640, 480};
 
     // A service with no cameras until some are added.
     explicit SyntheticCameraService(QObject *parent = nullptr);

@@ -8,8 +8,7 @@ using namespace Qt::StringLiterals;
 namespace Handshake {
 namespace {
 
-template<typename Table>
-int positionIn(const Table &table, const QString &word)
+template<typename Table> int positionIn(const Table &table, const QString &word)
 {
     for (int i = 0; i < HandshakeTables::kSize; ++i) {
         if (table[i] == word)

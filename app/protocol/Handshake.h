@@ -19,7 +19,8 @@ struct Challenge
 Challenge parseChallenge(const QString &text);
 
 // Builds the challenge text the server sends.
-QString makeChallenge(const QString &firstWord, const QString &secondWord, const QString &sessionId);
+QString makeChallenge(const QString &firstWord, const QString &secondWord,
+                      const QString &sessionId);
 
 // The answer to a parsed challenge: "Hello, Who I m : " + word + " - " + identifier without "#".
 // `wholeText` is the challenge as received, used when the selector is out of range.

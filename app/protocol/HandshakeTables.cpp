@@ -5,9 +5,9 @@ namespace HandshakeTables {
 namespace {
 
 // Taekwondo vocabulary, letters only, 5 to 8 letters each, no word repeated.
-constexpr const char16_t *kBaseWords[kSize] = {u"chagui", u"poomsae", u"kyorugui", u"dobok",
-                                               u"hyeong", u"kihap",   u"sabum",    u"jireugi",
-                                               u"makgi",  u"dojang"};
+constexpr const char16_t *kBaseWords[kSize]
+    = {u"chagui", u"poomsae", u"kyorugui", u"dobok", u"hyeong",
+       u"kihap",  u"sabum",   u"jireugi",  u"makgi", u"dojang"};
 
 std::array<QString, kSize> build(int mode)
 {
@@ -17,10 +17,18 @@ std::array<QString, kSize> build(int mode)
         for (qsizetype c = 0; c < w.size(); ++c) {
             bool upper = false;
             switch (mode) {
-            case 0: upper = true; break;
-            case 1: upper = false; break;
-            case 2: upper = (c % 2) == 0; break;
-            case 3: upper = (c % 2) == 1; break;
+            case 0:
+                upper = true;
+                break;
+            case 1:
+                upper = false;
+                break;
+            case 2:
+                upper = (c % 2) == 0;
+                break;
+            case 3:
+                upper = (c % 2) == 1;
+                break;
             }
             w[c] = upper ? w[c].toUpper() : w[c].toLower();
         }
@@ -70,11 +78,16 @@ QString answerWord(int firstPos, int secondPos)
         return {};
     const int idx = positions()[firstPos];
     switch (selectors()[secondPos]) {
-    case 0: return upperWords()[idx];
-    case 1: return lowerWords()[idx];
-    case 2: return alternatingCapitalFirst()[idx];
-    case 3: return alternatingSmallFirst()[idx];
-    default: return {};
+    case 0:
+        return upperWords()[idx];
+    case 1:
+        return lowerWords()[idx];
+    case 2:
+        return alternatingCapitalFirst()[idx];
+    case 3:
+        return alternatingSmallFirst()[idx];
+    default:
+        return {};
     }
 }
 

@@ -31,7 +31,8 @@ void QueryStringParser::Init(const QString &queryString)
             return;
         }
         const qsizetype eq2 = piece.indexOf(u'=', eq + 1);
-        const QStringView value = eq2 < 0 ? piece.sliced(eq + 1) : piece.sliced(eq + 1, eq2 - eq - 1);
+        const QStringView value
+            = eq2 < 0 ? piece.sliced(eq + 1) : piece.sliced(eq + 1, eq2 - eq - 1);
         listOfParameters.append({piece.first(eq).toString(), value.toString()});
         if (end >= text.size())
             return;

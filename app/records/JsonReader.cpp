@@ -73,13 +73,19 @@ JsonReader::Kind JsonReader::peek()
     if (!skipWhitespace())
         return Kind::End;
     switch (*m_p) {
-    case '{': return Kind::Object;
-    case '[': return Kind::Array;
-    case '"': return Kind::String;
+    case '{':
+        return Kind::Object;
+    case '[':
+        return Kind::Array;
+    case '"':
+        return Kind::String;
     case 't':
-    case 'f': return Kind::Bool;
-    case 'n': return Kind::Null;
-    default: return (*m_p == '-' || isDigit(*m_p)) ? Kind::Number : Kind::Invalid;
+    case 'f':
+        return Kind::Bool;
+    case 'n':
+        return Kind::Null;
+    default:
+        return (*m_p == '-' || isDigit(*m_p)) ? Kind::Number : Kind::Invalid;
     }
 }
 
@@ -167,14 +173,30 @@ bool JsonReader::readRawString(std::string &out)
         if (m_p >= m_end)
             return fail("truncated text");
         switch (*m_p++) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
+        case '"':
+            out += '"';
+            break;
+        case '\\':
+            out += '\\';
+            break;
+        case '/':
+            out += '/';
+            break;
+        case 'b':
+            out += '\b';
+            break;
+        case 'f':
+            out += '\f';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case 't':
+            out += '\t';
+            break;
         case 'u': {
             auto hex4 = [this](char32_t &v) {
                 if (m_end - m_p < 4)
@@ -393,12 +415,18 @@ bool JsonReader::skipValue(int depth)
             if (!skipValue(depth + 1))
                 return false;
         return !failed();
-    case Kind::String: return readRawString(m_scratch);
-    case Kind::Number: return skipNumber();
-    case Kind::Bool: return skipLiteral(*m_p == 't' ? "true" : "false");
-    case Kind::Null: return skipLiteral("null");
-    case Kind::End: return fail("truncated text");
-    case Kind::Invalid: return fail("unexpected character");
+    case Kind::String:
+        return readRawString(m_scratch);
+    case Kind::Number:
+        return skipNumber();
+    case Kind::Bool:
+        return skipLiteral(*m_p == 't' ? "true" : "false");
+    case Kind::Null:
+        return skipLiteral("null");
+    case Kind::End:
+        return fail("truncated text");
+    case Kind::Invalid:
+        return fail("unexpected character");
     }
     return fail("unexpected character");
 }

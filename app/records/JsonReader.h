@@ -18,7 +18,11 @@ class JsonReader
 public:
     enum class Kind { Object, Array, String, Number, Bool, Null, End, Invalid };
 
-    JsonReader(const char *begin, const char *end) : m_p(begin), m_end(end) {}
+    JsonReader(const char *begin, const char *end)
+        : m_p(begin)
+        , m_end(end)
+    {
+    }
 
     Kind peek(); // skips white space, then classifies the next value
     bool failed() const { return m_error != nullptr; }

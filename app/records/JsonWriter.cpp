@@ -44,11 +44,21 @@ void JsonWriter::value(const QString &text)
             } else if (c < 0x20) {
                 *p++ = '\\';
                 switch (c) {
-                case u'\n': *p++ = 'n'; break;
-                case u'\r': *p++ = 'r'; break;
-                case u'\t': *p++ = 't'; break;
-                case u'\b': *p++ = 'b'; break;
-                case u'\f': *p++ = 'f'; break;
+                case u'\n':
+                    *p++ = 'n';
+                    break;
+                case u'\r':
+                    *p++ = 'r';
+                    break;
+                case u'\t':
+                    *p++ = 't';
+                    break;
+                case u'\b':
+                    *p++ = 'b';
+                    break;
+                case u'\f':
+                    *p++ = 'f';
+                    break;
                 default:
                     *p++ = 'u';
                     *p++ = '0';

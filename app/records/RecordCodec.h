@@ -22,26 +22,32 @@
 
 namespace RecordCodec {
 
-template <class T>
-constexpr bool isDescribed = boost::describe::has_describe_members<T>::value;
+template<class T> constexpr bool isDescribed = boost::describe::has_describe_members<T>::value;
 
-template <class T, class Fn>
-void forEachMember(Fn &&fn)
+template<class T, class Fn> void forEachMember(Fn &&fn)
 {
     boost::mp11::mp_for_each<boost::describe::describe_members<T, boost::describe::mod_public>>(fn);
 }
 
 // --- writing -------------------------------------------------------------------------------
 
-template <class T>
-void write(JsonWriter &w, const T &record);
+template<class T> void write(JsonWriter &w, const T &record);
 
-inline void writeValue(JsonWriter &w, const QString &v) { w.value(v); }
-inline void writeValue(JsonWriter &w, const QList<qint32> &v) { w.value(v); }
-inline void writeValue(JsonWriter &w, const QByteArray &v) { w.byteValues(v); }
+inline void writeValue(JsonWriter &w, const QString &v)
+{
+    w.value(v);
+}
+inline void writeValue(JsonWriter &w, const QList<qint32> &v)
+{
+    w.value(v);
+}
+inline void writeValue(JsonWriter &w, const QByteArray &v)
+{
+    w.byteValues(v);
+}
 
-template <class T>
-    requires isDescribed<T>
+template<class T>
+requires isDescribed<T>
 void writeValue(JsonWriter &w, const QList<T> &list)
 {
     w.put('[');
@@ -53,8 +59,7 @@ void writeValue(JsonWriter &w, const QList<T> &list)
     w.put(']');
 }
 
-template <class T>
-void write(JsonWriter &w, const T &record)
+template<class T> void write(JsonWriter &w, const T &record)
 {
     w.put('{');
     bool first = true;
@@ -68,8 +73,7 @@ void write(JsonWriter &w, const T &record)
     w.put('}');
 }
 
-template <class T>
-QByteArray toJson(const T &record, qsizetype expectedSize = 256)
+template<class T> QByteArray toJson(const T &record, qsizetype expectedSize = 256)
 {
     JsonWriter w(expectedSize);
     write(w, record);
@@ -91,11 +95,10 @@ bool readValue(JsonReader &r, QString &out, Failure &f);
 bool readValue(JsonReader &r, QList<qint32> &out, Failure &f);
 bool readValue(JsonReader &r, QByteArray &out, Failure &f);
 
-template <class T>
-bool readObject(JsonReader &r, T &out, Failure &f);
+template<class T> bool readObject(JsonReader &r, T &out, Failure &f);
 
-template <class T>
-    requires isDescribed<T>
+template<class T>
+requires isDescribed<T>
 bool readValue(JsonReader &r, QList<T> &out, Failure &f)
 {
     out.clear();
@@ -112,8 +115,7 @@ bool readValue(JsonReader &r, QList<T> &out, Failure &f)
     return !r.failed();
 }
 
-template <class T>
-bool readObject(JsonReader &r, T &out, Failure &f)
+template<class T> bool readObject(JsonReader &r, T &out, Failure &f)
 {
     if (!r.beginObject())
         return false;
@@ -143,13 +145,11 @@ bool readObject(JsonReader &r, T &out, Failure &f)
 std::optional<QString> parseInto(QByteArrayView utf8,
                                  const std::function<bool(JsonReader &, Failure &)> &fill);
 
-template <class T>
-std::optional<T> fromJson(QByteArrayView utf8, QString *error)
+template<class T> std::optional<T> fromJson(QByteArrayView utf8, QString *error)
 {
     T record;
-    auto failure = parseInto(utf8, [&record](JsonReader &r, Failure &f) {
-        return readObject(r, record, f);
-    });
+    auto failure = parseInto(
+        utf8, [&record](JsonReader &r, Failure &f) { return readObject(r, record, f); });
     if (failure) {
         if (error)
             *error = *failure;

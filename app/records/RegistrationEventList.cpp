@@ -8,12 +8,14 @@
 BOOST_DESCRIBE_STRUCT(RegistrationEventPlace, (), (id, name, address))
 BOOST_DESCRIBE_STRUCT(RegistrationEventList, (), (listOfRegistrationEvent))
 
-std::optional<RegistrationEventList> RegistrationEventList::FromJSON(QByteArrayView utf8, QString *error)
+std::optional<RegistrationEventList> RegistrationEventList::FromJSON(QByteArrayView utf8,
+                                                                     QString *error)
 {
     return RecordCodec::fromJson<RegistrationEventList>(utf8, error);
 }
 
-std::optional<RegistrationEventList> RegistrationEventList::FromJSON(const QString &json, QString *error)
+std::optional<RegistrationEventList> RegistrationEventList::FromJSON(const QString &json,
+                                                                     QString *error)
 {
     return FromJSON(QByteArrayView(json.toUtf8()), error);
 }

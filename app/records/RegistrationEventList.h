@@ -15,7 +15,8 @@ public:
     QString name;
     QString address;
 
-    friend bool operator==(const RegistrationEventPlace &, const RegistrationEventPlace &) = default;
+    friend bool operator==(const RegistrationEventPlace &, const RegistrationEventPlace &)
+        = default;
 };
 
 // Most recent first.

@@ -34,8 +34,8 @@ public:
     QString ranking;
     QString inscricao;
     QString tipoAtleta;
-    QList<qint32> photo;  // JPEG file, one element per byte
-    QByteArray photoDoc;  // carried to and from the server only
+    QList<qint32> photo; // JPEG file, one element per byte
+    QByteArray photoDoc; // carried to and from the server only
 
     // No record for an empty text; for anything that is not a well-formed JSON object of this
     // shape, no record and the reason in *error. Missing members keep their empty values, unknown

@@ -27,7 +27,9 @@ DorvelScene::~DorvelScene() = default;
 
 void DorvelScene::registerScene(SceneManager &scenes, Setup setup)
 {
-    scenes.registerScene(kName, [setup = std::move(setup)](QObject *parent) { return new DorvelScene(parent, setup); });
+    scenes.registerScene(kName, [setup = std::move(setup)](QObject *parent) {
+        return new DorvelScene(parent, setup);
+    });
 }
 
 void DorvelScene::setPanelController(PanelType type, PanelController *controller)

@@ -10,8 +10,8 @@
 
 #include <QList>
 #include <QMap>
-#include <QStringList>
 #include <QPointer>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -48,8 +48,7 @@ public:
     // asks for each panel's controller once, when it is drawn.
     void setPanelController(PanelType type, PanelController *controller);
     PanelController *panelController(PanelType type) const;
-    template<typename T>
-    T *panelController(PanelType type) const
+    template<typename T> T *panelController(PanelType type) const
     {
         return qobject_cast<T *>(panelController(type));
     }

@@ -15,7 +15,7 @@ class HoldPosition : public Behaviour
     QML_UNCREATABLE("Owned by a controller")
     Q_PROPERTY(QVector3D position READ position WRITE setPosition NOTIFY positionChanged)
 public:
-    static constexpr QVector3D kHeldPosition{0.0f, 0.0f, 0.36f};
+    static constexpr QVector3D kHeldPosition {0.0f, 0.0f, 0.36f};
 
     explicit HoldPosition(QObject *parent = nullptr);
 

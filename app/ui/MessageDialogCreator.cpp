@@ -73,7 +73,8 @@ MessageDialog *MessageDialogCreator::ShowMessageDialog(const QString &title, con
 
 MessageDialog *MessageDialogCreator::ShowMessageDialog(
     const QString &title, const QString &message, const QString &buttonConfirmationTrueText,
-    const QString &buttonConfirmationFalseText, MessageDialog::OnConfirmationTrue onConfirmationTrue,
+    const QString &buttonConfirmationFalseText,
+    MessageDialog::OnConfirmationTrue onConfirmationTrue,
     MessageDialog::OnConfirmationFalse onConfirmationFalse, bool showCloseButton)
 {
     MessageDialog *dialog = CreateMessageDialog();

@@ -30,8 +30,8 @@ public:
     bool isActive() const override { return isEnabled() && m_panel->isActive(); }
 
 protected:
-    virtual void onShown() {}
-    virtual void onHidden() {}
+    virtual void onShown() { }
+    virtual void onHidden() { }
 
     // Moves to another panel of the scene, onto the history so that back returns here.
     static void showPanel(PanelType type);

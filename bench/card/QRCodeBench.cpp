@@ -58,7 +58,7 @@ void BM_SetPixelFill(benchmark::State &state)
 {
     const auto modules = QRCodeCreator::Encode(QRCodeCreator::Payload(athleteId));
     const auto g = QRCodeCreator::geometryFor(modules.size);
-    std::vector<bool> cells(std::size_t{1024} * 1024);
+    std::vector<bool> cells(std::size_t {1024} * 1024);
     for (int y = 0; y < 1024; ++y)
         for (int x = 0; x < 1024; ++x) {
             const int i = (x - g.p) / g.m, j = (y - g.p) / g.m;

@@ -30,7 +30,7 @@ QString bigReply()
     }
     return u"STATUS=SUCCESS&MSG_USER=Bem-vindo&FILIADO={\"nome\":\"Ana Souza\",\"grau\":\"13\","
            u"\"foto\":["_s
-           + photo + u"]}&ACADEMIA={\"nomeFantasia\":\"Academia Central\"}&TIPO=TIPO_ATLETA"_s;
+        + photo + u"]}&ACADEMIA={\"nomeFantasia\":\"Academia Central\"}&TIPO=TIPO_ATLETA"_s;
 }
 
 void BM_QueryStringParserInit(benchmark::State &state)
@@ -62,14 +62,20 @@ BENCHMARK(BM_PlainSplitBaseline);
 
 const QList<QPair<QString, QString>> &thirteenPairs()
 {
-    static const QList<QPair<QString, QString>> pairs = {
-        {u"ACTION"_s, u"USER_UPDATE"_s},        {u"SESSION_ID"_s, u"9f8e7d6c5b4a39281706f5e4d3c2b1a0"_s},
-        {u"ATLETA_ID"_s, u"1042"_s},            {u"ACADEMIA_ID"_s, u"7"_s},
-        {u"NOME"_s, u"João da Silva Júnior"_s}, {u"CPF_NUMERO"_s, u"12345678909"_s},
-        {u"DT_NASCTO"_s, u"15/03/2004"_s},      {u"E_MAIL"_s, u"joao.silva@example.com"_s},
-        {u"N_CELULAR"_s, u"11987654321"_s},     {u"PESO"_s, u"68.5"_s},
-        {u"SEXO"_s, u"M"_s},                    {u"GRAU"_s, u"13"_s},
-        {u"SENHA"_s, u""_s}};
+    static const QList<QPair<QString, QString>> pairs
+        = {{u"ACTION"_s, u"USER_UPDATE"_s},
+           {u"SESSION_ID"_s, u"9f8e7d6c5b4a39281706f5e4d3c2b1a0"_s},
+           {u"ATLETA_ID"_s, u"1042"_s},
+           {u"ACADEMIA_ID"_s, u"7"_s},
+           {u"NOME"_s, u"João da Silva Júnior"_s},
+           {u"CPF_NUMERO"_s, u"12345678909"_s},
+           {u"DT_NASCTO"_s, u"15/03/2004"_s},
+           {u"E_MAIL"_s, u"joao.silva@example.com"_s},
+           {u"N_CELULAR"_s, u"11987654321"_s},
+           {u"PESO"_s, u"68.5"_s},
+           {u"SEXO"_s, u"M"_s},
+           {u"GRAU"_s, u"13"_s},
+           {u"SENHA"_s, u""_s}};
     return pairs;
 }
 

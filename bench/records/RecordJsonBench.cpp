@@ -152,7 +152,8 @@ int main(int argc, char **argv)
 {
     // The references must agree with us before their times mean anything.
     const std::string text = athleteJson().toStdString();
-    if (ReferenceJson::readNlohmann(text) != athlete() || ReferenceJson::readBoost(text) != athlete()
+    if (ReferenceJson::readNlohmann(text) != athlete()
+        || ReferenceJson::readBoost(text) != athlete()
         || ReferenceJson::readSimdjson(text) != athlete()
         || ReferenceJson::writeBoost(athlete()) != text) {
         std::fprintf(stderr, "reference mapping disagrees with the record\n");

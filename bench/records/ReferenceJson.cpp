@@ -10,8 +10,7 @@ namespace ReferenceJson {
 namespace {
 
 // Texts in declaration order; photo and photoDoc follow them.
-template <class Fn>
-void forEachText(UserInfo &u, Fn &&fn)
+template<class Fn> void forEachText(UserInfo &u, Fn &&fn)
 {
     fn("id", u.id), fn("regZENTA", u.regZENTA), fn("numeroCPF", u.numeroCPF);
     fn("dtNascto", u.dtNascto), fn("anuidade", u.anuidade), fn("nomeCompleto", u.nomeCompleto);

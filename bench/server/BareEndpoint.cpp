@@ -29,7 +29,7 @@ asio::awaitable<void> serve(tcp::socket socket)
         auto [ec, n] = co_await http::async_read(stream, buffer, req, kTuple);
         if (ec)
             co_return;
-        http::response<http::string_body> res{http::status::ok, req.version()};
+        http::response<http::string_body> res {http::status::ok, req.version()};
         res.set(http::field::content_type, "text/plain; charset=utf-8");
         res.body() = "STATUS=SUCCESS&MESSAGE=OK";
         res.keep_alive(req.keep_alive());
@@ -40,7 +40,8 @@ asio::awaitable<void> serve(tcp::socket socket)
     }
 }
 
-asio::awaitable<void> acceptLoop(tcp::acceptor &acceptor, std::vector<std::unique_ptr<asio::io_context>> &contexts)
+asio::awaitable<void> acceptLoop(tcp::acceptor &acceptor,
+                                 std::vector<std::unique_ptr<asio::io_context>> &contexts)
 {
     for (std::size_t next = 0;; next = (next + 1) % contexts.size()) {
         auto [ec, socket] = co_await acceptor.async_accept(*contexts[next], kTuple);
@@ -60,7 +61,8 @@ int main(int argc, char **argv)
     contexts.reserve(threads);
     for (int i = 0; i < threads; ++i)
         contexts.push_back(std::make_unique<asio::io_context>(1));
-    tcp::acceptor acceptor(*contexts.front(), tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+    tcp::acceptor acceptor(*contexts.front(),
+                           tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
     std::printf("listening on 127.0.0.1:%u\n", acceptor.local_endpoint().port());
     std::fflush(stdout);
     asio::signal_set signals(*contexts.front(), SIGINT, SIGTERM);

@@ -49,7 +49,8 @@ int main(int argc, char **argv)
         stream.connect(asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"),
                                                static_cast<unsigned short>(std::atoi(argv[1]))));
         auto get = [&](const std::string &query) {
-            http::request<http::empty_body> req{http::verb::get, "/WebKeltService/ServLet" + query, 11};
+            http::request<http::empty_body> req {http::verb::get, "/WebKeltService/ServLet" + query,
+                                                 11};
             req.set(http::field::host, "127.0.0.1");
             http::write(stream, req);
             beast::flat_buffer buffer;
@@ -67,8 +68,9 @@ int main(int argc, char **argv)
         const std::string answer = Handshake::answerFor(challenge, text).toStdString();
         const std::string auth = get("?ACTION=AUTHENTICATION&CHALLENGER=" + enc(answer));
         const std::string sid = challenge.sessionId.toStdString();
-        const std::string login = get("?ACTION=USER_LOGIN&USER_ID=" + enc(sid) + "&LOGIN=" + enc(argv[2])
-                                      + "&SENHA=" + enc(argv[3]) + "&TIPO=" + argv[4] + "&ESTADO=1");
+        const std::string login
+            = get("?ACTION=USER_LOGIN&USER_ID=" + enc(sid) + "&LOGIN=" + enc(argv[2])
+                  + "&SENHA=" + enc(argv[3]) + "&TIPO=" + argv[4] + "&ESTADO=1");
         if (field(auth, "MESSAGE") != "WELCOME" || field(login, "STATUS") != "SUCCESS") {
             std::fprintf(stderr, "handshake or login failed\n");
             return 1;

@@ -25,10 +25,10 @@ public:
         for (const auto &run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
                 m_ns[run.benchmark_name()] = run.GetAdjustedRealTime()
-                                             * (run.time_unit == benchmark::kNanosecond    ? 1.0
-                                                : run.time_unit == benchmark::kMicrosecond ? 1e3
-                                                : run.time_unit == benchmark::kMillisecond ? 1e6
-                                                                                           : 1e9);
+                    * (run.time_unit == benchmark::kNanosecond        ? 1.0
+                           : run.time_unit == benchmark::kMicrosecond ? 1e3
+                           : run.time_unit == benchmark::kMillisecond ? 1e6
+                                                                      : 1e9);
         }
     }
     void Finalize() override

@@ -26,8 +26,8 @@ void AccessLog::write(const QByteArray &action, const char *sessionKind, const Q
     if (!m_file)
         return;
     const QByteArray line = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs).toLatin1()
-                            + ' ' + action + ' ' + sessionKind + ' ' + status + ' '
-                            + QByteArray::number(micros) + "us\n";
+        + ' ' + action + ' ' + sessionKind + ' ' + status + ' ' + QByteArray::number(micros)
+        + "us\n";
     std::lock_guard lock(m_mutex);
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), m_file);
     std::fflush(m_file);

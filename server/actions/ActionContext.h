@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "HttpTypes.h"
 #include "AbuseLimits.h"
+#include "HttpTypes.h"
 #include "QueryParams.h"
 #include "SessionStore.h"
 
@@ -21,7 +21,7 @@ struct Services
     SessionStore &sessions;
     LimitStore &limits;
     SmsSender *sms = nullptr; // none: SMS_REQUEST is refused
-    WallClock clock = {};     // empty: the system clock
+    WallClock clock = {}; // empty: the system clock
     // The keyed hash under which a text is stored (SMS numbers).
     std::function<QString(const QString &)> hashOf = {};
 

@@ -41,7 +41,11 @@ inline std::optional<qint64> idParam(const ActionContext &ctx, QStringView key)
 // A refusal for the panels that show MSG_ERROR; ERROR carries the same text for the others.
 inline QByteArray failMessage(const QString &why)
 {
-    return ReplyBuilder().add("STATUS", QStringLiteral("FAIL")).add("MSG_ERROR", why).add("ERROR", why).text();
+    return ReplyBuilder()
+        .add("STATUS", QStringLiteral("FAIL"))
+        .add("MSG_ERROR", why)
+        .add("ERROR", why)
+        .text();
 }
 
 // A request value fit to be named back in a refusal: short and free of control characters.

@@ -15,9 +15,12 @@ const char *kindOf(const std::optional<SessionInfo> &s)
     if (!s)
         return "none";
     switch (s->principal) {
-    case Principal::Athlete: return s->referee ? "referee" : "athlete";
-    case Principal::Academy: return "academy";
-    case Principal::None: break;
+    case Principal::Athlete:
+        return s->referee ? "referee" : "athlete";
+    case Principal::Academy:
+        return "academy";
+    case Principal::None:
+        break;
     }
     return "open";
 }
@@ -32,7 +35,11 @@ QByteArray statusOf(const QByteArray &reply)
 
 } // namespace
 
-ActionRouter::ActionRouter(Services &services, AccessLog *log) : m_services(services), m_log(log) {}
+ActionRouter::ActionRouter(Services &services, AccessLog *log)
+    : m_services(services)
+    , m_log(log)
+{
+}
 
 void ActionRouter::add(const QString &action, Access access, ActionHandler handler)
 {
@@ -45,9 +52,9 @@ HttpReply ActionRouter::handle(const HttpRequest &request)
     timer.start();
     const QueryParams params = QueryParams::parse(request.query);
     const QString action = params.value(u"ACTION");
-    ActionContext ctx{request, params, m_services, {}, {}};
-    ctx.sessionId = params.contains(u"SESSION_ID") ? params.value(u"SESSION_ID")
-                                                   : params.value(u"USER_ID");
+    ActionContext ctx {request, params, m_services, {}, {}};
+    ctx.sessionId
+        = params.contains(u"SESSION_ID") ? params.value(u"SESSION_ID") : params.value(u"USER_ID");
 
     HttpReply reply;
     const auto route = m_routes.constFind(action);
@@ -67,6 +74,7 @@ HttpReply ActionRouter::handle(const HttpRequest &request)
             reply.body = route->handler(ctx);
     }
     if (m_log)
-        m_log->write(logAction, kindOf(ctx.session), statusOf(reply.body), timer.nsecsElapsed() / 1000);
+        m_log->write(logAction, kindOf(ctx.session), statusOf(reply.body),
+                     timer.nsecsElapsed() / 1000);
     return reply;
 }

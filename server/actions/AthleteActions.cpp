@@ -22,7 +22,10 @@ constexpr int kListLimit = 200;
 
 QByteArray athleteReply(const Athlete &a)
 {
-    return ReplyBuilder().addSafe("STATUS", "SUCCESS").addSafe("FILIADO", RecordJson::athlete(a)).text();
+    return ReplyBuilder()
+        .addSafe("STATUS", "SUCCESS")
+        .addSafe("FILIADO", RecordJson::athlete(a))
+        .text();
 }
 
 QByteArray notFound(const QString &why = u"Nenhum atleta encontrado"_s)
@@ -40,15 +43,16 @@ bool ownAcademy(const ActionContext &ctx, QStringView key)
 {
     const auto named = idParam(ctx, key);
     return ctx.session->principal == Principal::Academy && named
-           && (*named == 0 || *named == ctx.session->principalId);
+        && (*named == 0 || *named == ctx.session->principalId);
 }
 
 } // namespace
 
 QByteArray userUpdate(ActionContext &ctx)
 {
-    if (auto m = missingKey(ctx, {u"ATLETA_ID", u"CPF_NUMERO", u"DT_NASCTO", u"NOME", u"E_MAIL",
-                                  u"N_CELULAR", u"PESO", u"SEXO", u"SENHA"}))
+    if (auto m = missingKey(ctx,
+                            {u"ATLETA_ID", u"CPF_NUMERO", u"DT_NASCTO", u"NOME", u"E_MAIL",
+                             u"N_CELULAR", u"PESO", u"SEXO", u"SENHA"}))
         return *m;
     const auto id = idParam(ctx, u"ATLETA_ID");
     if (!id)
@@ -120,8 +124,7 @@ QByteArray userUpdate(ActionContext &ctx)
             return ReplyBuilder::fail(u"Não foi possível gravar a senha"_s);
     }
     const bool creating = a.id == 0;
-    const qint64 savedId
-        = creating ? storage.createAthlete(a, hash) : storage.saveAthlete(a, hash);
+    const qint64 savedId = creating ? storage.createAthlete(a, hash) : storage.saveAthlete(a, hash);
     if (!savedId) {
         // The unique index refused it: another save took the CPF since the check above.
         return cpfTaken() ? takenReply()
@@ -139,8 +142,9 @@ QByteArray userUpdate(ActionContext &ctx)
 
 QByteArray academiaUpdate(ActionContext &ctx)
 {
-    if (auto m = missingKey(ctx, {u"NOME_FANTASIA", u"ACADEMIA_ID", u"CPF_NUMERO", u"E_MAIL",
-                                  u"N_CELULAR", u"WEB_SITE", u"LATITUDE", u"LONGITUDE"}))
+    if (auto m = missingKey(ctx,
+                            {u"NOME_FANTASIA", u"ACADEMIA_ID", u"CPF_NUMERO", u"E_MAIL",
+                             u"N_CELULAR", u"WEB_SITE", u"LATITUDE", u"LONGITUDE"}))
         return *m;
     const auto id = idParam(ctx, u"ACADEMIA_ID");
     if (ctx.session->principal != Principal::Academy || !id || *id != ctx.session->principalId)
@@ -187,7 +191,8 @@ QByteArray academiaAtleta(ActionContext &ctx)
     Storage &storage = ctx.services.storage;
     if (tipo == u"ATUAL_REG_ZENTA"_s) {
         if (!ctx.session->referee)
-            return ReplyBuilder::fail(u"Apenas árbitros podem consultar atletas de outras academias"_s);
+            return ReplyBuilder::fail(
+                u"Apenas árbitros podem consultar atletas de outras academias"_s);
         // A scanned card carries the athlete's identifier, not his registration number, so a
         // whole number that is nobody's registration is taken as an identifier.
         const QString wanted = ctx.param(u"ATLETA_ID").trimmed();
@@ -200,9 +205,9 @@ QByteArray academiaAtleta(ActionContext &ctx)
         }
         return a ? athleteReply(*a) : notFound();
     }
-    static const QHash<QString, Storage::Movement> movements{
-        {u"PRIMEIRO"_s, Storage::Movement::First},   {u"ANTERIOR"_s, Storage::Movement::Previous},
-        {u"PROXIMO"_s, Storage::Movement::Next},     {u"ULTIMO"_s, Storage::Movement::Last},
+    static const QHash<QString, Storage::Movement> movements {
+        {u"PRIMEIRO"_s, Storage::Movement::First}, {u"ANTERIOR"_s, Storage::Movement::Previous},
+        {u"PROXIMO"_s, Storage::Movement::Next},   {u"ULTIMO"_s, Storage::Movement::Last},
         {u"ATUAL"_s, Storage::Movement::Current},
     };
     const auto mov = movements.constFind(tipo);
@@ -217,9 +222,12 @@ QByteArray academiaAtleta(ActionContext &ctx)
     if (a)
         return athleteReply(*a);
     switch (*mov) {
-    case Storage::Movement::Next: return notFound(u"Este é o último atleta da academia"_s);
-    case Storage::Movement::Previous: return notFound(u"Este é o primeiro atleta da academia"_s);
-    default: return notFound();
+    case Storage::Movement::Next:
+        return notFound(u"Este é o último atleta da academia"_s);
+    case Storage::Movement::Previous:
+        return notFound(u"Este é o primeiro atleta da academia"_s);
+    default:
+        return notFound();
     }
 }
 
@@ -247,7 +255,8 @@ QByteArray listaAlunoNome(ActionContext &ctx)
         return failMessage(u"Apenas a academia logada pode listar seus atletas"_s);
     }
     const auto rows = ctx.services.storage.searchAcademyAthletes(
-        ctx.session->principalId, ctx.param(u"REG_ZENTA"), ctx.param(u"NOME_ATLETA"), kListLimit + 1);
+        ctx.session->principalId, ctx.param(u"REG_ZENTA"), ctx.param(u"NOME_ATLETA"),
+        kListLimit + 1);
     QList<QStringList> list;
     for (qsizetype i = 0; i < rows.size() && i < kListLimit; ++i)
         list.append({QString::number(rows[i].first), rows[i].second});

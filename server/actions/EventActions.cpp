@@ -55,7 +55,7 @@ std::optional<QByteArray> checkDesk(ActionContext &ctx, EventEntry &entry)
     if (tipo.isEmpty() || !storage.eventHasModality(*eventId, tipo))
         return failMessage(u"Modalidade não disponível neste evento"_s);
     entry = storage.eventEntry(*eventId, *athleteId, tipo)
-                .value_or(EventEntry{*eventId, *athleteId, tipo, {}, {}, {}, 0, false});
+                .value_or(EventEntry {*eventId, *athleteId, tipo, {}, {}, {}, 0, false});
     entry.arbitroId = s.principalId;
     return std::nullopt;
 }
@@ -125,9 +125,10 @@ QByteArray inscreverFiliadoEvento(ActionContext &ctx)
     EventEntry e;
     if (auto refusal = checkDesk(ctx, e))
         return *refusal;
-    static const QStringList categories{
-        u"Fraldinha"_s, u"Mirim"_s,     u"Infantil"_s,   u"Juvenil"_s,   u"Sub21"_s,    u"Adulto"_s,
-        u"Master I"_s,  u"Master II"_s, u"Master III"_s, u"Master IV"_s, u"Master V"_s, u"Master VI"_s};
+    static const QStringList categories {u"Fraldinha"_s, u"Mirim"_s,     u"Infantil"_s,
+                                         u"Juvenil"_s,   u"Sub21"_s,     u"Adulto"_s,
+                                         u"Master I"_s,  u"Master II"_s, u"Master III"_s,
+                                         u"Master IV"_s, u"Master V"_s,  u"Master VI"_s};
     const QString categoria = ctx.param(u"CATEGORIA");
     if (!categories.contains(categoria))
         return failMessage(u"Categoria inválida"_s);
@@ -138,7 +139,8 @@ QByteArray inscreverFiliadoEvento(ActionContext &ctx)
     e.categoria = categoria;
     e.peso = peso;
     e.inscrito = true;
-    return save(ctx, e, again ? u"Inscrição do filiado atualizada."_s : u"Filiado inscrito no evento."_s);
+    return save(ctx, e,
+                again ? u"Inscrição do filiado atualizada."_s : u"Filiado inscrito no evento."_s);
 }
 
 QByteArray listaAlunoEventoGraduacao(ActionContext &ctx)
@@ -151,8 +153,8 @@ QByteArray listaAlunoEventoGraduacao(ActionContext &ctx)
     const auto id = idParam(ctx, u"FILIADO_ID");
     const auto athlete = id && *id ? storage.athlete(*id) : std::nullopt;
     const bool allowed = athlete
-                         && ((s.principal == Principal::Athlete && athlete->id == s.principalId)
-                             || (s.principal == Principal::Academy && athlete->academiaId == s.principalId));
+        && ((s.principal == Principal::Athlete && athlete->id == s.principalId)
+            || (s.principal == Principal::Academy && athlete->academiaId == s.principalId));
     if (!allowed)
         return failMessage(u"Sem acesso ao histórico deste filiado"_s);
     const QString yearText = ctx.param(u"ANO_SELECAO").trimmed();
@@ -164,7 +166,8 @@ QByteArray listaAlunoEventoGraduacao(ActionContext &ctx)
     QList<QStringList> rows;
     for (const HistoryRow &r : storage.history(athlete->id, comando, year))
         rows.append({shownDate(r.data), r.descricao, r.classificacao, r.ranking});
-    const QString none = comando == u"EVENTO"_s ? u"Nenhum evento em %1."_s : u"Nenhuma graduação em %1."_s;
+    const QString none
+        = comando == u"EVENTO"_s ? u"Nenhum evento em %1."_s : u"Nenhuma graduação em %1."_s;
     return ReplyBuilder()
         .addSafe("STATUS", "SUCCESS")
         .add("MSG_USER", rows.isEmpty() ? none.arg(year) : QString())

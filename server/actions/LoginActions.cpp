@@ -54,7 +54,10 @@ QByteArray userLogin(ActionContext &ctx)
                 s.referee = a.isReferee();
             }))
             return ReplyBuilder::notAuthenticated();
-        return ReplyBuilder().addSafe("STATUS", "SUCCESS").addSafe("FILIADO", RecordJson::athlete(a)).text();
+        return ReplyBuilder()
+            .addSafe("STATUS", "SUCCESS")
+            .addSafe("FILIADO", RecordJson::athlete(a))
+            .text();
     }
     {
         const auto found = storage.academyForLogin(login);
@@ -79,7 +82,10 @@ QByteArray userLogin(ActionContext &ctx)
                 s.referee = false;
             }))
             return ReplyBuilder::notAuthenticated();
-        return ReplyBuilder().addSafe("STATUS", "SUCCESS").addSafe("ACADEMIA", RecordJson::academy(a)).text();
+        return ReplyBuilder()
+            .addSafe("STATUS", "SUCCESS")
+            .addSafe("ACADEMIA", RecordJson::academy(a))
+            .text();
     }
 }
 

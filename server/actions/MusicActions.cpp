@@ -150,7 +150,7 @@ QByteArray setMusicaList(ActionContext &ctx)
         const QJsonValue path = v.toObject().value(u"path"_s);
         if (!path.isString() || path.toString().isEmpty())
             return ReplyBuilder::fail(u"Lista de músicas inválida"_s);
-        Song song{path.toString(), v.toObject().value(u"nome"_s).toString(), true};
+        Song song {path.toString(), v.toObject().value(u"nome"_s).toString(), true};
         // A path that a reply value cannot carry unchanged would reach the device altered and
         // fail to load there: it is kept, but not played.
         song.enabled = WireText::plain(song.path) == song.path;

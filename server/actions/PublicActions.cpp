@@ -36,9 +36,9 @@ QByteArray top10Events(ActionContext &ctx)
             return cache.reply;
     }
     QByteArray reply = ReplyBuilder()
-                                 .addSafe("STATUS", "SUCCESS")
-                                 .addSafe("DATA", RecordJson::top10(ctx.services.storage.top10Events()))
-                                 .text();
+                           .addSafe("STATUS", "SUCCESS")
+                           .addSafe("DATA", RecordJson::top10(ctx.services.storage.top10Events()))
+                           .text();
     std::lock_guard lock(cache.mutex);
     cache.storage = &ctx.services.storage;
     cache.reply = reply;

@@ -29,7 +29,7 @@ public:
         // A photo is tens of thousands of numbers, so they are copied from a table rather than
         // formatted one by one.
         static const auto table = [] {
-            std::array<std::pair<std::array<char, 3>, int>, 256> t{};
+            std::array<std::pair<std::array<char, 3>, int>, 256> t {};
             for (int b = 0; b < 256; ++b) {
                 const QByteArray d = QByteArray::number(b);
                 for (qsizetype i = 0; i < d.size(); ++i)

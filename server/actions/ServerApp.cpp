@@ -32,13 +32,19 @@ void registerActions(ActionRouter &router)
     router.add(u"USER_UPDATE_FOTO"_s, A::Session, &ProfileActions::userUpdateFoto);
     router.add(u"GET_LISTA_EVENTOS_DATA"_s, A::Session, &EventActions::listaEventosData);
     router.add(u"SET_PESO_FILIADO_EVENTO"_s, A::Session, &EventActions::pesoFiliadoEvento);
-    router.add(u"SET_CLASSIFICACAO_FILIADO_EVENTO"_s, A::Session, &EventActions::classificacaoFiliadoEvento);
-    router.add(u"SET_INSCREVER_FILIADO_EVENTO"_s, A::Session, &EventActions::inscreverFiliadoEvento);
-    router.add(u"GET_LISTA_ALUNO_EVENTO_GRADUACAO"_s, A::Session, &EventActions::listaAlunoEventoGraduacao);
-    router.add(u"SET_ESTABELECIMENTO_MOBILE"_s, A::Session, &MusicActions::setEstabelecimentoMobile);
+    router.add(u"SET_CLASSIFICACAO_FILIADO_EVENTO"_s, A::Session,
+               &EventActions::classificacaoFiliadoEvento);
+    router.add(u"SET_INSCREVER_FILIADO_EVENTO"_s, A::Session,
+               &EventActions::inscreverFiliadoEvento);
+    router.add(u"GET_LISTA_ALUNO_EVENTO_GRADUACAO"_s, A::Session,
+               &EventActions::listaAlunoEventoGraduacao);
+    router.add(u"SET_ESTABELECIMENTO_MOBILE"_s, A::Session,
+               &MusicActions::setEstabelecimentoMobile);
     router.add(u"SET_MUSICA_LIST"_s, A::Session, &MusicActions::setMusicaList);
-    router.add(u"GET_ESTABELECIMENTO_MOBILE"_s, A::Session, &MusicActions::getEstabelecimentoMobile);
-    router.add(u"DEL_ESTABELECIMENTO_MOBILE"_s, A::Session, &MusicActions::delEstabelecimentoMobile);
+    router.add(u"GET_ESTABELECIMENTO_MOBILE"_s, A::Session,
+               &MusicActions::getEstabelecimentoMobile);
+    router.add(u"DEL_ESTABELECIMENTO_MOBILE"_s, A::Session,
+               &MusicActions::delEstabelecimentoMobile);
     router.add(u"GET_WHAT_TO_DO"_s, A::Session, &MusicActions::getWhatToDo);
     router.add(u"SET_TO_DO_IT"_s, A::Session, &MusicActions::setToDoIt);
     router.add(u"SMS_REQUEST"_s, A::Session, &SmsActions::smsRequest);
@@ -57,8 +63,9 @@ bool needsWorker(std::string_view target)
         const std::string_view pair = query.substr(at, end - at);
         if (pair.substr(0, 7) == "ACTION=") {
             const std::string_view action = pair.substr(7);
-            for (std::string_view heavy : {"USER_LOGIN", "USER_UPDATE", "GET_ESTABELECIMENTO_MOBILE",
-                                           "DEL_ESTABELECIMENTO_MOBILE", "SMS_REQUEST", "SMS_CONFIRMATION"})
+            for (std::string_view heavy :
+                 {"USER_LOGIN", "USER_UPDATE", "GET_ESTABELECIMENTO_MOBILE",
+                  "DEL_ESTABELECIMENTO_MOBILE", "SMS_REQUEST", "SMS_CONFIRMATION"})
                 if (action == heavy)
                     return true;
             return false;

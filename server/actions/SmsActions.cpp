@@ -15,8 +15,8 @@ using namespace Qt::StringLiterals;
 namespace SmsActions {
 namespace {
 
-constexpr qint64 kLifetimeMs = qint64{10} * 60 * 1000;
-constexpr qint64 kResendAfterMs = qint64{30} * 1000;
+constexpr qint64 kLifetimeMs = qint64 {10} * 60 * 1000;
+constexpr qint64 kResendAfterMs = qint64 {30} * 1000;
 constexpr int kMaxAttempts = 5;
 
 // A Brazilian number as area code and subscriber (10 or 11 digits), whether it was written with
@@ -54,7 +54,8 @@ QByteArray smsRequest(ActionContext &ctx)
 {
     // Each code is a paid message to someone's phone: only a member who has logged in may ask.
     if (ctx.session->principal == Principal::None)
-        return ReplyBuilder::fail(u"É preciso entrar no sistema antes de pedir um código por SMS"_s);
+        return ReplyBuilder::fail(
+            u"É preciso entrar no sistema antes de pedir um código por SMS"_s);
     const QString phone = ctx.param(u"PHONE_NUMBER");
     const auto number = phoneDigits(phone);
     if (!number)
@@ -65,7 +66,8 @@ QByteArray smsRequest(ActionContext &ctx)
     const qint64 now = ctx.nowMs();
     const QString key = storedKey(ctx, *number);
     const std::optional<QString> digits = key;
-    if (const auto pending = storage.smsCode(*digits); pending && now - pending->createdMs < kResendAfterMs)
+    if (const auto pending = storage.smsCode(*digits);
+        pending && now - pending->createdMs < kResendAfterMs)
         return ReplyBuilder::fail(u"Aguarde alguns segundos antes de pedir outro código"_s);
     if (!AbuseLimits::takeSms(ctx.services.limits, ctx.sessionId, ctx.request.peer, *number, now))
         return ReplyBuilder::fail(u"Limite de pedidos de SMS atingido; tente mais tarde"_s);
@@ -82,7 +84,8 @@ QByteArray smsRequest(ActionContext &ctx)
     // phone. It is a reference for this request, which the app only passes on.
     unsigned char raw[8];
     randombytes_buf(raw, sizeof raw);
-    const QString reference = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(raw), sizeof raw).toHex());
+    const QString reference
+        = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(raw), sizeof raw).toHex());
     return ReplyBuilder().addSafe("STATUS", "SUCCESS").add("CODE", reference).text();
 }
 

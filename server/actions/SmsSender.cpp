@@ -28,6 +28,7 @@ bool FileSmsSender::send(const QString &phoneNumber, const QString &code)
     std::lock_guard lock(m_mutex);
     if (!m_file)
         return false;
-    const bool ok = std::fwrite(line.constData(), 1, std::size_t(line.size()), m_file) == std::size_t(line.size());
+    const bool ok = std::fwrite(line.constData(), 1, std::size_t(line.size()), m_file)
+        == std::size_t(line.size());
     return std::fflush(m_file) == 0 && ok;
 }

@@ -10,7 +10,7 @@ namespace {
 
 const std::array<QString, 2> &sentinelWords()
 {
-    static const std::array<QString, 2> words{u"USER_NOT_AUTHENTICATE"_s, u"USER_ID_NOT_FOUND"_s};
+    static const std::array<QString, 2> words {u"USER_NOT_AUTHENTICATE"_s, u"USER_ID_NOT_FOUND"_s};
     return words;
 }
 
@@ -114,15 +114,27 @@ QByteArray jsonString(const QString &text)
         flushRun(i);
         const bool inSentinel = !mask.isEmpty() && mask.at(i);
         switch (c) {
-        case u'"': out += "\\\""; break;
-        case u'\\': out += "\\\\"; break;
-        case u'\n': out += "\\n"; break;
-        case u'\r': out += "\\r"; break;
-        case u'\t': out += "\\t"; break;
+        case u'"':
+            out += "\\\"";
+            break;
+        case u'\\':
+            out += "\\\\";
+            break;
+        case u'\n':
+            out += "\\n";
+            break;
+        case u'\r':
+            out += "\\r";
+            break;
+        case u'\t':
+            out += "\\t";
+            break;
         case u'&':
         case u'=':
         case u'<':
-        case u'>': escape(c); break;
+        case u'>':
+            escape(c);
+            break;
         default:
             if (c < 0x20 || (inSentinel && c == u'_'))
                 escape(c);

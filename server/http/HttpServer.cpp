@@ -54,7 +54,8 @@ struct HttpServer::Impl
         for (;;) {
             asio::io_context &target = *contexts[nextContext];
             nextContext = (nextContext + 1) % contexts.size();
-            auto [ec, socket] = co_await acceptor->async_accept(target, asio::as_tuple(asio::use_awaitable));
+            auto [ec, socket]
+                = co_await acceptor->async_accept(target, asio::as_tuple(asio::use_awaitable));
             if (ec) {
                 if (ec == asio::error::operation_aborted || !acceptor->is_open())
                     co_return;
@@ -75,19 +76,22 @@ struct HttpServer::Impl
             socket.set_option(tcp::no_delay(true), ec);
             shared->open.fetch_add(1);
             if (tls)
-                asio::co_spawn(target, serveTls(std::move(socket), tls, shared, std::move(peer)), asio::detached);
+                asio::co_spawn(target, serveTls(std::move(socket), tls, shared, std::move(peer)),
+                               asio::detached);
             else
-                asio::co_spawn(target, servePlain(std::move(socket), shared, std::move(peer)), asio::detached);
+                asio::co_spawn(target, servePlain(std::move(socket), shared, std::move(peer)),
+                               asio::detached);
         }
     }
 };
 
-HttpServer::HttpServer(const ServerOptions &options, HttpHandler handler) : d(std::make_unique<Impl>())
+HttpServer::HttpServer(const ServerOptions &options, HttpHandler handler)
+    : d(std::make_unique<Impl>())
 {
     d->options = options;
     d->shared->handler = std::move(handler);
-    d->shared->limits = {options.bodyLimit, options.headerLimit, options.readTimeout,
-                         options.idleTimeout};
+    d->shared->limits
+        = {options.bodyLimit, options.headerLimit, options.readTimeout, options.idleTimeout};
     d->shared->maxPerAddress = options.effectivePerAddress();
     d->shared->trustedProxy = options.trustedProxy.toStdString();
     const int n = options.effectiveThreads();
@@ -97,7 +101,8 @@ HttpServer::HttpServer(const ServerOptions &options, HttpHandler handler) : d(st
     }
 }
 
-void HttpServer::setWorkerPool(int threads, int maxQueued, std::function<bool(std::string_view)> needsWorker)
+void HttpServer::setWorkerPool(int threads, int maxQueued,
+                               std::function<bool(std::string_view)> needsWorker)
 {
     d->shared->workers = std::make_unique<asio::thread_pool>(static_cast<std::size_t>(threads));
     d->shared->maxQueued = maxQueued;

@@ -23,7 +23,8 @@ public:
 
     // Requests whose target `needsWorker` picks run on a pool of `threads`, at most `maxQueued`
     // at a time; call before run().
-    void setWorkerPool(int threads, int maxQueued, std::function<bool(std::string_view target)> needsWorker);
+    void setWorkerPool(int threads, int maxQueued,
+                       std::function<bool(std::string_view target)> needsWorker);
 
     // Binds the listening socket and loads the TLS files; false with `error` set on failure.
     bool listen(QString *error);

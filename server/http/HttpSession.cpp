@@ -28,16 +28,17 @@ constexpr auto kTuple = asio::as_tuple(asio::use_awaitable);
 constexpr std::string_view kServletPath = "/WebKeltService/ServLet";
 constexpr auto kWriteTimeout = std::chrono::seconds(10);
 constexpr auto kDrainTimeout = std::chrono::seconds(5);
-constexpr std::size_t kDrainLimit = std::size_t{64} * 1024 * 1024;
+constexpr std::size_t kDrainLimit = std::size_t {64} * 1024 * 1024;
 
 using Response = http::response<http::string_body>;
 
 Response makeResponse(unsigned version, int status, const QByteArray &contentType,
                       const QByteArray &body)
 {
-    Response res{static_cast<http::status>(status), version};
+    Response res {static_cast<http::status>(status), version};
     res.set(http::field::server, "dorvel-server");
-    res.set(http::field::content_type, std::string_view(contentType.constData(), contentType.size()));
+    res.set(http::field::content_type,
+            std::string_view(contentType.constData(), contentType.size()));
     res.body().assign(body.constData(), body.size());
     res.prepare_payload();
     return res;
@@ -69,7 +70,8 @@ std::string clientOf(const HttpShared &shared, const http::request<http::string_
     return ec ? peer : clientAddressKey(address);
 }
 
-Response dispatch(HttpShared &shared, const http::request<http::string_body> &req, const std::string &peer)
+Response dispatch(HttpShared &shared, const http::request<http::string_body> &req,
+                  const std::string &peer)
 {
     const std::string_view target = req.target();
     const std::size_t q = target.find('?');
@@ -113,7 +115,8 @@ asio::awaitable<Response> answer(HttpShared &shared, const http::request<http::s
         shared.workers->get_executor(),
         [&]() -> asio::awaitable<Response> {
             // Below the I/O threads, so the scheduler hands a core to a waiting request first.
-            thread_local const bool lowered = ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10) == 0;
+            thread_local const bool lowered
+                = ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10) == 0;
             (void)lowered;
             co_return dispatch(shared, req, peer);
         },
@@ -129,9 +132,9 @@ template<class Stream> void secure(Response &res)
         res.set(http::field::strict_transport_security, "max-age=31536000");
 }
 
-template <class Stream>
-asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShared::Connection &conn,
-                                    const std::string &peer)
+template<class Stream>
+asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared,
+                                    HttpShared::Connection &conn, const std::string &peer)
 {
     auto &tcpStream = beast::get_lowest_layer(stream);
     beast::flat_buffer buffer;
@@ -144,7 +147,8 @@ asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShar
                 co_return;
             conn.idle = true;
             tcpStream.expires_after(shared.limits.idleTimeout);
-            auto [ec, n] = co_await stream.async_read_some(buffer.prepare(std::size_t{16} * 1024), kTuple);
+            auto [ec, n]
+                = co_await stream.async_read_some(buffer.prepare(std::size_t {16} * 1024), kTuple);
             conn.idle = false;
             if (ec)
                 co_return;
@@ -176,7 +180,8 @@ asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared, HttpShar
             std::size_t drained = 0;
             while (drained < kDrainLimit) {
                 buffer.consume(buffer.size());
-                auto [dec, dn] = co_await stream.async_read_some(buffer.prepare(std::size_t{64} * 1024), kTuple);
+                auto [dec, dn] = co_await stream.async_read_some(
+                    buffer.prepare(std::size_t {64} * 1024), kTuple);
                 if (dec)
                     break;
                 drained += dn;
@@ -232,7 +237,9 @@ struct ConnectionGuard
     std::shared_ptr<HttpShared::Connection> conn;
     std::string peer;
     ConnectionGuard(HttpShared &s, beast::tcp_stream &stream, std::string address)
-        : shared(s), conn(std::make_shared<HttpShared::Connection>()), peer(std::move(address))
+        : shared(s)
+        , conn(std::make_shared<HttpShared::Connection>())
+        , peer(std::move(address))
     {
         conn->stream = &stream;
         shared.add(conn);
@@ -306,7 +313,8 @@ void HttpShared::closeIdle()
     }
 }
 
-asio::awaitable<void> servePlain(tcp::socket socket, std::shared_ptr<HttpShared> shared, std::string peer)
+asio::awaitable<void> servePlain(tcp::socket socket, std::shared_ptr<HttpShared> shared,
+                                 std::string peer)
 {
     beast::tcp_stream stream(std::move(socket));
     ConnectionGuard guard(*shared, stream, std::move(peer));

@@ -4,9 +4,9 @@
 #include "HttpTypes.h"
 
 #include <boost/asio/awaitable.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 
 #include <atomic>
@@ -26,8 +26,8 @@ struct HttpShared
     {
         std::size_t bodyLimit = 0;
         std::size_t headerLimit = 0;
-        std::chrono::milliseconds readTimeout{};
-        std::chrono::milliseconds idleTimeout{};
+        std::chrono::milliseconds readTimeout {};
+        std::chrono::milliseconds idleTimeout {};
     };
 
     // One open connection as seen by a graceful stop: only the connection's own thread reads or
@@ -40,8 +40,8 @@ struct HttpShared
 
     Limits limits;
     HttpHandler handler;
-    std::atomic<bool> stopping{false};
-    std::atomic<int> open{0};
+    std::atomic<bool> stopping {false};
+    std::atomic<int> open {0};
 
     std::mutex mutex;
     std::unordered_set<std::shared_ptr<Connection>> connections;
@@ -62,7 +62,7 @@ struct HttpShared
     std::unique_ptr<boost::asio::thread_pool> workers;
     std::function<bool(std::string_view target)> needsWorker;
     int maxQueued = 0;
-    std::atomic<int> queued{0};
+    std::atomic<int> queued {0};
 
     void add(const std::shared_ptr<Connection> &c);
     void remove(const std::shared_ptr<Connection> &c);

@@ -64,7 +64,8 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList &arguments, 
     p.setApplicationDescription(u"Serviço de referência da federação DORVEL"_s);
     p.addHelpOption();
     p.addOptions({
-        {u"listen"_s, u"Endereço e porta (ADDR:PORT); porta 0 escolhe uma livre."_s, u"addr:port"_s},
+        {u"listen"_s, u"Endereço e porta (ADDR:PORT); porta 0 escolhe uma livre."_s,
+         u"addr:port"_s},
         {u"threads"_s, u"Número de threads de atendimento."_s, u"n"_s},
         {u"db"_s, u"Arquivo SQLite ou postgresql://..."_s, u"db"_s},
         {u"seed"_s, u"Carrega dados de demonstração (demo)."_s, u"name"_s},
@@ -76,11 +77,14 @@ std::optional<ServerOptions> ServerOptions::parse(const QStringList &arguments, 
         {u"read-timeout-ms"_s, u"Prazo de leitura de uma requisição."_s, u"ms"_s},
         {u"idle-timeout-ms"_s, u"Prazo de uma conexão ociosa."_s, u"ms"_s},
         {u"max-connections"_s, u"Limite de conexões abertas."_s, u"n"_s},
-        {u"max-connections-per-address"_s, u"Limite de conexões abertas por endereço de cliente."_s, u"n"_s},
+        {u"max-connections-per-address"_s, u"Limite de conexões abertas por endereço de cliente."_s,
+         u"n"_s},
         {u"trusted-proxy"_s, u"Balanceador cujo X-Forwarded-For indica o cliente."_s, u"addr"_s},
         {u"hash-threads"_s, u"Threads que verificam senhas."_s, u"n"_s},
-        {u"sessions"_s, u"Onde ficam as sessões: db (padrão) ou memory (uma instância só)."_s, u"where"_s},
-        {u"state-key"_s, u"Chave (64 dígitos hexadecimais) dos identificadores guardados."_s, u"hex"_s},
+        {u"sessions"_s, u"Onde ficam as sessões: db (padrão) ou memory (uma instância só)."_s,
+         u"where"_s},
+        {u"state-key"_s, u"Chave (64 dígitos hexadecimais) dos identificadores guardados."_s,
+         u"hex"_s},
     });
     if (!p.parse(arguments)) {
         *error = p.errorText();

@@ -19,9 +19,9 @@ struct ServerOptions
     QString tlsKey;
     QString accessLog;
     QString smsOutbox;
-    std::chrono::seconds sessionIdle{30 * 60};
-    std::chrono::milliseconds readTimeout{10'000};
-    std::chrono::milliseconds idleTimeout{30'000};
+    std::chrono::seconds sessionIdle {30 * 60};
+    std::chrono::milliseconds readTimeout {10'000};
+    std::chrono::milliseconds idleTimeout {30'000};
     int maxConnections = 10'000;
     // 0: the default, 100 or a quarter of maxConnections when that is smaller.
     int maxConnectionsPerAddress = 0;
@@ -30,8 +30,8 @@ struct ServerOptions
     int hashThreads = 0; // 0: a quarter of the cores, 2 to 4
     QString sessions = QStringLiteral("db"); // or "memory": one instance only, for comparison
     QString stateKey; // 64 hex digits; empty: the key stored in the database
-    std::size_t bodyLimit = std::size_t{8} * 1024 * 1024;
-    std::size_t headerLimit = std::size_t{64} * 1024;
+    std::size_t bodyLimit = std::size_t {8} * 1024 * 1024;
+    std::size_t headerLimit = std::size_t {64} * 1024;
 
     bool tlsEnabled() const { return !tlsCert.isEmpty(); }
     int effectiveThreads() const;

@@ -15,7 +15,8 @@ constexpr auto kSweepEvery = 30s;
 } // namespace
 
 SessionRegistry::SessionRegistry(std::chrono::seconds idleLimit, Clock clock)
-    : m_idleLimit(idleLimit), m_clock(std::move(clock))
+    : m_idleLimit(idleLimit)
+    , m_clock(std::move(clock))
 {
     randombytes_buf(m_hashKey, sizeof m_hashKey);
     m_lastSweep = now();
@@ -37,8 +38,9 @@ std::string SessionRegistry::keyOf(const QString &sessionId) const
 
 bool SessionRegistry::expiredLocked(const Entry &e, std::chrono::steady_clock::time_point t) const
 {
-    return t - e.lastSeen > (e.open ? std::chrono::duration_cast<std::chrono::steady_clock::duration>(m_idleLimit)
-                                    : std::chrono::duration_cast<std::chrono::steady_clock::duration>(kPendingLimit));
+    return t - e.lastSeen
+        > (e.open ? std::chrono::duration_cast<std::chrono::steady_clock::duration>(m_idleLimit)
+                  : std::chrono::duration_cast<std::chrono::steady_clock::duration>(kPendingLimit));
 }
 
 void SessionRegistry::sweepLocked(std::chrono::steady_clock::time_point t)
@@ -54,14 +56,14 @@ std::optional<QString> SessionRegistry::openChallenge(const QString &)
     unsigned char raw[16];
     randombytes_buf(raw, sizeof raw);
     // Hex digits only: the identifier can hold none of the challenge's or the reply's separators.
-    const QString sessionId = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(raw),
-                                                             sizeof raw).toHex());
+    const QString sessionId
+        = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(raw), sizeof raw).toHex());
     const int first = static_cast<int>(randombytes_uniform(HandshakeTables::kSize));
     const int second = static_cast<int>(randombytes_uniform(HandshakeTables::kSize));
 
     Entry e;
-    e.expectedAnswer = u"Hello, Who I m : "_s + HandshakeTables::answerWord(first, second) + u" - "_s
-                       + sessionId;
+    e.expectedAnswer = u"Hello, Who I m : "_s + HandshakeTables::answerWord(first, second)
+        + u" - "_s + sessionId;
     const auto t = now();
     e.lastSeen = t;
     {
@@ -72,7 +74,7 @@ std::optional<QString> SessionRegistry::openChallenge(const QString &)
         m_sessions.insert_or_assign(keyOf(sessionId), std::move(e));
     }
     return u":"_s + HandshakeTables::upperWords()[first] + u"+"_s
-           + HandshakeTables::lowerWords()[second] + u"-"_s + sessionId;
+        + HandshakeTables::lowerWords()[second] + u"-"_s + sessionId;
 }
 
 SessionRegistry::AuthResult SessionRegistry::authenticate(const QString &answer)
@@ -95,7 +97,8 @@ SessionRegistry::AuthResult SessionRegistry::authenticate(const QString &answer)
         return AuthResult::AlreadyOpen;
     const QByteArray want = e.expectedAnswer.toUtf8();
     const QByteArray got = answer.toUtf8();
-    if (want.size() != got.size() || sodium_memcmp(want.constData(), got.constData(), want.size()) != 0) {
+    if (want.size() != got.size()
+        || sodium_memcmp(want.constData(), got.constData(), want.size()) != 0) {
         m_sessions.erase(it);
         return AuthResult::WrongAnswer;
     }
@@ -124,7 +127,8 @@ std::optional<SessionInfo> SessionRegistry::find(const QString &sessionId)
     return it->second.info;
 }
 
-bool SessionRegistry::update(const QString &sessionId, const std::function<void(SessionInfo &)> &change)
+bool SessionRegistry::update(const QString &sessionId,
+                             const std::function<void(SessionInfo &)> &change)
 {
     const auto t = now();
     std::lock_guard lock(m_mutex);
@@ -142,7 +146,7 @@ void SessionRegistry::endOthers(Principal principal, qint64 principalId, const Q
     std::lock_guard lock(m_mutex);
     std::erase_if(m_sessions, [&](const auto &kv) {
         return kv.second.open && kv.second.info.principal == principal
-               && kv.second.info.principalId == principalId && kv.first != kept;
+            && kv.second.info.principalId == principalId && kv.first != kept;
     });
 }
 

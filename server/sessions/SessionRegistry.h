@@ -26,7 +26,8 @@ public:
     std::optional<QString> openChallenge(const QString &address = {}) override;
     AuthResult authenticate(const QString &answer) override;
     std::optional<SessionInfo> find(const QString &sessionId) override;
-    bool update(const QString &sessionId, const std::function<void(SessionInfo &)> &change) override;
+    bool update(const QString &sessionId,
+                const std::function<void(SessionInfo &)> &change) override;
     void endOthers(Principal principal, qint64 principalId, const QString &keep) override;
 
     std::size_t size() const;

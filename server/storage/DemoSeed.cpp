@@ -134,7 +134,9 @@ bool load(Storage &storage, QString *error)
         Athlete a;
         a.regZenta = u"ZQ%1"_s.arg(1000 + serial);
         a.numeroCpf = demoCpf(serial);
-        a.dtNascto = u"%1/%2/%3"_s.arg(1 + serial % 28, 2, 10, QLatin1Char('0')).arg(1 + serial % 12, 2, 10, QLatin1Char('0')).arg(1980 + serial);
+        a.dtNascto = u"%1/%2/%3"_s.arg(1 + serial % 28, 2, 10, QLatin1Char('0'))
+                         .arg(1 + serial % 12, 2, 10, QLatin1Char('0'))
+                         .arg(1980 + serial);
         // The app shows a dated annuity without its three-letter prefix ("ANU2025" → "2025").
         // The table's years are as of 2025; they move with the calendar, so the demo always
         // holds annuities of this year and overdue ones of earlier years.
@@ -164,12 +166,14 @@ bool load(Storage &storage, QString *error)
     }
 
     QList<Top10Event> events;
-    const char16_t *labels[] = {u"Copa Estadual de Kyorugui", u"Festival Infantil", u"Open de Poomsae",
-                                u"Seletiva Estadual", u"Exame de Faixa Preta", u"Curso de Arbitragem",
-                                u"Campeonato Regional", u"Copa Tigre Dourado", u"Torneio Águia",
-                                u"Encontro de Mestres"};
+    const char16_t *labels[]
+        = {u"Copa Estadual de Kyorugui", u"Festival Infantil",    u"Open de Poomsae",
+           u"Seletiva Estadual",         u"Exame de Faixa Preta", u"Curso de Arbitragem",
+           u"Campeonato Regional",       u"Copa Tigre Dourado",   u"Torneio Águia",
+           u"Encontro de Mestres"};
     for (int i = 0; i < 10; ++i)
-        events.append({QString::fromUtf16(labels[i]), u"federacao.example/eventos/%1"_s.arg(i + 1)});
+        events.append(
+            {QString::fromUtf16(labels[i]), u"federacao.example/eventos/%1"_s.arg(i + 1)});
     if (!storage.replaceTop10Events(events)) {
         *error = u"não foi possível gravar os eventos de demonstração"_s;
         return false;

@@ -9,7 +9,7 @@ namespace {
 // libsodium's own "interactive" preset takes 64 MiB per hash, which 50 logins at once would
 // turn into 3 GiB.
 constexpr unsigned long long kOps = 2;
-constexpr std::size_t kMem = std::size_t{19} * 1024 * 1024;
+constexpr std::size_t kMem = std::size_t {19} * 1024 * 1024;
 } // namespace
 
 bool initialise()
@@ -21,7 +21,9 @@ QString hash(const QString &password)
 {
     const QByteArray pw = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()), kOps, kMem) != 0)
+    if (crypto_pwhash_str(out, pw.constData(), static_cast<unsigned long long>(pw.size()), kOps,
+                          kMem)
+        != 0)
         return {};
     return QString::fromLatin1(out);
 }
@@ -34,7 +36,7 @@ bool verify(const QString &hash, const QString &password)
     const QByteArray pw = password.toUtf8();
     return crypto_pwhash_str_verify(h.constData(), pw.constData(),
                                     static_cast<unsigned long long>(pw.size()))
-           == 0;
+        == 0;
 }
 
 void spendLikeAVerify(const QString &password)

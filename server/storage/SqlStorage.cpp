@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::atomic<quint64> g_nextInstance{1};
+std::atomic<quint64> g_nextInstance {1};
 
 // Names are searched in their case-folded form, computed here because SQLite's LOWER() only
 // knows ASCII.
@@ -37,12 +37,12 @@ QString digitsOf(const QString &text)
     return out;
 }
 
-const QString kAthleteColumns =
-    u"a.id, a.reg_zenta, a.numero_cpf, a.dt_nascto, a.anuidade, a.nome_completo, a.cor_faixa,"
-    " a.grau, a.carencia, COALESCE(a.academia_id, 0), COALESCE(ac.nome_fantasia, ''), a.e_mail,"
-    " a.fone_number, a.peso, a.sexo, a.estado_id, a.ranking, a.inscricao, a.tipo_atleta,"
-    " a.photo, a.photo_doc, a.senha_hash"
-    " FROM atleta a LEFT JOIN academia ac ON ac.id = a.academia_id"_s;
+const QString kAthleteColumns
+    = u"a.id, a.reg_zenta, a.numero_cpf, a.dt_nascto, a.anuidade, a.nome_completo, a.cor_faixa,"
+      " a.grau, a.carencia, COALESCE(a.academia_id, 0), COALESCE(ac.nome_fantasia, ''), a.e_mail,"
+      " a.fone_number, a.peso, a.sexo, a.estado_id, a.ranking, a.inscricao, a.tipo_atleta,"
+      " a.photo, a.photo_doc, a.senha_hash"
+      " FROM atleta a LEFT JOIN academia ac ON ac.id = a.academia_id"_s;
 
 // `Row` is the storage's Statement, named here by deduction.
 template<class Row> WithHash<Athlete> athleteFrom(const Row &q)
@@ -75,9 +75,9 @@ template<class Row> WithHash<Athlete> athleteFrom(const Row &q)
     return r;
 }
 
-const QString kAcademyColumns =
-    u"id, nome_fantasia, telefone, e_mail, academia_vinculada, tipo_academia, ultima_anuidade,"
-    " cpf_cnpj, estado_id, web_site, latitude, longitude, senha_hash FROM academia"_s;
+const QString kAcademyColumns
+    = u"id, nome_fantasia, telefone, e_mail, academia_vinculada, tipo_academia, ultima_anuidade,"
+      " cpf_cnpj, estado_id, web_site, latitude, longitude, senha_hash FROM academia"_s;
 
 template<class Row> WithHash<Academy> academyFrom(const Row &q)
 {
@@ -122,7 +122,11 @@ struct SqlStorage::PerThread
     }
 };
 
-SqlStorage::SqlStorage(Config config) : m_config(std::move(config)), m_instance(g_nextInstance++) {}
+SqlStorage::SqlStorage(Config config)
+    : m_config(std::move(config))
+    , m_instance(g_nextInstance++)
+{
+}
 
 SqlStorage::~SqlStorage()
 {
@@ -168,8 +172,8 @@ SqlStorage::PerThread &SqlStorage::perThread()
         // (NORMAL would only cover the latter); the service's writes are rare next to its
         // reads, so the fsync per commit costs little. Foreign keys are off in SQLite unless
         // asked for on every connection.
-        for (const char *pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
-                                   "PRAGMA foreign_keys=ON"})
+        for (const char *pragma :
+             {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", "PRAGMA foreign_keys=ON"})
             if (!q.exec(QString::fromLatin1(pragma)))
                 qCWarning(lcServer) << pragma << "failed:" << q.lastError().text();
     }

@@ -37,10 +37,11 @@ std::optional<QString> SqlStorage::beltKnowledge(const QString &estado, const QS
 
 bool SqlStorage::saveBeltKnowledge(const QString &estado, const QString &belt, const QString &text)
 {
-    return bool(run(u"INSERT INTO belt_knowledge (estado_id, faixa_key, faixa, texto) VALUES (?, ?, ?, ?)"
-                " ON CONFLICT (estado_id, faixa_key) DO UPDATE SET faixa = excluded.faixa,"
-                " texto = excluded.texto"_s,
-                    {estado.trimmed(), beltKey(belt), belt.trimmed(), text}));
+    return bool(
+        run(u"INSERT INTO belt_knowledge (estado_id, faixa_key, faixa, texto) VALUES (?, ?, ?, ?)"
+            " ON CONFLICT (estado_id, faixa_key) DO UPDATE SET faixa = excluded.faixa,"
+            " texto = excluded.texto"_s,
+            {estado.trimmed(), beltKey(belt), belt.trimmed(), text}));
 }
 
 qint64 SqlStorage::saveEvent(const CompetitionEvent &e, const QStringList &modalidades)
@@ -57,7 +58,9 @@ qint64 SqlStorage::saveEvent(const CompetitionEvent &e, const QStringList &modal
     q.finish();
     bool ok = id > 0;
     for (const QString &m : modalidades)
-        ok = ok && exec(q, u"INSERT INTO evento_modalidade (evento_id, tipo_id) VALUES (?, ?)"_s, {id, m});
+        ok = ok
+            && exec(q, u"INSERT INTO evento_modalidade (evento_id, tipo_id) VALUES (?, ?)"_s,
+                    {id, m});
     if (ok && db.commit())
         return id;
     db.rollback();
@@ -82,12 +85,16 @@ std::optional<CompetitionEvent> SqlStorage::event(qint64 id)
 
 bool SqlStorage::eventHasModality(qint64 eventId, const QString &tipoId)
 {
-    return run(u"SELECT 1 FROM evento_modalidade WHERE evento_id = ? AND tipo_id = ?"_s, {eventId, tipoId}).next();
+    return run(u"SELECT 1 FROM evento_modalidade WHERE evento_id = ? AND tipo_id = ?"_s,
+               {eventId, tipoId})
+        .next();
 }
 
-std::optional<EventEntry> SqlStorage::eventEntry(qint64 eventId, qint64 athleteId, const QString &tipoId)
+std::optional<EventEntry> SqlStorage::eventEntry(qint64 eventId, qint64 athleteId,
+                                                 const QString &tipoId)
 {
-    auto row = run(u"SELECT categoria, peso, classificacao, COALESCE(arbitro_id, 0), inscrito FROM evento_atleta"
+    auto row = run(u"SELECT categoria, peso, classificacao, COALESCE(arbitro_id, 0), inscrito FROM "
+                   u"evento_atleta"
                    " WHERE evento_id = ? AND atleta_id = ? AND tipo_id = ?"_s,
                    {eventId, athleteId, tipoId});
     if (!row.next())
@@ -99,20 +106,22 @@ std::optional<EventEntry> SqlStorage::eventEntry(qint64 eventId, qint64 athleteI
 
 bool SqlStorage::saveEventEntry(const EventEntry &e)
 {
-    return bool(run(u"INSERT INTO evento_atleta (evento_id, atleta_id, tipo_id, categoria, peso, classificacao,"
-                " arbitro_id, inscrito) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
-                " ON CONFLICT (evento_id, atleta_id, tipo_id) DO UPDATE SET categoria = excluded.categoria,"
-                " peso = excluded.peso, classificacao = excluded.classificacao,"
-                " arbitro_id = excluded.arbitro_id, inscrito = excluded.inscrito"_s,
-                {e.eventoId, e.atletaId, e.tipoId, e.categoria, e.peso, e.classificacao, e.arbitroId,
-                     e.inscrito ? 1 : 0}));
+    return bool(run(
+        u"INSERT INTO evento_atleta (evento_id, atleta_id, tipo_id, categoria, peso, classificacao,"
+        " arbitro_id, inscrito) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
+        " ON CONFLICT (evento_id, atleta_id, tipo_id) DO UPDATE SET categoria = excluded.categoria,"
+        " peso = excluded.peso, classificacao = excluded.classificacao,"
+        " arbitro_id = excluded.arbitro_id, inscrito = excluded.inscrito"_s,
+        {e.eventoId, e.atletaId, e.tipoId, e.categoria, e.peso, e.classificacao, e.arbitroId,
+         e.inscrito ? 1 : 0}));
 }
 
 bool SqlStorage::addHistory(qint64 athleteId, const QString &kind, const HistoryRow &row)
 {
-    return bool(run(u"INSERT INTO historico (atleta_id, tipo, data, descricao, classificacao, ranking)"
-                " VALUES (?, ?, ?, ?, ?, ?)"_s,
-                    {athleteId, kind, row.data, row.descricao, row.classificacao, row.ranking}));
+    return bool(
+        run(u"INSERT INTO historico (atleta_id, tipo, data, descricao, classificacao, ranking)"
+            " VALUES (?, ?, ?, ?, ?, ?)"_s,
+            {athleteId, kind, row.data, row.descricao, row.classificacao, row.ranking}));
 }
 
 QList<HistoryRow> SqlStorage::history(qint64 athleteId, const QString &kind, int year)
@@ -122,14 +131,13 @@ QList<HistoryRow> SqlStorage::history(qint64 athleteId, const QString &kind, int
     // Two fixed texts, so each stays one prepared statement.
     static const QString kRows = u"SELECT data, descricao, classificacao, ranking FROM historico"
                                  " WHERE atleta_id = ? AND tipo = ? AND data >= ? AND data < ?"_s;
-    static const QString kRowsWithDesk =
-        kRows
+    static const QString kRowsWithDesk = kRows
         + u" UNION ALL SELECT e.data, e.nome, ea.classificacao, '' FROM evento_atleta ea"
           " JOIN evento e ON e.id = ea.evento_id WHERE ea.atleta_id = ? AND ea.classificacao <> ''"
           " AND e.data >= ? AND e.data < ? ORDER BY 1, 2"_s;
     static const QString kRowsOrdered = kRows + u" ORDER BY 1, 2"_s;
     const bool withDesk = kind == u"EVENTO"_s;
-    QVariantList binds{athleteId, kind, from, to};
+    QVariantList binds {athleteId, kind, from, to};
     if (withDesk)
         binds << athleteId << from << to;
     QList<HistoryRow> out;

@@ -17,7 +17,8 @@ QString nameKey(const QString &name)
 
 MusicEvent musicEventFrom(const QSqlQuery &q)
 {
-    return {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toInt(), q.value(3).toLongLong()};
+    return {q.value(0).toLongLong(), q.value(1).toString(), q.value(2).toInt(),
+            q.value(3).toLongLong()};
 }
 
 } // namespace
@@ -65,12 +66,14 @@ qint64 SqlStorage::createMusicEvent(const MusicEvent &e)
 std::optional<MusicEvent> SqlStorage::musicEvent(qint64 id)
 {
     QSqlQuery q(connection());
-    if (exec(q, u"SELECT id, nome, owner_kind, owner_id FROM music_event WHERE id = ?"_s, {id}) && q.next())
+    if (exec(q, u"SELECT id, nome, owner_kind, owner_id FROM music_event WHERE id = ?"_s, {id})
+        && q.next())
         return musicEventFrom(q);
     return std::nullopt;
 }
 
-std::optional<MusicEvent> SqlStorage::musicEventByName(const QString &name, int ownerKind, qint64 ownerId)
+std::optional<MusicEvent> SqlStorage::musicEventByName(const QString &name, int ownerKind,
+                                                       qint64 ownerId)
 {
     QSqlQuery q(connection());
     if (exec(q,
@@ -97,11 +100,15 @@ bool SqlStorage::replaceSongs(qint64 eventId, const QList<Song> &songs)
     {
         QSqlQuery q(db);
         ok = exec(q, u"DELETE FROM music_song WHERE event_id = ?"_s, {eventId})
-             && exec(q, u"UPDATE music_event SET next_pos = 0, last_pos = -1, last_at = 0 WHERE id = ?"_s, {eventId})
-             && q.numRowsAffected() == 1;
+            && exec(
+                 q,
+                 u"UPDATE music_event SET next_pos = 0, last_pos = -1, last_at = 0 WHERE id = ?"_s,
+                 {eventId})
+            && q.numRowsAffected() == 1;
         if (ok && !songs.isEmpty()) {
             // One statement per song, prepared once.
-            ok = q.prepare(u"INSERT INTO music_song (event_id, pos, path, nome, habilitada) VALUES (?, ?, ?, ?, ?)"_s);
+            ok = q.prepare(
+                u"INSERT INTO music_song (event_id, pos, path, nome, habilitada) VALUES (?, ?, ?, ?, ?)"_s);
             for (qsizetype i = 0; ok && i < songs.size(); ++i) {
                 q.bindValue(0, eventId);
                 q.bindValue(1, int(i));
@@ -123,7 +130,9 @@ bool SqlStorage::replaceSongs(qint64 eventId, const QList<Song> &songs)
 QPair<int, int> SqlStorage::songCounts(qint64 eventId)
 {
     QSqlQuery q(connection());
-    if (exec(q, u"SELECT COUNT(*), COALESCE(SUM(habilitada), 0) FROM music_song WHERE event_id = ?"_s, {eventId})
+    if (exec(q,
+             u"SELECT COUNT(*), COALESCE(SUM(habilitada), 0) FROM music_song WHERE event_id = ?"_s,
+             {eventId})
         && q.next())
         return {q.value(0).toInt(), q.value(1).toInt()};
     return {0, 0};
@@ -150,15 +159,19 @@ std::optional<QPair<int, Song>> SqlStorage::nextSong(qint64 eventId, qint64 nowM
             const bool repeat = lastPos >= 0 && nowMs - lastAt < repeatMs;
             const QString pick = repeat
                 ? u"SELECT pos, path, nome FROM music_song WHERE event_id = ? AND pos = ?"_s
-                : u"SELECT pos, path, nome FROM music_song WHERE event_id = ? AND pos >= ? AND habilitada = 1"
+                : u"SELECT pos, path, nome FROM music_song WHERE event_id = ? AND pos >= ? AND "
+                  u"habilitada = 1"
                   " ORDER BY pos LIMIT 1"_s;
             ok = exec(q, pick, {eventId, repeat ? lastPos : nextPos});
             if (ok && q.next()) {
-                out = QPair<int, Song>{q.value(0).toInt(), {q.value(1).toString(), q.value(2).toString(), true}};
+                out = QPair<int, Song> {q.value(0).toInt(),
+                                        {q.value(1).toString(), q.value(2).toString(), true}};
                 q.finish();
                 if (!repeat)
-                    ok = exec(q, u"UPDATE music_event SET next_pos = ?, last_pos = ?, last_at = ? WHERE id = ?"_s,
-                              {out->first + 1, out->first, nowMs, eventId});
+                    ok = exec(
+                        q,
+                        u"UPDATE music_event SET next_pos = ?, last_pos = ?, last_at = ? WHERE id = ?"_s,
+                        {out->first + 1, out->first, nowMs, eventId});
             }
         }
     }
@@ -189,12 +202,13 @@ bool SqlStorage::saveSmsCode(const SmsCode &c)
 std::optional<SmsCode> SqlStorage::smsCode(const QString &phoneDigits)
 {
     QSqlQuery q(connection());
-    if (exec(q,
-             u"SELECT code_hash, created_ms, expires_ms, attempts FROM sms_code WHERE phone_digits = ?"_s,
-             {phoneDigits})
+    if (exec(
+            q,
+            u"SELECT code_hash, created_ms, expires_ms, attempts FROM sms_code WHERE phone_digits = ?"_s,
+            {phoneDigits})
         && q.next())
-        return SmsCode{phoneDigits, q.value(0).toString(), q.value(1).toLongLong(), q.value(2).toLongLong(),
-                       q.value(3).toInt()};
+        return SmsCode {phoneDigits, q.value(0).toString(), q.value(1).toLongLong(),
+                        q.value(2).toLongLong(), q.value(3).toInt()};
     return std::nullopt;
 }
 
@@ -202,9 +216,11 @@ bool SqlStorage::takeSmsAttempt(const QString &phoneDigits, int maxAttempts)
 {
     // One statement, so parallel guesses cannot all slip under the limit.
     QSqlQuery q(connection());
-    return exec(q, u"UPDATE sms_code SET attempts = attempts + 1 WHERE phone_digits = ? AND attempts < ?"_s,
-                {phoneDigits, maxAttempts})
-           && q.numRowsAffected() == 1;
+    return exec(
+               q,
+               u"UPDATE sms_code SET attempts = attempts + 1 WHERE phone_digits = ? AND attempts < ?"_s,
+               {phoneDigits, maxAttempts})
+        && q.numRowsAffected() == 1;
 }
 
 bool SqlStorage::deleteSmsCode(const QString &phoneDigits)

@@ -5,8 +5,8 @@
 
 #include <QList>
 #include <QPair>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -49,18 +49,20 @@ public:
     enum class Movement { First, Previous, Next, Last, Current };
     // An academy's athletes in the order of their identifiers; nothing past either end.
     virtual std::optional<Athlete> academyAthlete(qint64 academyId, Movement movement,
-                                                  qint64 currentId) = 0;
+                                                  qint64 currentId)
+        = 0;
     // `academyId` 0: in any academy.
-    virtual std::optional<Athlete> athleteByRegistration(const QString &regZenta, qint64 academyId) = 0;
+    virtual std::optional<Athlete> athleteByRegistration(const QString &regZenta, qint64 academyId)
+        = 0;
     // The first of the academy's athletes, by name, whose name holds `name` (any letter case).
     virtual std::optional<Athlete> academyAthleteByName(qint64 academyId, const QString &name) = 0;
     // Identifier and name of the academy's athletes matching both patterns, by name; in a
     // pattern "$" stands for any run of characters and everything else is literal, an empty
     // pattern matches all.
-    virtual QList<QPair<qint64, QString>> searchAcademyAthletes(qint64 academyId,
-                                                                const QString &regPattern,
-                                                                const QString &namePattern,
-                                                                int limit) = 0;
+    virtual QList<QPair<qint64, QString>>
+    searchAcademyAthletes(qint64 academyId, const QString &regPattern, const QString &namePattern,
+                          int limit)
+        = 0;
 
     virtual std::optional<Academy> academy(qint64 id) = 0;
     // An academy logs in with its CPF or CNPJ number (digits only compared).
@@ -71,14 +73,17 @@ public:
 
     // The knowledge text of a belt; `belt` is compared trimmed and in any letter case.
     virtual std::optional<QString> beltKnowledge(const QString &estado, const QString &belt) = 0;
-    virtual bool saveBeltKnowledge(const QString &estado, const QString &belt, const QString &text) = 0;
+    virtual bool saveBeltKnowledge(const QString &estado, const QString &belt, const QString &text)
+        = 0;
 
     virtual qint64 saveEvent(const CompetitionEvent &e, const QStringList &modalidades) = 0;
     // Events in date order.
     virtual QList<CompetitionEvent> events() = 0;
     virtual std::optional<CompetitionEvent> event(qint64 id) = 0;
     virtual bool eventHasModality(qint64 eventId, const QString &tipoId) = 0;
-    virtual std::optional<EventEntry> eventEntry(qint64 eventId, qint64 athleteId, const QString &tipoId) = 0;
+    virtual std::optional<EventEntry> eventEntry(qint64 eventId, qint64 athleteId,
+                                                 const QString &tipoId)
+        = 0;
     // Inserts or replaces the row of (event, athlete, modality).
     virtual bool saveEventEntry(const EventEntry &e) = 0;
 
@@ -90,7 +95,9 @@ public:
     // Music events. A name is unique per owner, compared trimmed and in any letter case.
     virtual qint64 createMusicEvent(const MusicEvent &e) = 0; // 0 when it exists or fails
     virtual std::optional<MusicEvent> musicEvent(qint64 id) = 0;
-    virtual std::optional<MusicEvent> musicEventByName(const QString &name, int ownerKind, qint64 ownerId) = 0;
+    virtual std::optional<MusicEvent> musicEventByName(const QString &name, int ownerKind,
+                                                       qint64 ownerId)
+        = 0;
     virtual bool deleteMusicEvent(qint64 id) = 0;
     // Replaces the event's list and starts its playback from the top.
     virtual bool replaceSongs(qint64 eventId, const QList<Song> &songs) = 0;
@@ -98,7 +105,8 @@ public:
     // The song to play next, in list order, and moves past it; asked again within `repeatMs` it
     // answers the same song, since the app asks once per frame until an answer arrives. Nothing
     // once the list is done. The first of the pair is the song's position.
-    virtual std::optional<QPair<int, Song>> nextSong(qint64 eventId, qint64 nowMs, qint64 repeatMs) = 0;
+    virtual std::optional<QPair<int, Song>> nextSong(qint64 eventId, qint64 nowMs, qint64 repeatMs)
+        = 0;
     virtual bool confirmCommand(qint64 eventId, const QString &commandId, qint64 nowMs) = 0;
 
     // At most one pending code per number; saving replaces it.

@@ -56,8 +56,7 @@ struct Top10Event
     QString eventUrl;
 };
 
-template <class Row>
-struct WithHash
+template<class Row> struct WithHash
 {
     Row row;
     QString passwordHash;

@@ -20,7 +20,10 @@ const QString kRecords = u"PanelAcademiaAtleta"_s;
 class AcademyJourney : public AppJourney
 {
 protected:
-    AcademyJourney() : AppJourney({.startApp = true}) {}
+    AcademyJourney()
+        : AppJourney({.startApp = true})
+    {
+    }
 };
 
 TEST_F(AcademyJourney, AnAcademyWalksItsAthletesFindsOneByNameAndSavesHim)
@@ -51,22 +54,23 @@ TEST_F(AcademyJourney, AnAcademyWalksItsAthletesFindsOneByNameAndSavesHim)
         QString button;
         QString registration;
     } moves[] = {
-        {u"buttonProximoAtleta"_s, u"ZQ1003"_s},
-        {u"buttonProximoAtleta"_s, u"ZQ1005"_s},
-        {u"buttonAnteriorAtleta"_s, u"ZQ1003"_s},
-        {u"buttonUltimoAtleta"_s, u"ZQ1021"_s},
+        {u"buttonProximoAtleta"_s, u"ZQ1003"_s},  {u"buttonProximoAtleta"_s, u"ZQ1005"_s},
+        {u"buttonAnteriorAtleta"_s, u"ZQ1003"_s}, {u"buttonUltimoAtleta"_s, u"ZQ1021"_s},
         {u"buttonPrimeiroAtleta"_s, u"ZQ1001"_s},
     };
     for (const auto &m : moves) {
         ASSERT_TRUE(pressAndWait(kRecords, m.button));
-        EXPECT_TRUE(waitText(kRecords, u"ifRegZenta"_s, m.registration)) << m.registration.toStdString();
+        EXPECT_TRUE(waitText(kRecords, u"ifRegZenta"_s, m.registration))
+            << m.registration.toStdString();
     }
     ASSERT_TRUE(pressAndWait(kRecords, u"buttonAnteriorAtleta"_s));
-    EXPECT_EQ(answerDialog(), u"Não foi possivel localizar Atletas nesta academia,\n"
-                              u"Este é o primeiro atleta da academia."_s);
+    EXPECT_EQ(answerDialog(),
+              u"Não foi possivel localizar Atletas nesta academia,\n"
+              u"Este é o primeiro atleta da academia."_s);
 
     // By name: the name typed finds one at once; the list shows all that match.
-    auto *ctrl = scene()->panelController<PanelAtletaAcademiaController>(PanelType::PanelAcademiaAtleta);
+    auto *ctrl
+        = scene()->panelController<PanelAtletaAcademiaController>(PanelType::PanelAcademiaAtleta);
     ASSERT_NE(ctrl, nullptr);
     ctrl->ifNome()->setText(QString());
     ASSERT_TRUE(typeIn(kRecords, u"ifNome"_s, u"Olívia"_s));

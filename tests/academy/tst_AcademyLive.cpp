@@ -37,7 +37,8 @@ protected:
     {
         ASSERT_TRUE(logInAsAcademy());
         academia.buttonAlunos()->click();
-        ASSERT_TRUE(AppTestEnv::waitUntil([&] { return current() == PanelType::PanelAcademiaAtleta; }));
+        ASSERT_TRUE(
+            AppTestEnv::waitUntil([&] { return current() == PanelType::PanelAcademiaAtleta; }));
         ASSERT_TRUE(settle());
     }
     // Presses `button` and waits for its reply.
@@ -107,8 +108,9 @@ TEST_F(AcademyLive, MovementsWalkTheServersOrderAndItsEndsSayWhy)
 
     // Before the first: the server's answer, and the shown athlete stays.
     press(records.buttonAnteriorAtleta());
-    EXPECT_EQ(awaitDialogs(), QStringList{u"Não foi possivel localizar Atletas nesta academia,\n"
-                                          u"Este é o primeiro atleta da academia."_s});
+    EXPECT_EQ(awaitDialogs(),
+              QStringList {u"Não foi possivel localizar Atletas nesta academia,\n"
+                           u"Este é o primeiro atleta da academia."_s});
     EXPECT_EQ(records.ifRegZenta()->text(), u"ZQ1001"_s);
     EXPECT_EQ(athlete().regZENTA, u"ZQ1001"_s);
 
@@ -116,8 +118,9 @@ TEST_F(AcademyLive, MovementsWalkTheServersOrderAndItsEndsSayWhy)
     EXPECT_EQ(records.ifRegZenta()->text(), u"ZQ1021"_s);
     EXPECT_EQ(records.ifNome()->text(), u"Úrsula Batista Lima"_s);
     press(records.buttonProximoAtleta());
-    EXPECT_EQ(awaitDialogs(), QStringList{u"Não foi possivel localizar Atletas nesta academia,\n"
-                                          u"Este é o último atleta da academia."_s});
+    EXPECT_EQ(awaitDialogs(),
+              QStringList {u"Não foi possivel localizar Atletas nesta academia,\n"
+                           u"Este é o último atleta da academia."_s});
     press(records.buttonPrimeiroAtleta());
     EXPECT_EQ(records.ifRegZenta()->text(), u"ZQ1001"_s);
 
@@ -138,8 +141,9 @@ TEST_F(AcademyLive, LookupsFindTheAcademysOwnAthletesOnly)
     // An athlete of the other academy is not found here.
     records.ifRegZenta()->setText(u"ZQ1002"_s);
     press(records.buttonLocalizaAtletaRegZenta());
-    EXPECT_EQ(awaitDialogs(), QStringList{u"Não foi possivel localizar Atletas nesta academia,\n"
-                                          u"Nenhum atleta encontrado."_s});
+    EXPECT_EQ(awaitDialogs(),
+              QStringList {u"Não foi possivel localizar Atletas nesta academia,\n"
+                           u"Nenhum atleta encontrado."_s});
     EXPECT_EQ(athlete().regZENTA, u"ZQ1007"_s);
 
     records.ifNome()->setText(u"Olívia"_s);
@@ -172,7 +176,7 @@ TEST_F(AcademyLive, TheSearchListBuildsOneRowPerAthleteAndARowOpensHisRecord)
     MessageDialog *d = MessageDialogCreator::openDialogs().first();
     EXPECT_EQ(AppTestEnv::dialogTitle(d), u"DORVEL System"_s);
     EXPECT_EQ(buttonText(d), u"Ok"_s);
-    EXPECT_EQ(takeDialogs(), QStringList{u"Nenhum atleta encontrado."_s});
+    EXPECT_EQ(takeDialogs(), QStringList {u"Nenhum atleta encontrado."_s});
 
     search.ifNomeAtleta()->setText(u"%Lima"_s);
     press(search.buttonCarregar());
@@ -191,7 +195,7 @@ TEST_F(AcademySaves, ACorrectedAthleteAndANewOneReachTheServer)
     records.ifPeso()->setText(u" 61 "_s);
     records.tgMasc()->setIsOn(true);
     press(records.buttonSalvarAtleta());
-    EXPECT_EQ(awaitDialogs(), QStringList{u"Dados gravados com sucesso no sistema."_s});
+    EXPECT_EQ(awaitDialogs(), QStringList {u"Dados gravados com sucesso no sistema."_s});
     press(records.buttonProximoAtleta());
     press(records.buttonAnteriorAtleta());
     EXPECT_EQ(records.ifRegZenta()->text(), u"ZQ1001"_s);
@@ -213,7 +217,7 @@ TEST_F(AcademySaves, ACorrectedAthleteAndANewOneReachTheServer)
     records.ifPeso()->setText(u"48"_s);
     records.ifSenha()->setText(u"primeira-senha"_s);
     press(records.buttonSalvarAtleta());
-    EXPECT_EQ(awaitDialogs(), QStringList{u"Dados gravados com sucesso no sistema."_s});
+    EXPECT_EQ(awaitDialogs(), QStringList {u"Dados gravados com sucesso no sistema."_s});
     EXPECT_EQ(records.ifRegZenta()->text(), u"ZQ1023"_s);
     EXPECT_EQ(athlete().id, u"23"_s);
     EXPECT_FALSE(records.ifSenha()->isInteractable());
@@ -224,14 +228,14 @@ TEST_F(AcademySaves, ACorrectedAthleteAndANewOneReachTheServer)
     EXPECT_EQ(records.ifNome()->text(), u"Yara Nova Atleta"_s);
     EXPECT_EQ(maskText(records.ifCelPhone()), u"(11)98765-4321"_s);
     QString reply;
-    service->transport()->Get(ProtocalCommand::fillTemplate(
-                                  ProtocalCommand::USER_LOGIN,
-                                  {{u"USER_ID"_s, TarnServicesAPI::sessionId},
-                                   {u"LOGIN"_s, u"ZQ1023"_s},
-                                   {u"SENHA"_s, u"primeira-senha"_s},
-                                   {u"TIPO"_s, u"TIPO_ATLETA"_s},
-                                   {u"ESTADO"_s, u"1"_s}}),
-                              [&](const QString &r) { reply = r; });
+    service->transport()->Get(
+        ProtocalCommand::fillTemplate(ProtocalCommand::USER_LOGIN,
+                                      {{u"USER_ID"_s, TarnServicesAPI::sessionId},
+                                       {u"LOGIN"_s, u"ZQ1023"_s},
+                                       {u"SENHA"_s, u"primeira-senha"_s},
+                                       {u"TIPO"_s, u"TIPO_ATLETA"_s},
+                                       {u"ESTADO"_s, u"1"_s}}),
+        [&](const QString &r) { reply = r; });
     ASSERT_TRUE(AppTestEnv::waitUntil([&] { return !reply.isNull(); }));
     QueryStringParser::Init(reply);
     EXPECT_EQ(QueryStringParser::GetString(u"STATUS"_s), u"SUCCESS"_s);
@@ -301,7 +305,7 @@ TEST_F(AcademySaves, TheAcademysCorrectionsAreReadBackAtTheNextLogin)
     academia.ifEMail()->setText(u"matriz@tigre.example"_s);
     academia.ifCelPhone()->setText(u"11955554444"_s);
     press(academia.buttonSalvarAcademia());
-    EXPECT_EQ(awaitDialogs(), QStringList{u"Dados gravados com sucesso no sistema."_s});
+    EXPECT_EQ(awaitDialogs(), QStringList {u"Dados gravados com sucesso no sistema."_s});
     EXPECT_EQ(academy().nomeFantasia, u"Academia Tigre Dourado Matriz"_s);
 
     panels.ShowPanel(PanelType::PanelLogin);

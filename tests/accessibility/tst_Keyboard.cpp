@@ -18,7 +18,10 @@ namespace {
 class Keyboard : public AppJourney
 {
 protected:
-    Keyboard() : AppJourney({.usageTermsAccepted = false}) {}
+    Keyboard()
+        : AppJourney({.usageTermsAccepted = false})
+    {
+    }
 
     void SetUp() override
     {
@@ -44,7 +47,8 @@ protected:
     void typeKeys(const QString &text)
     {
         for (const QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch),
+                                Qt::NoModifier);
     }
     // Tabs until the item named `name` has the focus; false after `most` presses.
     bool tabTo(const QString &name, int most = 40)
@@ -94,7 +98,8 @@ TEST_F(Keyboard, TheTermsTheLoginAndTheWayBackWithKeysAlone)
     ASSERT_EQ(focused()->objectName(), u"ifPassWord"_s);
     typeKeys(kAthletePassword);
     // The login buttons wake at the next tick of the clock.
-    ASSERT_TRUE(runUntil([this] { return itemIn(u"PanelLogin"_s, u"buttonLoginAtleta"_s)->isEnabled(); }));
+    ASSERT_TRUE(
+        runUntil([this] { return itemIn(u"PanelLogin"_s, u"buttonLoginAtleta"_s)->isEnabled(); }));
     key(Qt::Key_Tab);
     ASSERT_EQ(focused()->objectName(), u"buttonLoginAtleta"_s);
     key(Qt::Key_Return);

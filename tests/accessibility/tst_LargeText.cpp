@@ -22,7 +22,10 @@ namespace {
 class LargeText : public AppJourney
 {
 protected:
-    LargeText() : AppJourney({.usageTermsAccepted = false}) {}
+    LargeText()
+        : AppJourney({.usageTermsAccepted = false})
+    {
+    }
 
     void SetUp() override
     {
@@ -76,7 +79,8 @@ protected:
                 problems.append(u"cut short: "_s + text);
             else if (r.left() < window.left() - 1 || r.right() > window.right() + 1)
                 problems.append(u"past the side of the window: "_s + text);
-            else if (!inFlickable(item) && (r.top() < window.top() - 1 || r.bottom() > window.bottom() + 1))
+            else if (!inFlickable(item)
+                     && (r.top() < window.top() - 1 || r.bottom() > window.bottom() + 1))
                 problems.append(u"below the window with nothing to scroll: "_s + text);
         }
         return problems;
@@ -89,8 +93,8 @@ protected:
         const QStringList problems = cutTexts(panel);
         if (!problems.isEmpty())
             ui.screenshot(u"large-text-cut-"_s + panel);
-        EXPECT_TRUE(problems.isEmpty()) << panel.toStdString() << ":\n  "
-                                        << problems.join(u"\n  "_s).toStdString();
+        EXPECT_TRUE(problems.isEmpty())
+            << panel.toStdString() << ":\n  " << problems.join(u"\n  "_s).toStdString();
     }
 
     void closeDialogs()
@@ -123,12 +127,13 @@ TEST_F(LargeText, EveryPanelShowsItsTextsWholeAtTwiceTheFontSize)
     ASSERT_TRUE(clickIn(u"PanelUsageTerms"_s, u"tgUsageTerms"_s));
     ASSERT_TRUE(press(u"PanelUsageTerms"_s, u"buttonNext"_s));
     ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
-    ASSERT_TRUE(runUntil([this] { return QmlHarness::isUsable(ui.item(u"ButtonEventPlace_0"_s)); }));
+    ASSERT_TRUE(
+        runUntil([this] { return QmlHarness::isUsable(ui.item(u"ButtonEventPlace_0"_s)); }));
     expectWhole(u"PanelMenuActions"_s);
 
     // A message, its title one long word.
-    MessageDialogCreator::ShowMessageDialog(u"DorvelSystem"_s, u"Este CPF: 123.456.789-10 não me parece ser válido !"_s,
-                                            u"Ok"_s, {});
+    MessageDialogCreator::ShowMessageDialog(
+        u"DorvelSystem"_s, u"Este CPF: 123.456.789-10 não me parece ser válido !"_s, u"Ok"_s, {});
     ASSERT_TRUE(runUntil([this] { return QmlHarness::isUsable(ui.item(u"messageDialog0"_s)); }));
     expectWhole(u"messageDialog0"_s);
     closeDialogs();

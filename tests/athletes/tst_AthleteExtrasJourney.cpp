@@ -18,7 +18,10 @@ namespace {
 class AthleteExtras : public AppJourney
 {
 protected:
-    AthleteExtras() : AppJourney({.usageTermsAccepted = false}) {}
+    AthleteExtras()
+        : AppJourney({.usageTermsAccepted = false})
+    {
+    }
 
     void loginAthlete(const QString &user)
     {
@@ -35,9 +38,10 @@ TEST_F(AthleteExtras, TheBeltPanelShowsTheFederationsTextForTheAthletesBelt)
     const QString P = u"PanelConhecimentoGub"_s;
     ASSERT_TRUE(clickIn(u"PanelAtleta"_s, u"buttonConhecimentoFaixa"_s));
     ASSERT_TRUE(waitShown(P));
-    EXPECT_TRUE(waitText(P, u"conhecimento"_s,
-                         u"Poomsae Taeguk Ee Jang; defesa alta Olgul Makki; chute Yop Tchagui; a origem "
-                         u"do Taekwondo."_s));
+    EXPECT_TRUE(
+        waitText(P, u"conhecimento"_s,
+                 u"Poomsae Taeguk Ee Jang; defesa alta Olgul Makki; chute Yop Tchagui; a origem "
+                 u"do Taekwondo."_s));
     EXPECT_EQ(textOf(P, u"txFaixa"_s), u"Faixa Amarela"_s);
     ui.screenshot(u"belt-knowledge"_s);
 
@@ -72,16 +76,19 @@ TEST_F(AthleteExtras, ARefusedBeltShowsTheFailureDialogAndKeepsTheText)
     scene()->panelsController()->ShowPanel(PanelType::PanelConhecimentoGub);
     ASSERT_TRUE(waitShown(P));
     const QString before = textOf(P, u"conhecimento"_s);
-    ASSERT_TRUE(runUntil([&] { return QmlHarness::isUsable(itemIn(u"messageDialog0"_s, u"buttonOk"_s)); }));
-    EXPECT_EQ(textOf(u"messageDialog0"_s, u"textMessage"_s),
-              u"Não foi possivel encontrar informações sobre essa faixa,\na faixa Lilás não está cadastrada."_s);
+    ASSERT_TRUE(
+        runUntil([&] { return QmlHarness::isUsable(itemIn(u"messageDialog0"_s, u"buttonOk"_s)); }));
+    EXPECT_EQ(
+        textOf(u"messageDialog0"_s, u"textMessage"_s),
+        u"Não foi possivel encontrar informações sobre essa faixa,\na faixa Lilás não está cadastrada."_s);
     EXPECT_EQ(textOf(u"messageDialog0"_s, u"buttonOk"_s), u"Ok"_s);
     ui.screenshot(u"belt-knowledge-refused"_s);
     ASSERT_TRUE(clickIn(u"messageDialog0"_s, u"buttonOk"_s));
     ASSERT_TRUE(runUntil([] { return MessageDialogCreator::openDialogs().isEmpty(); }));
     EXPECT_EQ(textOf(P, u"conhecimento"_s), before);
     EXPECT_EQ(federation.requests().last().target,
-              "/WebKeltService/ServLet?ACTION=CONHECIMENTO_FAIXA&USER_ID=f00d&EST_ID=1&FAI_ID=Lil%C3%A1s");
+              "/WebKeltService/"
+              "ServLet?ACTION=CONHECIMENTO_FAIXA&USER_ID=f00d&EST_ID=1&FAI_ID=Lil%C3%A1s");
     TarnServicesAPI::sessionId.clear();
 }
 

@@ -31,7 +31,10 @@ const QString kPassword = AppJourney::kAthletePassword;
 class Journey : public AppJourney
 {
 protected:
-    Journey() : AppJourney({.usageTermsAccepted = false}) {}
+    Journey()
+        : AppJourney({.usageTermsAccepted = false})
+    {
+    }
 
     void login(const QString &user, const QString &button)
     {
@@ -61,7 +64,8 @@ TEST_F(Journey, TheFirstRunStaysOnTheTermsUntilTheToggleAndTheNextGoesToTheMenu)
     EXPECT_FALSE(clickIn(u"PanelUsageTerms"_s, u"buttonNext"_s)); // not usable yet
     env.loop.advance(1.0);
     EXPECT_TRUE(shown(u"PanelUsageTerms"_s));
-    EXPECT_FALSE(itemIn(u"PanelUsageTerms"_s, u"termsText"_s)->property("text").toString().isEmpty());
+    EXPECT_FALSE(
+        itemIn(u"PanelUsageTerms"_s, u"termsText"_s)->property("text").toString().isEmpty());
 
     ASSERT_TRUE(clickIn(u"PanelUsageTerms"_s, u"tgUsageTerms"_s));
     EXPECT_EQ(env.settings.getInt(u"USAGE_TERM_KEY"_s), 1);
@@ -78,7 +82,7 @@ TEST_F(Journey, TheFirstRunStaysOnTheTermsUntilTheToggleAndTheNextGoesToTheMenu)
     env.loop.advance(0);
     ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
     EXPECT_EQ(scene()->panelsController()->stackOfPanels,
-              (QList<PanelType>{PanelType::PanelUsageTerms, PanelType::PanelMenuActions}));
+              (QList<PanelType> {PanelType::PanelUsageTerms, PanelType::PanelMenuActions}));
 }
 
 TEST_F(Journey, AThreeEventMenuLabelsItsFirstButtonsAndOpensTheEventPage)
@@ -97,7 +101,8 @@ TEST_F(Journey, AThreeEventMenuLabelsItsFirstButtonsAndOpensTheEventPage)
     acceptUsageTerms();
     env.scenes->loadSceneNow(DorvelScene::kName);
     ASSERT_TRUE(waitShown(u"PanelMenuActions"_s));
-    ASSERT_TRUE(runUntil([this] { return QmlHarness::isUsable(ui.item(u"ButtonEventPlace_2"_s)); }));
+    ASSERT_TRUE(
+        runUntil([this] { return QmlHarness::isUsable(ui.item(u"ButtonEventPlace_2"_s)); }));
     EXPECT_EQ(textOf(u"ButtonEventPlace_0"_s, u"Text"_s), u"Seletiva Estadual"_s);
     EXPECT_EQ(textOf(u"ButtonEventPlace_1"_s, u"Text"_s), u"Exame de Faixa"_s);
     EXPECT_EQ(textOf(u"ButtonEventPlace_2"_s, u"Text"_s), u"Curso de Árbitros"_s);
@@ -107,7 +112,7 @@ TEST_F(Journey, AThreeEventMenuLabelsItsFirstButtonsAndOpensTheEventPage)
     ASSERT_TRUE(ui.click(u"ButtonEventPlace_5"_s));
     EXPECT_TRUE(env.device.openedUrls.isEmpty());
     ASSERT_TRUE(ui.click(u"ButtonEventPlace_1"_s));
-    EXPECT_EQ(env.device.openedUrls, QStringList{u"http://fed.example/exame"_s});
+    EXPECT_EQ(env.device.openedUrls, QStringList {u"http://fed.example/exame"_s});
 }
 
 TEST_F(Journey, AnAthleteSeesHisRecordAndEachFailingFieldSaysWhy)
@@ -219,7 +224,8 @@ TEST_F(Journey, ACardHolderSeesBothSidesWithACodeThatReadsBackToHim)
     EXPECT_EQ(QRCodeReader::ReadIdentifier(code), id);
     const QByteArray zbar = zbarBytes(code);
     // CI installs zbar-tools, so there the independent decoder must have run.
-    EXPECT_TRUE(zbar != "<no zbarimg>" || !qEnvironmentVariableIsSet("CI")) << "zbarimg missing in CI";
+    EXPECT_TRUE(zbar != "<no zbarimg>" || !qEnvironmentVariableIsSet("CI"))
+        << "zbarimg missing in CI";
     if (zbar != "<no zbarimg>") {
         EXPECT_EQ(zbar.left(2), QByteArray("\x1f\x8b"));
         EXPECT_EQ(QRUtils::Unzip(zbar), id);
@@ -232,7 +238,8 @@ TEST_F(Journey, ACardHolderSeesBothSidesWithACodeThatReadsBackToHim)
     EXPECT_EQ(textOf(u"PanelCartaoFrente"_s, u"txtGub"_s), u"1º"_s);
     EXPECT_EQ(textOf(u"PanelCartaoFrente"_s, u"txNomeBranca"_s), u"Quésia Duarte Melo"_s);
     ui.screenshot(u"card-front"_s);
-    EXPECT_EQ(QRCodeReader::ReadIdentifier(grabItem(u"PanelCartaoFrente"_s, u"imageQrCode1"_s)), id);
+    EXPECT_EQ(QRCodeReader::ReadIdentifier(grabItem(u"PanelCartaoFrente"_s, u"imageQrCode1"_s)),
+              id);
 
     ASSERT_TRUE(clickIn(u"PanelCartaoFrente"_s, u"buttonBack"_s));
     ASSERT_TRUE(waitShown(u"PanelLogin"_s));

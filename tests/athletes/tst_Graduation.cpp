@@ -16,7 +16,8 @@ struct GradCase
 };
 
 class GraduationTexts : public ::testing::TestWithParam<GradCase>
-{};
+{
+};
 
 TEST_P(GraduationTexts, ShowTheDegreeWithItsKind)
 {
@@ -28,16 +29,16 @@ TEST_P(GraduationTexts, ShowTheDegreeWithItsKind)
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, GraduationTexts,
-    ::testing::Values(GradCase{u"10", u"10 Gub", u"10º Gub"}, GradCase{u"11", u"1 Dan", u"1º Dan"},
-                      GradCase{u"12", u"2 Dan", u"2º Dan"}, GradCase{u"19", u"9 Dan", u"9º Dan"},
-                      GradCase{u"20", u"20 Gub", u"20º Gub"}, GradCase{u"21", u"1 Pon", u"1º Pon"},
-                      GradCase{u"29", u"9 Pon", u"9º Pon"}, GradCase{u"30", u"30 Gub", u"30º Gub"},
-                      GradCase{u"1", u"1 Gub", u"1º Gub"}, GradCase{u"0", u"0 Gub", u"0º Gub"},
-                      GradCase{u"-5", u"-5 Gub", u"-5º Gub"}, GradCase{u"+12", u"2 Dan", u"2º Dan"},
-                      // Not whole numbers: code 0.
-                      GradCase{u"", u"0 Gub", u"0º Gub"}, GradCase{u"abc", u"0 Gub", u"0º Gub"},
-                      GradCase{u"12.0", u"0 Gub", u"0º Gub"},
-                      GradCase{u"99999999999", u"0 Gub", u"0º Gub"}));
+    ::testing::Values(
+        GradCase {u"10", u"10 Gub", u"10º Gub"}, GradCase {u"11", u"1 Dan", u"1º Dan"},
+        GradCase {u"12", u"2 Dan", u"2º Dan"}, GradCase {u"19", u"9 Dan", u"9º Dan"},
+        GradCase {u"20", u"20 Gub", u"20º Gub"}, GradCase {u"21", u"1 Pon", u"1º Pon"},
+        GradCase {u"29", u"9 Pon", u"9º Pon"}, GradCase {u"30", u"30 Gub", u"30º Gub"},
+        GradCase {u"1", u"1 Gub", u"1º Gub"}, GradCase {u"0", u"0 Gub", u"0º Gub"},
+        GradCase {u"-5", u"-5 Gub", u"-5º Gub"}, GradCase {u"+12", u"2 Dan", u"2º Dan"},
+        // Not whole numbers: code 0.
+        GradCase {u"", u"0 Gub", u"0º Gub"}, GradCase {u"abc", u"0 Gub", u"0º Gub"},
+        GradCase {u"12.0", u"0 Gub", u"0º Gub"}, GradCase {u"99999999999", u"0 Gub", u"0º Gub"}));
 
 TEST(AnnuityText, DropsThePrefixKeepsPermanenteAndLeavesShortTexts)
 {

@@ -175,18 +175,22 @@ TEST_F(PanelAtleta, EachMissingFieldStopsTheSaveWithItsMessage)
          u"O CPF é obrigatório para salvar seu registro."_s},
         {&PanelAtletaController::ifDTNascto, u""_s,
          u"O Data Nascimento é obrigatório para salvar seu registro."_s},
-        {&PanelAtletaController::ifNome, u" "_s, u"O Nome é obrigatório para salvar seu registro.."_s},
-        {&PanelAtletaController::ifEMail, u""_s, u"O E-Mail é obrigatório para salvar seu registro.."_s},
+        {&PanelAtletaController::ifNome, u" "_s,
+         u"O Nome é obrigatório para salvar seu registro.."_s},
+        {&PanelAtletaController::ifEMail, u""_s,
+         u"O E-Mail é obrigatório para salvar seu registro.."_s},
         {&PanelAtletaController::ifCelPhone, u""_s,
          u"O Número do Celular é obrigatório para salvar seu registro.."_s},
-        {&PanelAtletaController::ifPeso, u""_s, u"O Peso é obrigatório para salvar seu registro.."_s},
+        {&PanelAtletaController::ifPeso, u""_s,
+         u"O Peso é obrigatório para salvar seu registro.."_s},
     };
-    const QString minimum = u"O Peso é obrigatório para salvar seu registro e deve ser no mínimo 10 Kg.."_s;
+    const QString minimum
+        = u"O Peso é obrigatório para salvar seu registro e deve ser no mínimo 10 Kg.."_s;
     for (const auto &c : cases) {
         fillGoodForm();
         (ctrl.*c.field)()->setText(c.text);
         ctrl.buttonSalvarAtleta()->click();
-        EXPECT_EQ(dialogTexts(), QStringList{c.message});
+        EXPECT_EQ(dialogTexts(), QStringList {c.message});
         qDeleteAll(MessageDialogCreator::openDialogs());
         panels.ShowPanel(PanelType::PanelAtleta);
     }
@@ -195,7 +199,7 @@ TEST_F(PanelAtleta, EachMissingFieldStopsTheSaveWithItsMessage)
         fillGoodForm();
         ctrl.ifPeso()->setText(weight);
         ctrl.buttonSalvarAtleta()->click();
-        EXPECT_EQ(dialogTexts(), QStringList{minimum});
+        EXPECT_EQ(dialogTexts(), QStringList {minimum});
         // The trimmed text went into the record before the number check.
         EXPECT_EQ(DorvelController::userInfo->peso, weight);
         qDeleteAll(MessageDialogCreator::openDialogs());
@@ -282,13 +286,13 @@ TEST_F(PanelAtleta, AFailedCheckLeavesOnlyTheEarlierValuesInTheRecord)
     ctrl.ifNome()->setText(u""_s);
     ctrl.ifDTNascto()->setText(u"01011990"_s);
     ctrl.buttonSalvarAtleta()->click();
-    EXPECT_EQ(dialogTexts(), QStringList{u"O CPF é obrigatório para salvar seu registro."_s});
+    EXPECT_EQ(dialogTexts(), QStringList {u"O CPF é obrigatório para salvar seu registro."_s});
     EXPECT_EQ(*DorvelController::userInfo, sampleAthlete());
 
     qDeleteAll(MessageDialogCreator::openDialogs());
     ctrl.ifCpfNumero()->setText(u"52998224725"_s);
     ctrl.buttonSalvarAtleta()->click();
-    EXPECT_EQ(dialogTexts(), QStringList{u"O Nome é obrigatório para salvar seu registro.."_s});
+    EXPECT_EQ(dialogTexts(), QStringList {u"O Nome é obrigatório para salvar seu registro.."_s});
     EXPECT_EQ(DorvelController::userInfo->numeroCPF, u"52998224725"_s);
     EXPECT_EQ(DorvelController::userInfo->dtNascto, u"01011990"_s);
     EXPECT_EQ(DorvelController::userInfo->nomeCompleto, u"Gabriela Teixeira"_s);
@@ -309,8 +313,9 @@ TEST_F(PanelAtleta, AGoodSaveSendsTheRecordAndReportsTheServersAnswer)
               "&E_MAIL=gabi%40example.org&N_CELULAR=11980071021&PESO=10&SEXO=0"
               "&SENHA=segredo-do-registro");
     ASSERT_TRUE(waitForDialog());
-    EXPECT_EQ(dialogTexts(), QStringList{u"Dados gravados com sucesso no sistema."_s});
-    EXPECT_EQ(AppTestEnv::dialogTitle(MessageDialogCreator::openDialogs().first()), u"DorvelSystem"_s);
+    EXPECT_EQ(dialogTexts(), QStringList {u"Dados gravados com sucesso no sistema."_s});
+    EXPECT_EQ(AppTestEnv::dialogTitle(MessageDialogCreator::openDialogs().first()),
+              u"DorvelSystem"_s);
 
     qDeleteAll(MessageDialogCreator::openDialogs());
     server.enqueue(Reply::ok(QStringLiteral("STATUS=FAIL&ERROR=Atleta não encontrado").toUtf8()));
@@ -318,13 +323,14 @@ TEST_F(PanelAtleta, AGoodSaveSendsTheRecordAndReportsTheServersAnswer)
     waitForRequest(2);
     ASSERT_TRUE(waitForDialog());
     EXPECT_EQ(dialogTexts(),
-              QStringList{u"Não foi possivel gravar as informações no sistema,\nAtleta não encontrado."_s});
+              QStringList {
+                  u"Não foi possivel gravar as informações no sistema,\nAtleta não encontrado."_s});
 }
 
 TEST_F(PanelAtleta, TheEventDeskIsForRefereesInAnyLetterCase)
 {
     ctrl.buttonCampeonato()->click();
-    EXPECT_EQ(dialogTexts(), QStringList{u"Esta função é exclusiva para Arbitros."_s});
+    EXPECT_EQ(dialogTexts(), QStringList {u"Esta função é exclusiva para Arbitros."_s});
     EXPECT_EQ(current(), PanelType::PanelAtleta);
     DorvelController::userInfo->tipoAtleta = u"aRbItRo"_s;
     ctrl.buttonCampeonato()->click();

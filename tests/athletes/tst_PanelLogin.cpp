@@ -32,8 +32,11 @@ TEST_F(PanelLogin, AthleteAndAcademyNeedBothFieldsTheCardHolderDoesNot)
         QString senha;
         bool enabled;
     } cases[] = {
-        {u""_s, u""_s, false},       {u"ZQ1001"_s, u""_s, false}, {u"  "_s, u"atleta123"_s, false},
-        {u"ZQ1001"_s, u" \t"_s, false}, {u" ZQ1001"_s, u"x"_s, true},
+        {u""_s, u""_s, false},
+        {u"ZQ1001"_s, u""_s, false},
+        {u"  "_s, u"atleta123"_s, false},
+        {u"ZQ1001"_s, u" \t"_s, false},
+        {u" ZQ1001"_s, u"x"_s, true},
     };
     for (const auto &c : cases) {
         ctrl.ifLogin()->setText(c.login);
@@ -116,7 +119,8 @@ TEST_F(PanelLogin, ARefusalShowsTheReasonAndChangesNothing)
     server.enqueue(Reply::ok(QStringLiteral("STATUS=FAIL&ERROR=Senha inválida").toUtf8()));
     ctrl.buttonLoginAtleta()->click();
     ASSERT_TRUE(waitForDialog());
-    EXPECT_EQ(dialogTexts(), QStringList{u"Não foi possivel Logar no sistema,\nSenha inválida."_s});
+    EXPECT_EQ(dialogTexts(),
+              QStringList {u"Não foi possivel Logar no sistema,\nSenha inválida."_s});
     EXPECT_EQ(current(), PanelType::PanelLogin);
     EXPECT_EQ(LoginInfo::loginInfo.login, u"antes"_s);
     EXPECT_EQ(*DorvelController::userInfo, before);
@@ -180,8 +184,9 @@ TEST_F(PanelLogin, TheReplyIsLoggedWithoutThePassword)
 TEST_F(PanelLogin, TheFieldsStartFromTheLastLoginOnceAndTheOtherButtonsNavigate)
 {
     // A fresh panel in a new run: the stored login fills it.
-    env.secure.setValue(LoginInfo::LOG_DATA_KEY,
-                        u"{\"login\":\"ZQ1009\",\"senha\":\"guardada1\",\"tipo\":\"TIPO_CARTAO\"}"_s);
+    env.secure.setValue(
+        LoginInfo::LOG_DATA_KEY,
+        u"{\"login\":\"ZQ1009\",\"senha\":\"guardada1\",\"tipo\":\"TIPO_CARTAO\"}"_s);
     PanelLoginController fresh;
     env.loop.advanceFrames(1);
     EXPECT_EQ(fresh.ifLogin()->text(), u"ZQ1009"_s);

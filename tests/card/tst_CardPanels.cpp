@@ -81,18 +81,18 @@ TEST_F(CardPanels, TheFrontChoosesLayoutColourAndBackgroundByGraduation)
     {
         int grau;
         bool white;
-        int colour;    // entry of corFaixa, white layout
+        int colour; // entry of corFaixa, white layout
         bool blackEnd; // the stripe ends in black
         QString degree;
         int background; // entry of cartao, black-belt layout
     } cases[] = {
-        {1, true, 1, true, u"1º"_s, -1},    {2, true, 2, false, u"2º"_s, -1},
+        {1, true, 1, true, u"1º"_s, -1},     {2, true, 2, false, u"2º"_s, -1},
         {10, true, 10, false, u"10º"_s, -1}, {0, true, 0, false, u"0º"_s, -1},
-        {11, true, 0, false, u"1º"_s, -1},  {12, true, 0, false, u"2º"_s, -1},
-        {13, true, 0, false, u"3º"_s, -1},  {14, false, 0, false, {}, 1},
-        {19, false, 0, false, {}, 6},       {20, false, 0, false, {}, 6},
-        {21, false, 0, false, {}, 7},       {29, false, 0, false, {}, 15},
-        {-3, true, 0, false, u"0º"_s, -1},  {45, false, 0, false, {}, 0},
+        {11, true, 0, false, u"1º"_s, -1},   {12, true, 0, false, u"2º"_s, -1},
+        {13, true, 0, false, u"3º"_s, -1},   {14, false, 0, false, {}, 1},
+        {19, false, 0, false, {}, 6},        {20, false, 0, false, {}, 6},
+        {21, false, 0, false, {}, 7},        {29, false, 0, false, {}, 15},
+        {-3, true, 0, false, u"0º"_s, -1},   {45, false, 0, false, {}, 0},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.grau);

@@ -358,7 +358,7 @@ bool resetPeakResident()
 
 TEST_F(Transport, RepliesOverTheLimitEndInFailure)
 {
-    env.config.replyLimitBytes = qint64{256} * 1024;
+    env.config.replyLimitBytes = qint64 {256} * 1024;
     for (const Reply &reply : {Reply::flood(), Reply::huge(64LL * 1024 * 1024)}) {
         callbacks = 0;
         last = u"unset"_s;

@@ -128,7 +128,8 @@ TEST_F(RefereeJourney, AnAthleteWhoIsNoRefereeStaysOnHisPanel)
 {
     loginAthlete(u"ZQ1007"_s);
     ASSERT_TRUE(clickIn(u"PanelAtleta"_s, u"buttonCampeonato"_s));
-    EXPECT_EQ(answerDialogInFull(), u"DorvelSystem | Esta função é exclusiva para Arbitros. | Ok"_s);
+    EXPECT_EQ(answerDialogInFull(),
+              u"DorvelSystem | Esta função é exclusiva para Arbitros. | Ok"_s);
     EXPECT_TRUE(QmlHarness::isUsable(ui.item(u"PanelAtleta"_s)));
 }
 

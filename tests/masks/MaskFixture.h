@@ -19,8 +19,7 @@ class MaskFixture : public ::testing::Test
 protected:
     void TearDown() override { qDeleteAll(DialogProbe::dialogs()); }
 
-    template<typename Mask>
-    Mask *attach(bool withCallback = true)
+    template<typename Mask> Mask *attach(bool withCallback = true)
     {
         auto *mask = new Mask(&field);
         if (withCallback)

@@ -19,8 +19,8 @@ struct CpfCase
 
 TEST_F(CpfMaskTest, ShowsTheMaskedFormAndChecksTheDigits)
 {
-    const QList<CpfCase> cases{
-        {u"12345678909"_s, u"123.456.789-09"_s, true},  // first check digit from r = 10
+    const QList<CpfCase> cases {
+        {u"12345678909"_s, u"123.456.789-09"_s, true}, // first check digit from r = 10
         {u"12345678910"_s, u"123.456.789-10"_s, false},
         {u"11111111111"_s, u"111.111.111-11"_s, false}, // repeated digits
         {u"00000000000"_s, u"000.000.000-00"_s, false},
@@ -49,7 +49,7 @@ TEST_F(CpfMaskTest, ShowsTheMaskedFormAndChecksTheDigits)
 
 TEST_F(CpfMaskTest, EndOfEditingTellsTheUserWhenNotValid)
 {
-    const QList<std::pair<QString, QString>> cases{
+    const QList<std::pair<QString, QString>> cases {
         {u"12345678909"_s, QString()},
         {u"12345678910"_s, u"Este CPF: 123.456.789-10 não me parece ser válido !"_s},
         {u"11111111111"_s, u"Este CPF: 111.111.111-11 não me parece ser válido !"_s},
@@ -62,8 +62,8 @@ TEST_F(CpfMaskTest, EndOfEditingTellsTheUserWhenNotValid)
         field.setText(typed);
         results.clear();
         field.endEditing();
-        EXPECT_EQ(results, QList<bool>{message.isEmpty()});
-        EXPECT_EQ(dialogTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        EXPECT_EQ(results, QList<bool> {message.isEmpty()});
+        EXPECT_EQ(dialogTexts(), message.isEmpty() ? QStringList() : QStringList {message});
         EXPECT_EQ(field.text(), typed); // nothing cleared
         qDeleteAll(DialogProbe::dialogs());
     }
@@ -74,9 +74,9 @@ TEST_F(CpfMaskTest, CallbackRunsOnTheEleventhDigitAndAtTheEnd)
 {
     attach<InputFieldMaskCPF>();
     type(u"12345678909"_s);
-    EXPECT_EQ(results, QList<bool>{true});
+    EXPECT_EQ(results, QList<bool> {true});
     field.endEditing();
-    EXPECT_EQ(results, (QList<bool>{true, true}));
+    EXPECT_EQ(results, (QList<bool> {true, true}));
 
     // Ten digits: nothing while typing, false at the end.
     results.clear();
@@ -84,7 +84,7 @@ TEST_F(CpfMaskTest, CallbackRunsOnTheEleventhDigitAndAtTheEnd)
     type(u"1234567890"_s);
     EXPECT_TRUE(results.isEmpty());
     field.endEditing();
-    EXPECT_EQ(results, QList<bool>{false});
+    EXPECT_EQ(results, QList<bool> {false});
 }
 
 TEST_F(CpfMaskTest, SetupOverlaysTheFieldOnceAndWorksWithoutCallback)
@@ -111,7 +111,7 @@ TEST_F(CpfMaskTest, SetupOverlaysTheFieldOnceAndWorksWithoutCallback)
     mask->onValidationFinished = {};
     field.setText(u"123"_s);
     field.endEditing();
-    EXPECT_EQ(dialogTexts(), QStringList{u"Este CPF: 123 não me parece ser válido !"_s});
+    EXPECT_EQ(dialogTexts(), QStringList {u"Este CPF: 123 não me parece ser válido !"_s});
 }
 
 TEST_F(CpfMaskTest, UpdateFieldBringsAStoredValueUpToDate)
@@ -120,5 +120,6 @@ TEST_F(CpfMaskTest, UpdateFieldBringsAStoredValueUpToDate)
     field.setTextWithoutNotify(u"12345678910"_s); // filled by code, no event
     mask->UpdateField();
     EXPECT_EQ(shown(mask), u"123.456.789-10"_s);
-    EXPECT_EQ(dialogTexts(), QStringList{u"Este CPF: 123.456.789-10 não me parece ser válido !"_s});
+    EXPECT_EQ(dialogTexts(),
+              QStringList {u"Este CPF: 123.456.789-10 não me parece ser válido !"_s});
 }

@@ -20,8 +20,7 @@ class MasksTest : public MaskFixture
 };
 
 using Factory = std::function<InputFieldMask *(InputField *)>;
-template<typename Mask>
-Factory make()
+template<typename Mask> Factory make()
 {
     return [](InputField *f) { return new Mask(f); };
 }
@@ -44,7 +43,7 @@ struct LimitCase
 
 TEST_F(MasksTest, DisplayForms)
 {
-    const QList<FormCase> cases{
+    const QList<FormCase> cases {
         {"CEP", make<InputFieldMaskCEP>(), u"12345678"_s, u"12345-678"_s},
         {"CEP", make<InputFieldMaskCEP>(), u"1234567"_s, u"12345-67"_s},
         {"CEP", make<InputFieldMaskCEP>(), u"12345"_s, u"12345"_s},
@@ -75,10 +74,13 @@ TEST_F(MasksTest, DisplayForms)
 
 TEST_F(MasksTest, DigitsOnlyUpToTheLengthLimit)
 {
-    const QList<LimitCase> cases{
-        {"CPF", make<InputFieldMaskCPF>(), 11},  {"CEP", make<InputFieldMaskCEP>(), 8},
-        {"card", make<InputFieldMaskCard>(), 13}, {"date", make<InputFieldMaskDate>(), 8},
-        {"phone", make<InputFieldMaskPhone>(), 11}, {"fixed phone", make<InputFieldMaskPhoneFix>(), 10},
+    const QList<LimitCase> cases {
+        {"CPF", make<InputFieldMaskCPF>(), 11},
+        {"CEP", make<InputFieldMaskCEP>(), 8},
+        {"card", make<InputFieldMaskCard>(), 13},
+        {"date", make<InputFieldMaskDate>(), 8},
+        {"phone", make<InputFieldMaskPhone>(), 11},
+        {"fixed phone", make<InputFieldMaskPhoneFix>(), 10},
     };
     for (const LimitCase &c : cases) {
         SCOPED_TRACE(c.kind);
@@ -97,7 +99,7 @@ TEST_F(MasksTest, DigitsOnlyUpToTheLengthLimit)
 TEST_F(MasksTest, PostalCodeIsCheckedByLengthAndNeverCallsBack)
 {
     attach<InputFieldMaskCEP>();
-    const QList<std::pair<QString, QString>> cases{
+    const QList<std::pair<QString, QString>> cases {
         {u"12345678"_s, QString()},
         {u"1234567"_s, u"Este número de CEP: '12345-67' não me parece ser válido !"_s},
         {QString(), u"Este número de CEP: '' não me parece ser válido !"_s},
@@ -106,7 +108,7 @@ TEST_F(MasksTest, PostalCodeIsCheckedByLengthAndNeverCallsBack)
         SCOPED_TRACE(typed.toStdString());
         type(typed);
         field.endEditing();
-        EXPECT_EQ(dialogTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        EXPECT_EQ(dialogTexts(), message.isEmpty() ? QStringList() : QStringList {message});
         qDeleteAll(DialogProbe::dialogs());
         field.setText(QString());
     }
@@ -116,10 +118,12 @@ TEST_F(MasksTest, PostalCodeIsCheckedByLengthAndNeverCallsBack)
 TEST_F(MasksTest, CardIsCheckedAtTheEndOnlyWhenSomebodyListens)
 {
     attach<InputFieldMaskCard>();
-    const QList<std::tuple<QString, bool, QString>> cases{
+    const QList<std::tuple<QString, bool, QString>> cases {
         {u"1234567890123"_s, true, QString()},
-        {u"123456789012"_s, false, u"Este número do Cartão: '12.34.56789012' não me parece ser válido !"_s},
-        {u"12345678901234"_s, false, u"Este número do Cartão: '12.34.56789012-34' não me parece ser válido !"_s},
+        {u"123456789012"_s, false,
+         u"Este número do Cartão: '12.34.56789012' não me parece ser válido !"_s},
+        {u"12345678901234"_s, false,
+         u"Este número do Cartão: '12.34.56789012-34' não me parece ser válido !"_s},
     };
     for (const auto &[typed, valid, message] : cases) {
         SCOPED_TRACE(typed.toStdString());
@@ -127,8 +131,8 @@ TEST_F(MasksTest, CardIsCheckedAtTheEndOnlyWhenSomebodyListens)
         type(typed);
         EXPECT_TRUE(results.isEmpty()); // nothing while typing
         field.endEditing();
-        EXPECT_EQ(results, QList<bool>{valid});
-        EXPECT_EQ(dialogTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        EXPECT_EQ(results, QList<bool> {valid});
+        EXPECT_EQ(dialogTexts(), message.isEmpty() ? QStringList() : QStringList {message});
         qDeleteAll(DialogProbe::dialogs());
         field.setText(QString());
     }
@@ -144,7 +148,7 @@ TEST_F(MasksTest, CardWithoutCallbackSaysNothing)
 
 TEST_F(MasksTest, DateCheckAcceptsLeapDaysOnlyInLeapYears)
 {
-    const QList<std::pair<QString, bool>> cases{
+    const QList<std::pair<QString, bool>> cases {
         {u"31/12/1921"_s, true},  {u"31/12/1920"_s, false}, {u"01/01/1921"_s, true},
         {u"31/04/2000"_s, false}, {u"30/04/2000"_s, true},  {u"00/01/2000"_s, false},
         {u"15/13/2000"_s, false}, {u"15/00/2000"_s, false}, {u"32/01/2000"_s, false},
@@ -159,11 +163,12 @@ TEST_F(MasksTest, DateCheckAcceptsLeapDaysOnlyInLeapYears)
         results.clear();
         type(Utility::ClearDate(date));
         // Called once the tenth character is there, then again at the end.
-        EXPECT_EQ(results, QList<bool>{valid});
+        EXPECT_EQ(results, QList<bool> {valid});
         field.endEditing();
-        EXPECT_EQ(results, (QList<bool>{valid, valid}));
-        const QStringList expected{u"Esta Data: "_s + date
-                                   + u"\nnão parece ser válida !\nFormato esperado Data: DD/MM/AAAA"_s};
+        EXPECT_EQ(results, (QList<bool> {valid, valid}));
+        const QStringList expected {
+            u"Esta Data: "_s + date
+            + u"\nnão parece ser válida !\nFormato esperado Data: DD/MM/AAAA"_s};
         EXPECT_EQ(dialogTexts(), valid ? QStringList() : expected);
         qDeleteAll(DialogProbe::dialogs());
     }
@@ -179,9 +184,10 @@ TEST_F(MasksTest, DateThatIsNotMadeOfNumbersOrIsEmptyFails)
     field.setText(QString());
     results.clear();
     field.endEditing();
-    EXPECT_EQ(results, QList<bool>{false});
-    EXPECT_EQ(dialogTexts(),
-              QStringList{u"Esta Data: \nnão parece ser válida !\nFormato esperado Data: DD/MM/AAAA"_s});
+    EXPECT_EQ(results, QList<bool> {false});
+    EXPECT_EQ(
+        dialogTexts(),
+        QStringList {u"Esta Data: \nnão parece ser válida !\nFormato esperado Data: DD/MM/AAAA"_s});
 }
 
 TEST_F(MasksTest, PhonesNeitherCheckNorCallBack)

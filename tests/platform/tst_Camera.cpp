@@ -123,7 +123,7 @@ TEST_F(SyntheticCamera, DevicesAreBoundByNameAndUnknownNamesAreRefused)
     EXPECT_FALSE(service.addPicture(u"vazia"_s, QImage()));
     ASSERT_TRUE(service.addPicture(u"traseira"_s, markedPicture()));
     service.addPattern(u"frontal"_s);
-    ASSERT_EQ(service.devices(), (QList<CameraDevice>{{u"traseira"_s}, {u"frontal"_s}}));
+    ASSERT_EQ(service.devices(), (QList<CameraDevice> {{u"traseira"_s}, {u"frontal"_s}}));
 
     std::unique_ptr<CameraSource> source(service.createSource(u"traseira"_s, nullptr));
     ASSERT_TRUE(source);

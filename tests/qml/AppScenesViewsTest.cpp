@@ -60,19 +60,23 @@ protected:
         env.scenes->loadSceneNow(scene);
         env.pump(2);
     }
-    DorvelScene *mainScene() const { return qobject_cast<DorvelScene *>(env.scenes->currentScene()); }
+    DorvelScene *mainScene() const
+    {
+        return qobject_cast<DorvelScene *>(env.scenes->currentScene());
+    }
     bool showPanel(PanelType type)
     {
         mainScene()->panelsController()->ShowPanel(type);
         env.pump(2);
-        return QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(PanelTypes::panelTypeName(type))); });
+        return QmlHarness::waitFor(
+            [&] { return QmlHarness::isUsable(ui.item(PanelTypes::panelTypeName(type))); });
     }
 
     // The models of `owners` that no view under `root` draws, described.
     QStringList unbound(const QList<QObject *> &owners, const QQuickItem *root)
     {
-        const QList<QQuickItem *> items = root ? ModelViews::itemsUnder(root, ui.host().allItems())
-                                               : ui.host().allItems();
+        const QList<QQuickItem *> items
+            = root ? ModelViews::itemsUnder(root, ui.host().allItems()) : ui.host().allItems();
         const QSet<WidgetModel *> bound = ModelViews::modelsWithAView(items);
         QStringList missing;
         for (QObject *owner : owners) {
@@ -88,7 +92,7 @@ protected:
     ScriptedHttpServer server;
     SyntheticCameraService camera;
     AppTestEnv env;
-    QmlHarness ui{env.scenes.get()};
+    QmlHarness ui {env.scenes.get()};
 };
 
 TEST_F(AppSceneViews, EveryModelOfEveryRealScreenHasAView)
@@ -103,14 +107,16 @@ TEST_F(AppSceneViews, EveryModelOfEveryRealScreenHasAView)
     auto *qr = qobject_cast<QRCodeScene *>(env.scenes->currentScene());
     ASSERT_NE(qr, nullptr);
     EXPECT_TRUE(QmlHarness::isUsable(ui.item(QRCodeScene::kName)));
-    EXPECT_TRUE(QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"cameraPreview"_s)); }));
+    EXPECT_TRUE(
+        QmlHarness::waitFor([&] { return QmlHarness::isUsable(ui.item(u"cameraPreview"_s)); }));
     EXPECT_EQ(unbound({qr->controller()}, nullptr), QStringList());
     ui.screenshot(u"app-QRCode"_s);
 
     show(DorvelScene::kName);
     ASSERT_NE(mainScene(), nullptr);
-    EXPECT_EQ(unbound({mainScene()->dorvelController(), mainScene()->panelLoadingController()}, nullptr),
-              QStringList());
+    EXPECT_EQ(
+        unbound({mainScene()->dorvelController(), mainScene()->panelLoadingController()}, nullptr),
+        QStringList());
     for (int i = 0; i < kPanelTypeCount; ++i) {
         const auto type = PanelType(i);
         const QString name = PanelTypes::panelTypeName(type);

@@ -63,7 +63,8 @@ QString describe(const WidgetModel *model)
 {
     const QObject *owner = model->parent();
     return QString::fromLatin1(model->metaObject()->className()) + u" '"_s + model->objectName()
-           + u"' of "_s + (owner ? QString::fromLatin1(owner->metaObject()->className()) : u"nothing"_s);
+        + u"' of "_s
+        + (owner ? QString::fromLatin1(owner->metaObject()->className()) : u"nothing"_s);
 }
 
 } // namespace ModelViews

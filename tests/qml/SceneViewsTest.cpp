@@ -42,7 +42,7 @@ protected:
 
     ManualFrameLoop loop;
     SceneManager scenes;
-    QmlHarness ui{&scenes};
+    QmlHarness ui {&scenes};
 };
 
 TEST_F(SceneViews, EverySceneLoadsWithoutWarningsAndDrawsEveryWidgetModel)
@@ -53,7 +53,8 @@ TEST_F(SceneViews, EverySceneLoadsWithoutWarningsAndDrawsEveryWidgetModel)
         EXPECT_TRUE(shown(name) || name == kGalleryScene) << "scene root not on screen";
         const QSet<WidgetModel *> bound = ModelViews::modelsWithAView(ui.host().allItems());
         for (WidgetModel *model : ModelViews::modelsOf(scenes.currentScene()))
-            EXPECT_TRUE(bound.contains(model)) << "no view for " << ModelViews::describe(model).toStdString();
+            EXPECT_TRUE(bound.contains(model))
+                << "no view for " << ModelViews::describe(model).toStdString();
         EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
         ui.screenshot(u"scene-"_s + name);
     }
@@ -135,8 +136,9 @@ TEST_F(SceneViews, DialogsAreDrawnAboveEverythingAndAnsweredByTheirButtons)
     MessageDialogCreator::ShowMessageDialog(u"DorvelSystem"_s, u"Primeira linha\nSegunda linha"_s,
                                             u"Ok"_s, [&] { ++okPressed; });
     bool confirmed = false;
-    MessageDialogCreator::ShowMessageDialog(u"DorvelSystem"_s, u"Confirma?"_s, u"Sim"_s, u"Não"_s,
-                                            [&] { confirmed = true; }, {}, false);
+    MessageDialogCreator::ShowMessageDialog(
+        u"DorvelSystem"_s, u"Confirma?"_s, u"Sim"_s, u"Não"_s, [&] { confirmed = true; }, {},
+        false);
     ASSERT_TRUE(QmlHarness::waitFor([this] { return shown(u"messageDialog1"_s); }));
     ui.screenshot(u"dialogs"_s);
     EXPECT_EQ(inside(u"messageDialog0"_s, u"textMessage"_s)->property("lineCount").toInt(), 2);

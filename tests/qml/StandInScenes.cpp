@@ -53,7 +53,9 @@ void registerTestScenes(SceneManager &scenes)
                                 [](QObject *s) { return new StandInBackController(s); });
     });
     scenes.registerScene(kGalleryScene, [](QObject *p) {
-        const QUrl qml = QUrl::fromLocalFile(QStringLiteral(DORVEL_TEST_QML_DIR "/WidgetGallery.qml"));
-        return new StandInScene(kGalleryScene, qml, p, [](QObject *s) { return new GalleryController(s); });
+        const QUrl qml
+            = QUrl::fromLocalFile(QStringLiteral(DORVEL_TEST_QML_DIR "/WidgetGallery.qml"));
+        return new StandInScene(kGalleryScene, qml, p,
+                                [](QObject *s) { return new GalleryController(s); });
     });
 }

@@ -28,13 +28,19 @@ protected:
         ASSERT_NE(ctrl, nullptr);
         ASSERT_TRUE(QmlHarness::waitFor([this] { return ui.item(u"galleryButton"_s) != nullptr; }));
     }
-    void TearDown() override { EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString(); }
+    void TearDown() override
+    {
+        EXPECT_TRUE(ui.warnings().isEmpty()) << ui.warnings().join(u'\n').toStdString();
+    }
     QQuickItem *item(const QString &name) { return ui.item(name); }
-    static bool settle() { return QmlHarness::waitFor([] { return true; }); }
+    static bool settle()
+    {
+        return QmlHarness::waitFor([] { return true; });
+    }
 
     ManualFrameLoop loop;
     SceneManager scenes;
-    QmlHarness ui{&scenes};
+    QmlHarness ui {&scenes};
     GalleryController *ctrl = nullptr;
 };
 

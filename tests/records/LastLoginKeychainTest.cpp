@@ -27,10 +27,13 @@ bool secretServiceReachable()
 {
     auto bus = QDBusConnection::sessionBus();
     return bus.isConnected() && bus.interface()
-           && waitUntil([&] {
-                  return bus.interface()->isServiceRegistered(u"org.freedesktop.secrets"_s).value();
-              },
-                        10000);
+        && waitUntil(
+               [&] {
+                   return bus.interface()
+                       ->isServiceRegistered(u"org.freedesktop.secrets"_s)
+                       .value();
+               },
+               10000);
 }
 
 bool preload(SecureStore &store)
@@ -47,9 +50,10 @@ TEST(LastLoginKeychain, SurvivesARestart)
             FAIL() << "no Secret Service on the session bus; run through scripts/with-keyring";
         GTEST_SKIP() << "no Secret Service on the session bus";
     }
-    const QString service = u"DorvelSystemTest-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const QString service
+        = u"DorvelSystemTest-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
     MemorySettingsStore settings;
-    const LoginInfo saved{u"ZQ1001"_s, u"s3nh@ & = ção"_s, u"TIPO_ATLETA"_s};
+    const LoginInfo saved {u"ZQ1001"_s, u"s3nh@ & = ção"_s, u"TIPO_ATLETA"_s};
     {
         KeychainSecureStore secure(service);
         ASSERT_TRUE(preload(secure));

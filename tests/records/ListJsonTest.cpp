@@ -18,7 +18,8 @@ TEST(ListJson, FormsAreExact)
 
     RegistrationSongList songs;
     songs.listOfRegistrationSong = {{u"9"_s, u"Hino"_s}};
-    EXPECT_EQ(songs.ToJSON(), uR"({"listOfRegistrationSong":[{"id":"9","songDescription":"Hino"}]})"_s);
+    EXPECT_EQ(songs.ToJSON(),
+              uR"({"listOfRegistrationSong":[{"id":"9","songDescription":"Hino"}]})"_s);
 
     ListOfTop10Events top;
     top.listOfTop10Events = {{u"Copa"_s, u"example.org/copa"_s}};
@@ -35,10 +36,11 @@ TEST(ListJson, ReadsBackInOrder)
     EXPECT_EQ(RegistrationEventList::FromJSON(places.ToJSON()), places);
 
     // The menu wraps the DATA array of GET_TOP_10_EVENTS this way.
-    const QString data = uR"([{"buttonLabel":"A","eventUrl":"a.org"},{"eventUrl":"b.org","x":1}])"_s;
+    const QString data
+        = uR"([{"buttonLabel":"A","eventUrl":"a.org"},{"eventUrl":"b.org","x":1}])"_s;
     auto top = ListOfTop10Events::FromJSON(u"{\"listOfTop10Events\":"_s + data + u"}"_s);
     ASSERT_TRUE(top);
     ASSERT_EQ(top->listOfTop10Events.size(), 2);
-    EXPECT_EQ(top->listOfTop10Events.at(0), (Top10Evenet{u"A"_s, u"a.org"_s}));
-    EXPECT_EQ(top->listOfTop10Events.at(1), (Top10Evenet{u""_s, u"b.org"_s}));
+    EXPECT_EQ(top->listOfTop10Events.at(0), (Top10Evenet {u"A"_s, u"a.org"_s}));
+    EXPECT_EQ(top->listOfTop10Events.at(1), (Top10Evenet {u""_s, u"b.org"_s}));
 }

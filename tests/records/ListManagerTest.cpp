@@ -24,8 +24,8 @@ struct PlaceCase
     Places expected;
 };
 
-const Places start = {place(u"1"_s, u"Ginásio"_s, u"Rua A"_s), place(u"2"_s, u"Clube"_s, u"Rua B"_s),
-                      place(u"3"_s, u"Clube"_s, u"Rua B"_s)};
+const Places start = {place(u"1"_s, u"Ginásio"_s, u"Rua A"_s),
+                      place(u"2"_s, u"Clube"_s, u"Rua B"_s), place(u"3"_s, u"Clube"_s, u"Rua B"_s)};
 
 class PlaceUpdate : public testing::TestWithParam<PlaceCase>
 {
@@ -52,13 +52,16 @@ TEST_P(PlaceUpdate, MovesTheFirstMatchToTheFrontAndStores)
 INSTANTIATE_TEST_SUITE_P(
     Table, PlaceUpdate,
     testing::Values(
-        PlaceCase{"sameNameAndAddressAfterTrimming", place(u"9"_s, u" Clube "_s, u"Rua B\t"_s),
-                  {place(u"9"_s, u" Clube "_s, u"Rua B\t"_s), start[0], start[2]}},
-        PlaceCase{"sameNameOtherAddress", place(u"9"_s, u"Clube"_s, u"Rua C"_s),
-                  {place(u"9"_s, u"Clube"_s, u"Rua C"_s), start[0], start[1], start[2]}},
-        PlaceCase{"letterCaseMatters", place(u"9"_s, u"clube"_s, u"Rua B"_s),
-                  {place(u"9"_s, u"clube"_s, u"Rua B"_s), start[0], start[1], start[2]}},
-        PlaceCase{"alreadyFirst", place(u"1"_s, u"Ginásio"_s, u"Rua A"_s), start}),
+        PlaceCase {"sameNameAndAddressAfterTrimming",
+                   place(u"9"_s, u" Clube "_s, u"Rua B\t"_s),
+                   {place(u"9"_s, u" Clube "_s, u"Rua B\t"_s), start[0], start[2]}},
+        PlaceCase {"sameNameOtherAddress",
+                   place(u"9"_s, u"Clube"_s, u"Rua C"_s),
+                   {place(u"9"_s, u"Clube"_s, u"Rua C"_s), start[0], start[1], start[2]}},
+        PlaceCase {"letterCaseMatters",
+                   place(u"9"_s, u"clube"_s, u"Rua B"_s),
+                   {place(u"9"_s, u"clube"_s, u"Rua B"_s), start[0], start[1], start[2]}},
+        PlaceCase {"alreadyFirst", place(u"1"_s, u"Ginásio"_s, u"Rua A"_s), start}),
     [](const auto &p) { return std::string(p.param.name); });
 
 TEST(ListManager, SongIdsMatchAfterTrimming)
@@ -68,8 +71,8 @@ TEST(ListManager, SongIdsMatchAfterTrimming)
     manager.UpdateProfileList({u"10"_s, u"Primeira"_s});
     manager.UpdateProfileList({u"11"_s, u"Segunda"_s});
     manager.UpdateProfileList({u" 10 "_s, u"Primeira de novo"_s});
-    const QList<RegistrationSong> expected = {{u" 10 "_s, u"Primeira de novo"_s},
-                                              {u"11"_s, u"Segunda"_s}};
+    const QList<RegistrationSong> expected
+        = {{u" 10 "_s, u"Primeira de novo"_s}, {u"11"_s, u"Segunda"_s}};
     EXPECT_EQ(manager.registrationSongList.listOfRegistrationSong, expected);
     EXPECT_EQ(storage.settings.value(u"KEY_SONG_PLACE_LIST"_s),
               uR"({"listOfRegistrationSong":[{"id":" 10 ","songDescription":"Primeira de novo"},)"
@@ -91,7 +94,8 @@ TEST(ListManager, BlankOrUnreadableStorageKeepsTheListInMemory)
     for (const QString &bad : {u"  "_s, u"{\"listOfRegistrationEvent\":[{"_s, u"[]"_s}) {
         storage.settings.insert(u"KEY_EVENT_PLACE_LIST"_s, bad);
         manager.RefreshList();
-        EXPECT_EQ(manager.registrationEventList.listOfRegistrationEvent.size(), 1) << bad.toStdString();
+        EXPECT_EQ(manager.registrationEventList.listOfRegistrationEvent.size(), 1)
+            << bad.toStdString();
     }
 }
 

@@ -16,8 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-template <class Pred>
-bool spinUntil(Pred pred)
+template<class Pred> bool spinUntil(Pred pred)
 {
     QDeadlineTimer deadline(10'000);
     while (!pred() && !deadline.hasExpired())
@@ -50,7 +49,8 @@ TEST(PlatformRecordStorage, LastLoginSurvivesARestartThroughTheSecureStore)
     ASSERT_TRUE(spinUntil([&] { return loaded; }));
     PlatformRecordStorage storage;
     LoginInfo::loadData();
-    EXPECT_EQ(LoginInfo::loginInfo, (LoginInfo{u"123.456.789-09"_s, u"s3nh@"_s, u"TIPO_ATLETA"_s}));
+    EXPECT_EQ(LoginInfo::loginInfo,
+              (LoginInfo {u"123.456.789-09"_s, u"s3nh@"_s, u"TIPO_ATLETA"_s}));
     LoginInfo::loginInfo = LoginInfo();
 }
 

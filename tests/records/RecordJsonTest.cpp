@@ -31,7 +31,8 @@ TEST(RecordJson, TextsAreEscapedAndArraysWrittenAsNumbers)
     u.photoDoc = QByteArray("\x00\xff\x10", 3);
     const QString json = u.ToJSON();
     EXPECT_TRUE(json.startsWith(uR"({"id":"42","regZENTA":"")"_s));
-    EXPECT_TRUE(json.contains(uR"("nomeCompleto":"João \"Jô\" \\ Silva\n\t\u0001")"_s)) << json.toStdString();
+    EXPECT_TRUE(json.contains(uR"("nomeCompleto":"João \"Jô\" \\ Silva\n\t\u0001")"_s))
+        << json.toStdString();
     EXPECT_TRUE(json.contains(uR"("academia":"Tae 🥋")"_s));
     EXPECT_TRUE(json.endsWith(
         uR"("photo":[255,-1,0,128,2147483647,-2147483648],"photoDoc":[0,255,16]})"_s));
@@ -77,8 +78,9 @@ TEST(RecordJson, ReadingMatchesByNameAndKeepsDefaults)
 
     // Every kind of unknown value is stepped over, empty containers included.
     u = UserInfo::UserInfoFromJSON(
-        QByteArrayView(R"( { "a" : [ ] , "b":{},"c":[[],{"k":[]}],"d":-1.5e+3,"e":true,"f":false,)"
-                       R"("g":null,"h":"\"}","photo":[ ],"id":"7" , "photoDoc":[],"nomeCompleto":"Ana"} )"),
+        QByteArrayView(
+            R"( { "a" : [ ] , "b":{},"c":[[],{"k":[]}],"d":-1.5e+3,"e":true,"f":false,)"
+            R"("g":null,"h":"\"}","photo":[ ],"id":"7" , "photoDoc":[],"nomeCompleto":"Ana"} )"),
         &error);
     ASSERT_TRUE(u) << error.toStdString();
     EXPECT_EQ(*u, expected);
@@ -111,9 +113,9 @@ TEST(RecordJson, PhotoBytesKeepTheLowEightBits)
                       0 ],"photoDoc":[ ]})"));
     ASSERT_TRUE(read);
     EXPECT_EQ(read->photo,
-              (QList<qint32>{1, -2, 2147483647, -2147483647 - 1, 0, 123456789, 1234567890, 0}));
+              (QList<qint32> {1, -2, 2147483647, -2147483647 - 1, 0, 123456789, 1234567890, 0}));
 
     UserInfo taken;
     taken.setPhotoBytes(QByteArray("\xff\xd8\x00", 3));
-    EXPECT_EQ(taken.photo, (QList<qint32>{255, 216, 0}));
+    EXPECT_EQ(taken.photo, (QList<qint32> {255, 216, 0}));
 }

@@ -7,9 +7,9 @@
 #include <QImage>
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -22,21 +22,26 @@ namespace {
 
 QStringList seeded(const QStringList &more = {})
 {
-    return QStringList{u"--seed"_s, u"demo"_s} + more;
+    return QStringList {u"--seed"_s, u"demo"_s} + more;
 }
 
 std::string login(HttpTestClient &c, const QString &session)
 {
-    return c.get("?ACTION=USER_LOGIN&USER_ID=" + session.toStdString()
-                 + "&LOGIN=ZQ1001&SENHA=atleta123&TIPO=TIPO_ATLETA&ESTADO=1")
+    return c
+        .get("?ACTION=USER_LOGIN&USER_ID=" + session.toStdString()
+             + "&LOGIN=ZQ1001&SENHA=atleta123&TIPO=TIPO_ATLETA&ESTADO=1")
         .body;
 }
 
-std::string update(HttpTestClient &c, const QString &session, const QString &nome, const QString &senha)
+std::string update(HttpTestClient &c, const QString &session, const QString &nome,
+                   const QString &senha)
 {
     auto e = HttpTestClient::enc;
-    return c.get("?ACTION=USER_UPDATE&USER_ID=" + e(session) + "&ATLETA_ID=1&CPF_NUMERO=&DT_NASCTO="
-                 "&NOME=" + e(nome) + "&E_MAIL=&N_CELULAR=&PESO=&SEXO=1&SENHA=" + e(senha))
+    return c
+        .get("?ACTION=USER_UPDATE&USER_ID=" + e(session)
+             + "&ATLETA_ID=1&CPF_NUMERO=&DT_NASCTO="
+               "&NOME="
+             + e(nome) + "&E_MAIL=&N_CELULAR=&PESO=&SEXO=1&SENHA=" + e(senha))
         .body;
 }
 
@@ -60,9 +65,9 @@ TEST(Durability, AcknowledgedWritesSurviveKill9)
                 << "round " << round << ": " << qPrintable(r.left(300));
         }
         // Writes go on in a thread while the server is killed under them.
-        std::atomic<int> acked{0};
-        std::atomic<bool> stop{false};
-        std::atomic<bool> writerDone{false};
+        std::atomic<int> acked {0};
+        std::atomic<bool> stop {false};
+        std::atomic<bool> writerDone {false};
         QString acknowledged;
         std::thread writer([&] {
             auto done = qScopeGuard([&] { writerDone = true; });
@@ -99,7 +104,8 @@ TEST(Durability, AcknowledgedWritesSurviveKill9)
         ASSERT_TRUE(q.exec(u"SELECT nome_completo FROM atleta WHERE id = 1"_s) && q.next());
         // The last acknowledged write or a later one that the kill did not let us hear about.
         const QString stored = q.value(0).toString();
-        EXPECT_TRUE(stored == lastAcked || stored.startsWith(u"Ana rodada 2 "_s)) << qPrintable(stored);
+        EXPECT_TRUE(stored == lastAcked || stored.startsWith(u"Ana rodada 2 "_s))
+            << qPrintable(stored);
         EXPECT_GE(stored.section(u' ', 4).toInt(), lastAcked.section(u' ', 4).toInt());
     }
     QSqlDatabase::removeDatabase(conn);
@@ -185,7 +191,8 @@ TEST(Secrets, NoPasswordOrSessionIdentifierInTheLogOrTheDatabase)
     ASSERT_EQ(HttpTestClient::field(update(c, s, u"Ana"_s, newPassword), "STATUS"), "SUCCESS");
 
     // The photo upload carries the whole record as the app holds it, password included.
-    auto record = UserInfo::UserInfoFromJSON(QByteArrayView(HttpTestClient::field(loginReply, "FILIADO")));
+    auto record
+        = UserInfo::UserInfoFromJSON(QByteArrayView(HttpTestClient::field(loginReply, "FILIADO")));
     ASSERT_TRUE(record);
     record->senha = newPassword;
     QImage picture(96, 96, QImage::Format_RGB32);
@@ -196,12 +203,14 @@ TEST(Secrets, NoPasswordOrSessionIdentifierInTheLogOrTheDatabase)
     ASSERT_TRUE(picture.save(&buffer, "JPEG", 80));
     record->setPhotoBytes(jpeg);
     const QByteArray body = record->toJsonUtf8();
-    ASSERT_EQ(c.post("?ACTION=USER_UPDATE_FOTO&USER_ID=" + s.toStdString() + "&SIZE=" + std::to_string(body.size())
-                         + "&GSON_USER=%23GSON_USER%23",
+    ASSERT_EQ(c.post("?ACTION=USER_UPDATE_FOTO&USER_ID=" + s.toStdString()
+                         + "&SIZE=" + std::to_string(body.size()) + "&GSON_USER=%23GSON_USER%23",
                      body.toStdString())
                   .body,
               "STATUS=SUCCESS");
-    ASSERT_EQ(HttpTestClient::field(c.get("?ACTION=SMS_REQUEST&USER_ID=" + s.toStdString() + "&PHONE_NUMBER=11987654321").body,
+    ASSERT_EQ(HttpTestClient::field(c.get("?ACTION=SMS_REQUEST&USER_ID=" + s.toStdString()
+                                          + "&PHONE_NUMBER=11987654321")
+                                        .body,
                                     "STATUS"),
               "SUCCESS");
     QFile outbox(outboxPath);
@@ -211,7 +220,8 @@ TEST(Secrets, NoPasswordOrSessionIdentifierInTheLogOrTheDatabase)
     // Six random digits may, about once in ten thousand runs, also occur inside a CPF column;
     // a failure here names the code, so such a chance match is easy to tell from a leak.
     ASSERT_EQ(HttpTestClient::field(c.get("?ACTION=SMS_CONFIRMATION&USER_ID=" + s.toStdString()
-                                          + "&PHONE_NUMBER=11987654321&CONFIRMATION_CODE=000000x").body,
+                                          + "&PHONE_NUMBER=11987654321&CONFIRMATION_CODE=000000x")
+                                        .body,
                                     "STATUS"),
               "FAIL");
     ASSERT_EQ(server.stop(), 0);
@@ -227,7 +237,8 @@ TEST(Secrets, NoPasswordOrSessionIdentifierInTheLogOrTheDatabase)
         if (f.open(QIODevice::ReadOnly))
             db += f.readAll();
     }
-    for (const QByteArray &secret : {QByteArray("atleta123"), newPassword.toUtf8(), s.toUtf8(), smsCode}) {
+    for (const QByteArray &secret :
+         {QByteArray("atleta123"), newPassword.toUtf8(), s.toUtf8(), smsCode}) {
         EXPECT_FALSE(logText.contains(secret)) << secret.constData();
         EXPECT_FALSE(db.contains(secret)) << secret.constData();
     }

@@ -50,12 +50,13 @@ TEST_F(Handshake, RefusesWrongAnswersUnknownGamesAndReplays)
                   .body.find("USER_NOT_AUTHENTICATE"),
               std::string::npos);
 
-    EXPECT_EQ(c.get("?ACTION=HELLO&GAME_ID=OUTRO").body, "STATUS=FAIL&ERROR=Aplicativo desconhecido");
+    EXPECT_EQ(c.get("?ACTION=HELLO&GAME_ID=OUTRO").body,
+              "STATUS=FAIL&ERROR=Aplicativo desconhecido");
 
     const auto session = c.openSession();
     ASSERT_TRUE(session);
     const std::string replay = "?ACTION=AUTHENTICATION&CHALLENGER="
-                               + HttpTestClient::enc(u"Hello, Who I m : X - "_s + *session);
+        + HttpTestClient::enc(u"Hello, Who I m : X - "_s + *session);
     EXPECT_EQ(HttpTestClient::field(c.get(replay).body, "STATUS"), "FAIL");
 }
 
@@ -63,9 +64,11 @@ TEST_F(Handshake, ProtectedActionsWithoutAnOpenSessionSayNotAuthenticated)
 {
     HttpTestClient c = client();
     const auto hello = c.get("?ACTION=HELLO&GAME_ID=DORVEL_SYSTEM");
-    const std::string pending = HttpTestClient::field(hello.body, "MESSAGE").substr(
-        HttpTestClient::field(hello.body, "MESSAGE").find('-') + 1);
-    for (const std::string &user : {std::string(), std::string("0123456789abcdef0123456789abcdef"), pending}) {
+    const std::string pending
+        = HttpTestClient::field(hello.body, "MESSAGE")
+              .substr(HttpTestClient::field(hello.body, "MESSAGE").find('-') + 1);
+    for (const std::string &user :
+         {std::string(), std::string("0123456789abcdef0123456789abcdef"), pending}) {
         const auto r = c.get("?ACTION=USER_LOGIN&USER_ID=" + user + kLoginQuery);
         EXPECT_EQ(r.status, 200);
         EXPECT_EQ(r.body, "STATUS=USER_NOT_AUTHENTICATE&ERROR=Sessão inexistente ou expirada")
@@ -79,7 +82,8 @@ TEST_F(Handshake, TopTenEventsArePublic)
     const auto session = c.openSession();
     ASSERT_TRUE(session);
     const auto anonymous = c.get("?ACTION=GET_TOP_10_EVENTS&USER_ID=&STATE=ZQ");
-    const auto withSession = c.get("?ACTION=GET_TOP_10_EVENTS&USER_ID=" + session->toStdString() + "&STATE=ZQ");
+    const auto withSession
+        = c.get("?ACTION=GET_TOP_10_EVENTS&USER_ID=" + session->toStdString() + "&STATE=ZQ");
     EXPECT_EQ(anonymous.body, withSession.body);
     ASSERT_EQ(HttpTestClient::field(anonymous.body, "STATUS"), "SUCCESS");
 
@@ -90,7 +94,7 @@ TEST_F(Handshake, TopTenEventsArePublic)
     const QJsonArray events = doc.object().value(u"listOfTop10Events"_s).toArray();
     ASSERT_EQ(events.size(), 10) << data;
     for (const auto &e : events) {
-        EXPECT_EQ(e.toObject().keys(), (QStringList{u"buttonLabel"_s, u"eventUrl"_s}));
+        EXPECT_EQ(e.toObject().keys(), (QStringList {u"buttonLabel"_s, u"eventUrl"_s}));
         EXPECT_FALSE(e.toObject().value(u"eventUrl"_s).toString().contains(u"://"_s));
     }
     EXPECT_EQ(data.rfind("[{\"buttonLabel\":\"Copa Estadual de Kyorugui\",\"eventUrl\":", 0), 0u);

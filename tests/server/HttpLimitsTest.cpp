@@ -17,10 +17,11 @@ namespace {
 class RawConnection
 {
 public:
-    explicit RawConnection(quint16 port) : m_socket(m_io)
+    explicit RawConnection(quint16 port)
+        : m_socket(m_io)
     {
         m_socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
-        timeval tv{10, 0};
+        timeval tv {10, 0};
         ::setsockopt(m_socket.native_handle(), SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
     }
     void send(const std::string &bytes) { asio::write(m_socket, asio::buffer(bytes)); }
@@ -54,7 +55,8 @@ class HttpLimits : public DemoServerFixture
 TEST_F(HttpLimits, OversizedBodyGets413)
 {
     HttpTestClient c = client();
-    const auto r = c.post("?ACTION=USER_UPDATE_FOTO&USER_ID=x&SIZE=1", std::string(std::size_t{20} * 1024 * 1024, 'a'));
+    const auto r = c.post("?ACTION=USER_UPDATE_FOTO&USER_ID=x&SIZE=1",
+                          std::string(std::size_t {20} * 1024 * 1024, 'a'));
     EXPECT_EQ(r.status, 413);
     EXPECT_EQ(r.body, "STATUS=FAIL&ERROR=Requisição grande demais");
 }
@@ -67,7 +69,7 @@ TEST_F(HttpLimits, BadRequestsGetAnHttpErrorAndTheConnectionEnds)
         std::string request;
         const char *statusLine;
     };
-    const std::string bigHeader(std::size_t{70} * 1024, 'x');
+    const std::string bigHeader(std::size_t {70} * 1024, 'x');
     const Case cases[] = {
         {"garbage", "HELLO THERE\r\n\r\n", "HTTP/1.1 400"},
         {"huge header",
@@ -147,7 +149,8 @@ TEST(HttpDeadlines, StalledAndIdleConnectionsAreClosedAndStopIsGraceful)
                                 QStringLiteral("--idle-timeout-ms"), QStringLiteral("300"),
                                 QStringLiteral("--max-connections"), QStringLiteral("250"),
                                 // every client here comes from one address
-                                QStringLiteral("--max-connections-per-address"), QStringLiteral("250")});
+                                QStringLiteral("--max-connections-per-address"),
+                                QStringLiteral("250")});
     ASSERT_TRUE(server.start()) << qPrintable(server.errorString());
 
     // Half a request each, then silence: none of them may hold up the probe, and each is closed
@@ -158,7 +161,8 @@ TEST(HttpDeadlines, StalledAndIdleConnectionsAreClosedAndStopIsGraceful)
         stalled.back()->send("GET /WebKeltService/ServLet?ACTION=HEL");
     }
     HttpTestClient probe(server.port());
-    EXPECT_EQ(HttpTestClient::field(probe.get("?ACTION=GET_TOP_10_EVENTS").body, "STATUS"), "SUCCESS");
+    EXPECT_EQ(HttpTestClient::field(probe.get("?ACTION=GET_TOP_10_EVENTS").body, "STATUS"),
+              "SUCCESS");
     for (auto &conn : stalled) {
         bool closed = false;
         conn->readUntilClosed(&closed);
@@ -179,7 +183,8 @@ TEST(HttpDeadlines, StalledAndIdleConnectionsAreClosedAndStopIsGraceful)
 TEST(HttpDeadlines, ConnectionsBeyondTheCapAreClosed)
 {
     DorvelServerProcess server({QStringLiteral("--max-connections"), QStringLiteral("2"),
-                                QStringLiteral("--max-connections-per-address"), QStringLiteral("2")});
+                                QStringLiteral("--max-connections-per-address"),
+                                QStringLiteral("2")});
     ASSERT_TRUE(server.start()) << qPrintable(server.errorString());
     HttpTestClient a(server.port()), b(server.port());
     ASSERT_EQ(HttpTestClient::field(a.get("?ACTION=GET_TOP_10_EVENTS").body, "STATUS"), "SUCCESS");

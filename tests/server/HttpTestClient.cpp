@@ -16,7 +16,11 @@ namespace beast = boost::beast;
 namespace http = beast::http;
 using namespace Qt::StringLiterals;
 
-HttpTestClient::HttpTestClient(quint16 port, std::string from) : m_port(port), m_from(std::move(from)) {}
+HttpTestClient::HttpTestClient(quint16 port, std::string from)
+    : m_port(port)
+    , m_from(std::move(from))
+{
+}
 
 bool HttpTestClient::connect()
 {
@@ -39,7 +43,7 @@ bool HttpTestClient::closedByServer()
     if (!m_stream)
         return true;
     // Bounded, so a connection the server keeps open fails the check instead of hanging it.
-    timeval limit{5, 0};
+    timeval limit {5, 0};
     ::setsockopt(m_stream->socket().native_handle(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     char byte = 0;
     beast::error_code ec;
@@ -65,8 +69,8 @@ HttpTestClient::Reply HttpTestClient::send(bool isPost, const std::string &query
         try {
             if (!m_stream && !connect())
                 continue;
-            http::request<http::string_body> req{isPost ? http::verb::post : http::verb::get,
-                                                 "/WebKeltService/ServLet" + query, 11};
+            http::request<http::string_body> req {isPost ? http::verb::post : http::verb::get,
+                                                  "/WebKeltService/ServLet" + query, 11};
             req.set(http::field::host, "127.0.0.1");
             if (isPost) {
                 req.set(http::field::content_type, contentType);
@@ -76,7 +80,7 @@ HttpTestClient::Reply HttpTestClient::send(bool isPost, const std::string &query
             http::write(*m_stream, req);
             beast::flat_buffer buffer;
             http::response_parser<http::string_body> parser;
-            parser.body_limit(std::uint64_t{64} * 1024 * 1024);
+            parser.body_limit(std::uint64_t {64} * 1024 * 1024);
             http::read(*m_stream, buffer, parser);
             auto res = parser.release();
             if (!res.keep_alive())

@@ -15,16 +15,18 @@ protected:
     std::string login(HttpTestClient &c, const QString &session, const QString &login,
                       const QString &senha, const char *tipo)
     {
-        return c.get("?ACTION=USER_LOGIN&USER_ID=" + session.toStdString() + "&LOGIN="
-                     + HttpTestClient::enc(login) + "&SENHA=" + HttpTestClient::enc(senha)
-                     + "&TIPO=" + tipo + "&ESTADO=1")
+        return c
+            .get("?ACTION=USER_LOGIN&USER_ID=" + session.toStdString()
+                 + "&LOGIN=" + HttpTestClient::enc(login) + "&SENHA=" + HttpTestClient::enc(senha)
+                 + "&TIPO=" + tipo + "&ESTADO=1")
             .body;
     }
 };
 
 QJsonObject jsonField(const std::string &reply, const char *key)
 {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(HttpTestClient::field(reply, key))).object();
+    return QJsonDocument::fromJson(QByteArray::fromStdString(HttpTestClient::field(reply, key)))
+        .object();
 }
 
 } // namespace

@@ -16,23 +16,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::string loginQuery(const QString &session, const QString &login, const QString &senha, const char *tipo)
+std::string loginQuery(const QString &session, const QString &login, const QString &senha,
+                       const char *tipo)
 {
     auto e = HttpTestClient::enc;
-    return "?ACTION=USER_LOGIN&USER_ID=" + e(session) + "&LOGIN=" + e(login) + "&SENHA=" + e(senha) + "&TIPO=" + tipo
-           + "&ESTADO=1";
+    return "?ACTION=USER_LOGIN&USER_ID=" + e(session) + "&LOGIN=" + e(login) + "&SENHA=" + e(senha)
+        + "&TIPO=" + tipo + "&ESTADO=1";
 }
 
-std::string updateQuery(const QString &session, const QString &id, const QString &nome, const char *academia = "")
+std::string updateQuery(const QString &session, const QString &id, const QString &nome,
+                        const char *academia = "")
 {
     auto e = HttpTestClient::enc;
-    return "?ACTION=USER_UPDATE&USER_ID=" + e(session) + "&ATLETA_ID=" + e(id) + "&CPF_NUMERO=&DT_NASCTO=&NOME="
-           + e(nome) + "&E_MAIL=&N_CELULAR=&PESO=&SEXO=0&SENHA=&ACADEMIA_ID=" + academia;
+    return "?ACTION=USER_UPDATE&USER_ID=" + e(session) + "&ATLETA_ID=" + e(id)
+        + "&CPF_NUMERO=&DT_NASCTO=&NOME=" + e(nome)
+        + "&E_MAIL=&N_CELULAR=&PESO=&SEXO=0&SENHA=&ACADEMIA_ID=" + academia;
 }
 
 QString nameIn(const std::string &reply)
 {
-    return QJsonDocument::fromJson(QByteArray::fromStdString(HttpTestClient::field(reply, "FILIADO")))
+    return QJsonDocument::fromJson(
+               QByteArray::fromStdString(HttpTestClient::field(reply, "FILIADO")))
         .object()
         .value(u"nomeCompleto"_s)
         .toString();
@@ -51,9 +55,9 @@ TEST(ParallelClients, EveryAcknowledgedWriteOfFiftyClientsIsStored)
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
 
     std::mutex mutex;
-    QHash<QString, QString> lastName;      // athlete id -> last acknowledged name
-    QHash<QString, QString> createdNames;  // registration -> name
-    std::atomic<int> failures{0};
+    QHash<QString, QString> lastName; // athlete id -> last acknowledged name
+    QHash<QString, QString> createdNames; // registration -> name
+    std::atomic<int> failures {0};
     std::vector<std::thread> clients;
     clients.reserve(kClients);
     for (int c = 0; c < kClients; ++c) {
@@ -64,17 +68,23 @@ TEST(ParallelClients, EveryAcknowledgedWriteOfFiftyClientsIsStored)
             const QString senha = athlete ? u"atleta123"_s : u"academia123"_s;
             for (int round = 0; std::chrono::steady_clock::now() < until; ++round) {
                 const auto s = http.openSession();
-                const std::string in = s ? http.get(loginQuery(*s, login, senha, athlete ? "TIPO_ATLETA" : "TIPO_ACADEMIA")).body
-                                         : std::string();
+                const std::string in = s
+                    ? http.get(loginQuery(*s, login, senha,
+                                          athlete ? "TIPO_ATLETA" : "TIPO_ACADEMIA"))
+                          .body
+                    : std::string();
                 if (HttpTestClient::field(in, "STATUS") != "SUCCESS") {
                     ++failures;
-                    ADD_FAILURE() << (s ? "login: " + in.substr(0, 120) : std::string("no session"));
+                    ADD_FAILURE() << (s ? "login: " + in.substr(0, 120)
+                                        : std::string("no session"));
                     return;
                 }
                 for (int i = 0; i < 5; ++i) {
-                    const QString nome = u"Cliente %1 rodada %2 escrita %3"_s.arg(c).arg(round).arg(i);
+                    const QString nome
+                        = u"Cliente %1 rodada %2 escrita %3"_s.arg(c).arg(round).arg(i);
                     const QString id = athlete ? QString::number(c + 1) : u"0"_s;
-                    const std::string r = http.get(updateQuery(*s, id, nome, athlete ? "" : "1")).body;
+                    const std::string r
+                        = http.get(updateQuery(*s, id, nome, athlete ? "" : "1")).body;
                     if (HttpTestClient::field(r, "STATUS") != "SUCCESS") {
                         ++failures;
                         ADD_FAILURE() << "update: " << r.substr(0, 120);
@@ -84,7 +94,8 @@ TEST(ParallelClients, EveryAcknowledgedWriteOfFiftyClientsIsStored)
                     if (athlete)
                         lastName[id] = nome;
                     else
-                        createdNames[QString::fromStdString(HttpTestClient::field(r, "USER_REG"))] = nome;
+                        createdNames[QString::fromStdString(HttpTestClient::field(r, "USER_REG"))]
+                            = nome;
                 }
             }
         });
@@ -98,15 +109,21 @@ TEST(ParallelClients, EveryAcknowledgedWriteOfFiftyClientsIsStored)
     HttpTestClient check(server.port());
     const QString s = check.openSession().value();
     for (auto it = lastName.cbegin(); it != lastName.cend(); ++it) {
-        const std::string r = check.get(loginQuery(s, u"ZQ%1"_s.arg(1000 + it.key().toInt()), u"atleta123"_s, "TIPO_ATLETA")).body;
+        const std::string r = check
+                                  .get(loginQuery(s, u"ZQ%1"_s.arg(1000 + it.key().toInt()),
+                                                  u"atleta123"_s, "TIPO_ATLETA"))
+                                  .body;
         EXPECT_EQ(nameIn(r), it.value()) << "athlete " << qPrintable(it.key());
     }
-    ASSERT_EQ(HttpTestClient::field(check.get(loginQuery(s, u"12345678000195"_s, u"academia123"_s, "TIPO_ACADEMIA")).body,
-                                    "STATUS"),
-              "SUCCESS");
+    ASSERT_EQ(
+        HttpTestClient::field(
+            check.get(loginQuery(s, u"12345678000195"_s, u"academia123"_s, "TIPO_ACADEMIA")).body,
+            "STATUS"),
+        "SUCCESS");
     for (auto it = createdNames.cbegin(); it != createdNames.cend(); ++it) {
-        const std::string r = check.get("?ACTION=RECUPERA_ATLETA_ZENTA&USER_ID=" + s.toStdString()
-                                        + "&ACADEMIA_ID=1&REG_ZENTA=" + it.key().toStdString())
+        const std::string r = check
+                                  .get("?ACTION=RECUPERA_ATLETA_ZENTA&USER_ID=" + s.toStdString()
+                                       + "&ACADEMIA_ID=1&REG_ZENTA=" + it.key().toStdString())
                                   .body;
         EXPECT_EQ(nameIn(r), it.value()) << qPrintable(it.key());
     }

@@ -30,9 +30,11 @@ protected:
     }
     static std::string upload(Session &s, const QByteArray &body, qsizetype size = -1)
     {
-        return s.client.post("?ACTION=USER_UPDATE_FOTO&USER_ID=" + s.sid() + "&SIZE="
-                                 + std::to_string(size < 0 ? body.size() : size) + "&GSON_USER=%23GSON_USER%23",
-                             body.toStdString())
+        return s.client
+            .post("?ACTION=USER_UPDATE_FOTO&USER_ID=" + s.sid()
+                      + "&SIZE=" + std::to_string(size < 0 ? body.size() : size)
+                      + "&GSON_USER=%23GSON_USER%23",
+                  body.toStdString())
             .body;
     }
     static std::optional<UserInfo> login(Session &s, const char *login)
@@ -40,7 +42,8 @@ protected:
         const std::string r = s.get("?ACTION=USER_LOGIN&USER_ID=" + s.sid() + "&LOGIN=" + login
                                     + "&SENHA=atleta123&TIPO=TIPO_ATLETA&ESTADO=1");
         QString error;
-        auto u = UserInfo::UserInfoFromJSON(QByteArrayView(HttpTestClient::field(r, "FILIADO")), &error);
+        auto u = UserInfo::UserInfoFromJSON(QByteArrayView(HttpTestClient::field(r, "FILIADO")),
+                                            &error);
         EXPECT_TRUE(u) << qPrintable(error) << " in " << r.substr(0, 200);
         return u;
     }
@@ -60,13 +63,17 @@ TEST_F(ProfileAndSms, TheAppsReadersTakeWhatTheServerWrites)
 {
     Session academy = loggedIn(u"12.345.678/0001-95"_s, u"academia123"_s, "TIPO_ACADEMIA");
     auto e = HttpTestClient::enc;
-    ASSERT_EQ(academy.get("?ACTION=ACADEMIA_UPDATE&USER_ID=" + academy.sid() + "&NOME_FANTASIA=" + e(kHostile)
-                          + "&ACADEMIA_ID=1&CPF_NUMERO=12.345.678%2F0001-95&E_MAIL=&N_CELULAR=&WEB_SITE=&LATITUDE=&LONGITUDE="),
+    ASSERT_EQ(academy.get("?ACTION=ACADEMIA_UPDATE&USER_ID=" + academy.sid()
+                          + "&NOME_FANTASIA=" + e(kHostile)
+                          + "&ACADEMIA_ID=1&CPF_NUMERO=12.345.678%2F0001-95&E_MAIL=&N_CELULAR=&WEB_"
+                            "SITE=&LATITUDE=&LONGITUDE="),
               "STATUS=SUCCESS");
-    const std::string reply = academy.get("?ACTION=USER_LOGIN&USER_ID=" + academy.sid()
-                                          + "&LOGIN=12345678000195&SENHA=academia123&TIPO=TIPO_ACADEMIA&ESTADO=1");
+    const std::string reply
+        = academy.get("?ACTION=USER_LOGIN&USER_ID=" + academy.sid()
+                      + "&LOGIN=12345678000195&SENHA=academia123&TIPO=TIPO_ACADEMIA&ESTADO=1");
     QString error;
-    const auto a = AcademiaInfo::AcademiaInfoFromJSON(QByteArrayView(HttpTestClient::field(reply, "ACADEMIA")), &error);
+    const auto a = AcademiaInfo::AcademiaInfoFromJSON(
+        QByteArrayView(HttpTestClient::field(reply, "ACADEMIA")), &error);
     ASSERT_TRUE(a) << qPrintable(error);
     EXPECT_EQ(a->nomeFantasia, kHostile);
 
@@ -111,28 +118,37 @@ TEST_F(ProfileAndSms, PhotoUploadRefusals)
     UserInfo noPhoto = *own;
     noPhoto.photo.clear();
 
-    EXPECT_EQ(upload(s, own->toJsonUtf8(), own->toJsonUtf8().size() - 1), "STATUS=FAIL&ERROR=READ_ERROR");
-    EXPECT_EQ(upload(s, other.toJsonUtf8()), "STATUS=FAIL&ERROR=Um atleta só pode alterar a própria foto");
-    EXPECT_EQ(upload(s, notJpeg.toJsonUtf8()), "STATUS=FAIL&ERROR=A foto não é uma imagem JPEG válida");
+    EXPECT_EQ(upload(s, own->toJsonUtf8(), own->toJsonUtf8().size() - 1),
+              "STATUS=FAIL&ERROR=READ_ERROR");
+    EXPECT_EQ(upload(s, other.toJsonUtf8()),
+              "STATUS=FAIL&ERROR=Um atleta só pode alterar a própria foto");
+    EXPECT_EQ(upload(s, notJpeg.toJsonUtf8()),
+              "STATUS=FAIL&ERROR=A foto não é uma imagem JPEG válida");
     EXPECT_EQ(upload(s, noPhoto.toJsonUtf8()), "STATUS=FAIL&ERROR=O registro não traz foto");
-    EXPECT_EQ(upload(s, "{\"id\":\"9\",\"photo\":[1,2"), "STATUS=FAIL&ERROR=Registro do filiado inválido");
-    EXPECT_EQ(s.get("?ACTION=USER_UPDATE_FOTO&USER_ID=" + s.sid() + "&SIZE=0&GSON_USER=%23GSON_USER%23"),
-              "STATUS=FAIL&ERROR=A foto vai no corpo de um POST");
+    EXPECT_EQ(upload(s, "{\"id\":\"9\",\"photo\":[1,2"),
+              "STATUS=FAIL&ERROR=Registro do filiado inválido");
+    EXPECT_EQ(
+        s.get("?ACTION=USER_UPDATE_FOTO&USER_ID=" + s.sid() + "&SIZE=0&GSON_USER=%23GSON_USER%23"),
+        "STATUS=FAIL&ERROR=A foto vai no corpo de um POST");
     Session nobody = anonymous();
-    EXPECT_EQ(upload(nobody, own->toJsonUtf8()), "STATUS=FAIL&ERROR=É preciso entrar no sistema antes de gravar");
+    EXPECT_EQ(upload(nobody, own->toJsonUtf8()),
+              "STATUS=FAIL&ERROR=É preciso entrar no sistema antes de gravar");
 
     Session academy = loggedIn(u"98.765.432/0001-98"_s, u"academia123"_s, "TIPO_ACADEMIA");
-    EXPECT_EQ(upload(academy, own->toJsonUtf8()), "STATUS=FAIL&ERROR=Atleta não pertence a esta academia");
+    EXPECT_EQ(upload(academy, own->toJsonUtf8()),
+              "STATUS=FAIL&ERROR=Atleta não pertence a esta academia");
 }
 
 TEST_F(ProfileAndSms, SmsCodeGoesToTheOutboxAndIsCheckedWithLimitedTries)
 {
     Session s = loggedIn(u"ZQ1003"_s, u"atleta123"_s, "TIPO_ATLETA");
     auto request = [&](const QString &phone) {
-        return s.get("?ACTION=SMS_REQUEST&USER_ID=" + s.sid() + "&PHONE_NUMBER=" + HttpTestClient::enc(phone));
+        return s.get("?ACTION=SMS_REQUEST&USER_ID=" + s.sid()
+                     + "&PHONE_NUMBER=" + HttpTestClient::enc(phone));
     };
     auto confirm = [&](const QString &phone, const QString &code) {
-        return s.get("?ACTION=SMS_CONFIRMATION&USER_ID=" + s.sid() + "&PHONE_NUMBER=" + HttpTestClient::enc(phone)
+        return s.get("?ACTION=SMS_CONFIRMATION&USER_ID=" + s.sid()
+                     + "&PHONE_NUMBER=" + HttpTestClient::enc(phone)
                      + "&CONFIRMATION_CODE=" + HttpTestClient::enc(code));
     };
     const QString phone = u"(11) 98765-4321"_s;
@@ -142,9 +158,11 @@ TEST_F(ProfileAndSms, SmsCodeGoesToTheOutboxAndIsCheckedWithLimitedTries)
     const auto m = QRegularExpression(u"^\\+5511987654321 (\\d{6})$"_s).match(line);
     ASSERT_TRUE(m.hasMatch()) << qPrintable(line);
     const QString code = m.captured(1);
-    EXPECT_NE(QString::fromStdString(HttpTestClient::field(sent, "CODE")), code) << "the reply must not give the code away";
+    EXPECT_NE(QString::fromStdString(HttpTestClient::field(sent, "CODE")), code)
+        << "the reply must not give the code away";
 
-    EXPECT_EQ(request(phone), "STATUS=FAIL&ERROR=Aguarde alguns segundos antes de pedir outro código");
+    EXPECT_EQ(request(phone),
+              "STATUS=FAIL&ERROR=Aguarde alguns segundos antes de pedir outro código");
     const QString wrong = code == u"000000"_s ? u"111111"_s : u"000000"_s;
     EXPECT_EQ(confirm(u"11987654321"_s, wrong), "STATUS=FAIL&ERROR=Código incorreto");
     EXPECT_EQ(confirm(u"11987654321"_s, code), "STATUS=SUCCESS");
@@ -157,10 +175,11 @@ TEST_F(ProfileAndSms, SmsCodeGoesToTheOutboxAndIsCheckedWithLimitedTries)
     const QString otherWrong = otherCode == u"000000"_s ? u"111111"_s : u"000000"_s;
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(confirm(other, otherWrong), "STATUS=FAIL&ERROR=Código incorreto");
-    EXPECT_EQ(confirm(other, otherCode), "STATUS=FAIL&ERROR=Tentativas esgotadas; peça um novo código");
+    EXPECT_EQ(confirm(other, otherCode),
+              "STATUS=FAIL&ERROR=Tentativas esgotadas; peça um novo código");
 
     EXPECT_EQ(request(u"123"_s), "STATUS=FAIL&ERROR=Número de telefone inválido");
-    Session stale{client(), u"0123456789abcdef0123456789abcdef"_s};
+    Session stale {client(), u"0123456789abcdef0123456789abcdef"_s};
     EXPECT_EQ(stale.get("?ACTION=SMS_REQUEST&USER_ID=" + stale.sid() + "&PHONE_NUMBER=11987654321"),
               "STATUS=USER_NOT_AUTHENTICATE&ERROR=Sessão inexistente ou expirada");
 }

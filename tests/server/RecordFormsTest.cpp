@@ -31,7 +31,8 @@ TEST(RecordForms, CompleteDigitStringsTakeTheirWrittenForm)
         {RecordForms::phone, u"1133331001"_s, u"(11) 3333-1001"_s},
         {RecordForms::phone, u"(11) 98765-4321"_s, u"(11) 98765-4321"_s},
         {RecordForms::phone, u"119876543"_s, u"119876543"_s},
-        {RecordForms::phone, u"1198765432１"_s, u"1198765432１"_s}, // a full-width digit is no digit
+        {RecordForms::phone, u"1198765432１"_s,
+         u"1198765432１"_s}, // a full-width digit is no digit
     };
     for (const FormCase &c : cases)
         EXPECT_EQ(c.form(c.in), c.stored) << c.in.toStdString();

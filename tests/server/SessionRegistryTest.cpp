@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "HttpTestClient.h"
 #include "SessionRegistry.h"
+#include "HttpTestClient.h"
 
 #include <QRegularExpression>
 
@@ -13,7 +13,7 @@ namespace {
 
 struct FakeClock
 {
-    std::chrono::steady_clock::time_point now{};
+    std::chrono::steady_clock::time_point now {};
     SessionRegistry::Clock fn()
     {
         return [this] { return now; };

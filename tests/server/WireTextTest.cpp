@@ -27,9 +27,10 @@ const QString kHostile[] = {
 // What the app does with a reply before it parses it: strip the html tags, split at "&" and "=".
 bool breaksFraming(const QString &replyValue)
 {
-    return replyValue.contains(u'&') || replyValue.contains(u'=') || replyValue.contains(u"<html>"_s)
-           || replyValue.contains(u"</html>"_s) || replyValue.contains(u"USER_NOT_AUTHENTICATE"_s)
-           || replyValue.contains(u"USER_ID_NOT_FOUND"_s);
+    return replyValue.contains(u'&') || replyValue.contains(u'=')
+        || replyValue.contains(u"<html>"_s) || replyValue.contains(u"</html>"_s)
+        || replyValue.contains(u"USER_NOT_AUTHENTICATE"_s)
+        || replyValue.contains(u"USER_ID_NOT_FOUND"_s);
 }
 
 } // namespace

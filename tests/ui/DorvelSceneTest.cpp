@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include "DorvelScene.h"
 #include "AcademiaInfo.h"
 #include "DorvelController.h"
-#include "DorvelScene.h"
 #include "FrameLoop.h"
 #include "MemorySettingsStore.h"
 #include "PanelUsageTermsController.h"
@@ -25,7 +25,10 @@ public:
     using PanelController::PanelController;
 
 protected:
-    void onShown() override { PanelsController::GetPanelsController()->ShowPanel(P::PanelMenuActions); }
+    void onShown() override
+    {
+        PanelsController::GetPanelsController()->ShowPanel(P::PanelMenuActions);
+    }
 };
 
 class MainScene : public ::testing::Test
@@ -33,7 +36,8 @@ class MainScene : public ::testing::Test
 protected:
     void SetUp() override
     {
-        scenes.registerScene(u"QRCode"_s, [](QObject *p) { return new Scene(u"QRCode"_s, QUrl(), p); });
+        scenes.registerScene(u"QRCode"_s,
+                             [](QObject *p) { return new Scene(u"QRCode"_s, QUrl(), p); });
     }
     DorvelScene *load(DorvelScene::Setup setup = {})
     {
@@ -64,7 +68,7 @@ TEST_F(MainScene, HasAPanelForEveryTypeAndOpensOnTheUsageTerms)
     }
     EXPECT_EQ(scene->controller(kPanelTypeCount), nullptr);
     EXPECT_EQ(scene->controller(-1), nullptr);
-    EXPECT_EQ(panels->stackOfPanels, QList<P>{P::PanelUsageTerms});
+    EXPECT_EQ(panels->stackOfPanels, QList<P> {P::PanelUsageTerms});
 }
 
 TEST_F(MainScene, AFeatureControllerReplacesThePlaceholder)
@@ -75,10 +79,11 @@ TEST_F(MainScene, AFeatureControllerReplacesThePlaceholder)
         s.setPanelController(P::PanelUsageTerms, new MovesOnController);
     });
     EXPECT_TRUE(placeholder.isNull());
-    EXPECT_NE(dynamic_cast<MovesOnController *>(scene->panelController(P::PanelUsageTerms)), nullptr);
+    EXPECT_NE(dynamic_cast<MovesOnController *>(scene->panelController(P::PanelUsageTerms)),
+              nullptr);
     EXPECT_EQ(scene->panelController(P::PanelUsageTerms)->parent(), scene);
     EXPECT_EQ(scene->panelsController()->stackOfPanels,
-              (QList<P>{P::PanelUsageTerms, P::PanelMenuActions}));
+              (QList<P> {P::PanelUsageTerms, P::PanelMenuActions}));
     EXPECT_TRUE(scene->panelController(P::PanelMenuActions)->panel()->isActive());
 }
 
@@ -93,7 +98,7 @@ TEST_F(MainScene, ANewMainSceneStartsWithAnEmptyHistoryAndKeepsTheCurrentRecords
     scenes.loadSceneNow(DorvelScene::kName);
     loop.advance(0);
     auto *scene = qobject_cast<DorvelScene *>(scenes.currentScene());
-    EXPECT_EQ(scene->panelsController()->stackOfPanels, QList<P>{P::PanelUsageTerms});
+    EXPECT_EQ(scene->panelsController()->stackOfPanels, QList<P> {P::PanelUsageTerms});
     EXPECT_EQ(DorvelController::userInfo->nomeCompleto, u"Ana Lima"_s);
     EXPECT_EQ(DorvelController::academiaInfo, academia);
 }

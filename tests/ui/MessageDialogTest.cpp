@@ -53,13 +53,23 @@ TEST_F(MessageDialogs, EachLayoutShowsItsButtonsAndTexts)
     const LayoutCase cases[] = {
         {"ok", [] { return MessageDialogCreator::ShowMessageDialog(u"T"_s, u"M"_s, u"Ok"_s); },
          true, false, false, false},
-        {"close", [] { return MessageDialogCreator::ShowMessageDialog(u"T"_s, u"M"_s, MessageDialog::OnClickClose{}); },
+        {"close",
+         [] {
+             return MessageDialogCreator::ShowMessageDialog(u"T"_s, u"M"_s,
+                                                            MessageDialog::OnClickClose {});
+         },
          false, true, false, false},
         {"confirm+close",
-         [] { return MessageDialogCreator::ShowMessageDialog(u"T"_s, u"M"_s, u"Sim"_s, u"Não"_s, {}, {}, true); },
+         [] {
+             return MessageDialogCreator::ShowMessageDialog(u"T"_s, u"M"_s, u"Sim"_s, u"Não"_s, {},
+                                                            {}, true);
+         },
          false, true, true, true},
         {"confirm",
-         [] { return MessageDialogCreator::ShowMessageDialog(u"T"_s, u"M"_s, u"Sim"_s, u"Não"_s, {}, {}, false); },
+         [] {
+             return MessageDialogCreator::ShowMessageDialog(u"T"_s, u"M"_s, u"Sim"_s, u"Não"_s, {},
+                                                            {}, false);
+         },
          false, false, true, true},
     };
     for (const auto &c : cases) {
@@ -84,7 +94,11 @@ TEST_F(MessageDialogs, EachLayoutShowsItsButtonsAndTexts)
 
 TEST_F(MessageDialogs, TheClockStandsStillWhileOpenAndComesBackNeverAtZero)
 {
-    struct Case { double before; double after; } cases[] = {{1.0, 1.0}, {0.5, 0.5}, {2.0, 2.0}, {0.0, 1.0}};
+    struct Case
+    {
+        double before;
+        double after;
+    } cases[] = {{1.0, 1.0}, {0.5, 0.5}, {2.0, 2.0}, {0.0, 1.0}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.before);
         loop.setTimeScale(c.before);
@@ -101,11 +115,11 @@ TEST_F(MessageDialogs, ClosingOneOfTwoOpenDialogsRestartsTheClock)
     loop.setTimeScale(0.5);
     MessageDialog *first = okDialog();
     MessageDialog *second = okDialog(); // records the 0 left by the first
-    EXPECT_EQ(MessageDialogCreator::openDialogs(), (QList<MessageDialog *>{first, second}));
+    EXPECT_EQ(MessageDialogCreator::openDialogs(), (QList<MessageDialog *> {first, second}));
 
     second->OnButtonOkClicked();
     EXPECT_DOUBLE_EQ(loop.timeScale(), 1.0);
-    EXPECT_EQ(MessageDialogCreator::openDialogs(), QList<MessageDialog *>{first});
+    EXPECT_EQ(MessageDialogCreator::openDialogs(), QList<MessageDialog *> {first});
 }
 
 TEST_F(MessageDialogs, TheCallbackRunsFirstWithTheClockStillStopped)

@@ -67,12 +67,12 @@ TEST_F(PanelNavigation, ShowingTheCurrentPanelAgainRunsItsHandlerAndAddsASecondE
     panels.ShowPanel(P::PanelLogin);
     EXPECT_EQ(c(P::PanelLogin).shown, 2);
     EXPECT_EQ(c(P::PanelLogin).hidden, 1);
-    EXPECT_EQ(panels.stackOfPanels, (QList<P>{P::PanelLogin, P::PanelLogin}));
+    EXPECT_EQ(panels.stackOfPanels, (QList<P> {P::PanelLogin, P::PanelLogin}));
 
     panels.OnButtonCloseClicked();
     EXPECT_EQ(c(P::PanelLogin).shown, 3);
     EXPECT_TRUE(isShown(P::PanelLogin));
-    EXPECT_EQ(panels.stackOfPanels, QList<P>{P::PanelLogin});
+    EXPECT_EQ(panels.stackOfPanels, QList<P> {P::PanelLogin});
 }
 
 TEST_F(PanelNavigation, ClosingTheLastEntryLeavesTheScreenAsItIs)
@@ -95,7 +95,7 @@ TEST_F(PanelNavigation, ClosingGoesBackOneStepWithoutAddingAnEntry)
     panels.ShowPanel(P::PanelMenuActions);
     panels.ShowPanel(P::PanelLogin);
     panels.OnButtonCloseClicked();
-    EXPECT_EQ(panels.stackOfPanels, (QList<P>{P::PanelUsageTerms, P::PanelMenuActions}));
+    EXPECT_EQ(panels.stackOfPanels, (QList<P> {P::PanelUsageTerms, P::PanelMenuActions}));
     EXPECT_TRUE(isShown(P::PanelMenuActions));
     EXPECT_EQ(c(P::PanelMenuActions).shown, 2);
     EXPECT_EQ(shownCount(), 1);
@@ -107,14 +107,14 @@ TEST_F(PanelNavigation, ShowPanelWithoutStackDoesNotRecordIt)
     panels.ShowPanel(P::PanelUsageTerms);
     panels.ShowPanel(P::PanelLogin, false);
     EXPECT_TRUE(isShown(P::PanelLogin));
-    EXPECT_EQ(panels.stackOfPanels, QList<P>{P::PanelUsageTerms});
+    EXPECT_EQ(panels.stackOfPanels, QList<P> {P::PanelUsageTerms});
 }
 
 TEST_F(PanelNavigation, AShownHandlerThatNavigatesEndsOnTopOfTheHistory)
 {
     c(P::PanelUsageTerms).onShownHook = [this] { panels.ShowPanel(P::PanelMenuActions); };
     panels.ShowPanel(P::PanelUsageTerms);
-    EXPECT_EQ(panels.stackOfPanels, (QList<P>{P::PanelUsageTerms, P::PanelMenuActions}));
+    EXPECT_EQ(panels.stackOfPanels, (QList<P> {P::PanelUsageTerms, P::PanelMenuActions}));
     EXPECT_TRUE(isShown(P::PanelMenuActions));
     EXPECT_FALSE(isShown(P::PanelUsageTerms));
     EXPECT_EQ(shownCount(), 1);
@@ -125,7 +125,7 @@ TEST_F(PanelNavigation, APanelTypeWithoutAPanelChangesNothing)
     panels.ShowPanel(P::PanelLogin);
     panels.ShowPanel(P::PanelCartaoFrente); // no panel registered for it
     EXPECT_TRUE(isShown(P::PanelLogin));
-    EXPECT_EQ(panels.stackOfPanels, QList<P>{P::PanelLogin});
+    EXPECT_EQ(panels.stackOfPanels, QList<P> {P::PanelLogin});
 }
 
 TEST_F(PanelNavigation, ControllersTickOnlyWhileTheirPanelIsShown)
@@ -157,7 +157,7 @@ TEST_F(PanelNavigation, BusyIndicatorIsIndependentOfThePanelsAndTheHistory)
     PanelLoadingController::Hide();
     EXPECT_FALSE(loading.panelLoading()->isActive());
     EXPECT_TRUE(isShown(P::PanelAtleta));
-    EXPECT_EQ(panels.stackOfPanels, (QList<P>{P::PanelLogin, P::PanelAtleta}));
+    EXPECT_EQ(panels.stackOfPanels, (QList<P> {P::PanelLogin, P::PanelAtleta}));
 }
 
 TEST(PanelLoading, ShowAndHideWithoutAnIndicatorDoNothing)

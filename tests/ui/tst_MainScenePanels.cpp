@@ -40,7 +40,8 @@ protected:
     QString label(int i) const { return menu.eventLabel(i)->text(); }
     Button *eventButton(int i) const
     {
-        return qobject_cast<Button *>(menu.scrollViewContent()->findRow(u"ButtonEventPlace_%1"_s.arg(i)));
+        return qobject_cast<Button *>(
+            menu.scrollViewContent()->findRow(u"ButtonEventPlace_%1"_s.arg(i)));
     }
     // Shows the menu and waits for its reply to be handled.
     void showMenu(const QByteArray &reply)
@@ -87,18 +88,19 @@ TEST_F(MainScenePanels, TheTermsHoldTheFirstRunUntilAcceptedAndAreSkippedLater)
     again.setPanel(PanelType::PanelMenuActions, menu.panel());
     again.ShowPanel(PanelType::PanelUsageTerms);
     EXPECT_EQ(again.stackOfPanels,
-              (QList<PanelType>{PanelType::PanelUsageTerms, PanelType::PanelMenuActions}));
+              (QList<PanelType> {PanelType::PanelUsageTerms, PanelType::PanelMenuActions}));
     EXPECT_TRUE(menu.panel()->isActive());
     EXPECT_FALSE(terms.panel()->isActive());
 }
 
 TEST_F(MainScenePanels, ThreeEventsLabelTheFirstThreeButtonsAndOpenTheirPages)
 {
-    showMenu(QStringLiteral("STATUS=SUCCESS&DATA=[{\"buttonLabel\":\"Copa Estadual\",\"eventUrl\":"
-                            "\"fed.example/e/1\"},{\"buttonLabel\":\"Festival Infantil\",\"eventUrl\":"
-                            "\"fed.example/e/2%41 b\"},{\"buttonLabel\":\"Open de Poomsae\","
-                            "\"eventUrl\":\"fed.example/e/3\"}]")
-                 .toUtf8());
+    showMenu(
+        QStringLiteral("STATUS=SUCCESS&DATA=[{\"buttonLabel\":\"Copa Estadual\",\"eventUrl\":"
+                       "\"fed.example/e/1\"},{\"buttonLabel\":\"Festival Infantil\",\"eventUrl\":"
+                       "\"fed.example/e/2%41 b\"},{\"buttonLabel\":\"Open de Poomsae\","
+                       "\"eventUrl\":\"fed.example/e/3\"}]")
+            .toUtf8());
     EXPECT_EQ(server.requests().last().target,
               "/WebKeltService/ServLet?ACTION=GET_TOP_10_EVENTS&USER_ID=s1&STATE=ZQ");
     EXPECT_TRUE(menu.scrollViewContent()->isVisible());
@@ -111,7 +113,7 @@ TEST_F(MainScenePanels, ThreeEventsLabelTheFirstThreeButtonsAndOpenTheirPages)
     eventButton(5)->click();
     EXPECT_TRUE(env.device.openedUrls.isEmpty());
     eventButton(1)->click();
-    EXPECT_EQ(env.device.openedUrls, QStringList{u"http://fed.example/e/2%41 b"_s});
+    EXPECT_EQ(env.device.openedUrls, QStringList {u"http://fed.example/e/2%41 b"_s});
     // The stored places are read again on every labelling.
     EXPECT_NE(RegistrationListEventoManager::instance, nullptr);
 }
@@ -121,8 +123,9 @@ TEST_F(MainScenePanels, AFailedOrUnreadableReplyLeavesTheButtonsAsTheyWere)
     showMenu(R"(STATUS=SUCCESS&DATA=[{"buttonLabel":"Copa","eventUrl":"x.example"}])");
     ASSERT_EQ(label(0), u"Copa"_s);
 
-    for (const QByteArray &reply : {QByteArray("STATUS=FAIL&ERROR=x"), QByteArray("STATUS=SUCCESSO"),
-                                    QByteArray("<html>oops</html>")}) {
+    for (const QByteArray &reply :
+         {QByteArray("STATUS=FAIL&ERROR=x"), QByteArray("STATUS=SUCCESSO"),
+          QByteArray("<html>oops</html>")}) {
         SCOPED_TRACE(reply.toStdString());
         showMenu(reply);
         EXPECT_FALSE(menu.scrollViewContent()->isVisible());
@@ -157,7 +160,7 @@ TEST_F(MainScenePanels, TheMusicEntriesShowWithTheirViewsAndOpenThemInPlaceOfThe
     EXPECT_EQ(panels.currentView(), PanelMenuActionsController::kViewCreateEvent);
     EXPECT_TRUE(create.panel()->isActive());
     EXPECT_FALSE(menu.panel()->isActive());
-    EXPECT_EQ(panels.stackOfPanels, QList<PanelType>{PanelType::PanelMenuActions});
+    EXPECT_EQ(panels.stackOfPanels, QList<PanelType> {PanelType::PanelMenuActions});
 
     // Closing shows the menu again; one view at a time; any panel shown closes the view.
     panels.CloseView();
@@ -199,7 +202,8 @@ TEST(SceneComponents, HoldPositionAndDropdownPlaceholder)
 
     WidgetModel hint;
     DropdownController dd(&hint);
-    for (const auto &[index, shown] : {std::pair{2, false}, std::pair{0, true}, std::pair{1, false}}) {
+    for (const auto &[index, shown] :
+         {std::pair {2, false}, std::pair {0, true}, std::pair {1, false}}) {
         dd.OnValueChanged(index);
         EXPECT_EQ(hint.isVisible(), shown) << index;
     }

@@ -10,7 +10,8 @@ class Button : public WidgetModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Widget models are owned by controllers")
-    Q_PROPERTY(bool interactable READ isInteractable WRITE setInteractable NOTIFY interactableChanged)
+    Q_PROPERTY(
+        bool interactable READ isInteractable WRITE setInteractable NOTIFY interactableChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 public:
     explicit Button(QObject *parent = nullptr);

@@ -18,7 +18,8 @@ void Dropdown::setOptions(const QStringList &options)
 
 bool Dropdown::assignIndex(int index)
 {
-    const bool valid = (index >= 0 && index < m_options.size()) || (index == -1 && m_options.isEmpty());
+    const bool valid
+        = (index >= 0 && index < m_options.size()) || (index == -1 && m_options.isEmpty());
     if (!valid || index == m_index)
         return false;
     m_index = index;

@@ -12,7 +12,8 @@ class Dropdown : public WidgetModel
     QML_UNCREATABLE("Widget models are owned by controllers")
     Q_PROPERTY(QStringList options READ options WRITE setOptions NOTIFY optionsChanged)
     Q_PROPERTY(int index READ index WRITE setIndex NOTIFY indexChanged)
-    Q_PROPERTY(bool interactable READ isInteractable WRITE setInteractable NOTIFY interactableChanged)
+    Q_PROPERTY(
+        bool interactable READ isInteractable WRITE setInteractable NOTIFY interactableChanged)
     Q_PROPERTY(QString currentText READ currentText NOTIFY indexChanged)
 public:
     explicit Dropdown(QObject *parent = nullptr);

@@ -12,7 +12,8 @@ class InputField : public WidgetModel
     QML_UNCREATABLE("Widget models are owned by controllers")
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(QString placeholder READ placeholder WRITE setPlaceholder NOTIFY placeholderChanged)
-    Q_PROPERTY(bool interactable READ isInteractable WRITE setInteractable NOTIFY interactableChanged)
+    Q_PROPERTY(
+        bool interactable READ isInteractable WRITE setInteractable NOTIFY interactableChanged)
     Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength NOTIFY maxLengthChanged)
     Q_PROPERTY(bool password READ isPassword WRITE setPassword NOTIFY passwordChanged)
 public:

@@ -11,7 +11,8 @@ class Slider : public WidgetModel
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(double minimum READ minimum WRITE setMinimum NOTIFY rangeChanged)
     Q_PROPERTY(double maximum READ maximum WRITE setMaximum NOTIFY rangeChanged)
-    Q_PROPERTY(bool interactable READ isInteractable WRITE setInteractable NOTIFY interactableChanged)
+    Q_PROPERTY(
+        bool interactable READ isInteractable WRITE setInteractable NOTIFY interactableChanged)
 public:
     explicit Slider(QObject *parent = nullptr);
 

@@ -11,7 +11,8 @@ class Toggle : public WidgetModel
     QML_ELEMENT
     QML_UNCREATABLE("Widget models are owned by controllers")
     Q_PROPERTY(bool isOn READ isOn WRITE setIsOn NOTIFY isOnChanged)
-    Q_PROPERTY(bool interactable READ isInteractable WRITE setInteractable NOTIFY interactableChanged)
+    Q_PROPERTY(
+        bool interactable READ isInteractable WRITE setInteractable NOTIFY interactableChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 public:
     explicit Toggle(QObject *parent = nullptr);

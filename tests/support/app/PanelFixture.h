@@ -13,7 +13,8 @@ protected:
     PanelFixture()
     {
         EXPECT_TRUE(server.listen());
-        TarnServicesMobileAPI::urlFirstServer = server.baseUrl() + QStringLiteral("/WebKeltService/ServLet");
+        TarnServicesMobileAPI::urlFirstServer
+            = server.baseUrl() + QStringLiteral("/WebKeltService/ServLet");
         TarnServicesAPI::sessionId = QStringLiteral("#sess#1");
     }
 
@@ -21,7 +22,8 @@ protected:
     QByteArray waitForRequest(int count = 1)
     {
         EXPECT_TRUE(AppTestEnv::waitUntil([&] { return server.requestCount() >= count; }));
-        return server.requestCount() >= count ? server.requests().at(count - 1).target : QByteArray();
+        return server.requestCount() >= count ? server.requests().at(count - 1).target
+                                              : QByteArray();
     }
 
     ScriptedHttpServer server;

@@ -25,7 +25,8 @@ bool QmlHarness::load()
 
 bool QmlHarness::isUsable(const QQuickItem *item)
 {
-    return item && item->isVisible() && item->isEnabled() && item->width() > 0 && item->height() > 0;
+    return item && item->isVisible() && item->isEnabled() && item->width() > 0
+        && item->height() > 0;
 }
 
 bool QmlHarness::waitFor(const std::function<bool()> &pred)

@@ -4,12 +4,12 @@
 #include <QDeadlineTimer>
 #include <QRegularExpression>
 
-
 using namespace Qt::StringLiterals;
 
 DorvelServerProcess::DorvelServerProcess(QStringList extraArgs, QString dbPath)
-    : m_dir(std::make_unique<QTemporaryDir>()), m_extraArgs(std::move(extraArgs)),
-      m_dbPath(std::move(dbPath))
+    : m_dir(std::make_unique<QTemporaryDir>())
+    , m_extraArgs(std::move(extraArgs))
+    , m_dbPath(std::move(dbPath))
 {
     if (m_dbPath.isEmpty())
         m_dbPath = m_dir->filePath(u"dorvel.sqlite"_s);
@@ -39,7 +39,7 @@ bool DorvelServerProcess::start(int timeoutMs)
     m_process = std::make_unique<QProcess>();
     // The server's log goes to the test's own stderr, where ctest shows it on failure.
     m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList args{u"--listen"_s, u"127.0.0.1:0"_s, u"--db"_s, m_dbPath};
+    QStringList args {u"--listen"_s, u"127.0.0.1:0"_s, u"--db"_s, m_dbPath};
     args += m_extraArgs;
     m_process->start(binaryPath(), args);
     if (!m_process->waitForStarted(timeoutMs)) {
@@ -51,7 +51,8 @@ bool DorvelServerProcess::start(int timeoutMs)
     QByteArray seen;
     while (!deadline.hasExpired()) {
         if (!m_process->canReadLine()
-            && !m_process->waitForReadyRead(static_cast<int>(std::max<qint64>(1, deadline.remainingTime())))) {
+            && !m_process->waitForReadyRead(
+                static_cast<int>(std::max<qint64>(1, deadline.remainingTime())))) {
             if (m_process->state() != QProcess::Running)
                 break;
             continue;
@@ -69,8 +70,8 @@ bool DorvelServerProcess::start(int timeoutMs)
         return false;
     }
     m_error = m_process->state() == QProcess::Running
-                  ? u"no listening line in time"_s
-                  : u"server exited with code %1"_s.arg(m_process->exitCode());
+        ? u"no listening line in time"_s
+        : u"server exited with code %1"_s.arg(m_process->exitCode());
     kill9();
     return false;
 }
