@@ -52,4 +52,4 @@ TEST(ModelProperty, TheModelIsAChildNamedAfterItsConstantProperty)
 
 } // namespace
 
-#include "ModelPropertyTest.moc"
+#include "tst_ModelProperty.moc"
