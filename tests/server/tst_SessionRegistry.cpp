@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-#include "SessionRegistry.h"
 #include "HttpTestClient.h"
+#include "SessionRegistry.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "DorvelScene.h"
 #include "AcademiaInfo.h"
 #include "DorvelController.h"
+#include "DorvelScene.h"
 #include "FrameLoop.h"
 #include "MemorySettingsStore.h"
 #include "PanelUsageTermsController.h"

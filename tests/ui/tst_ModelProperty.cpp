@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-#include "ModelProperty.h"
 #include "Button.h"
 #include "InputField.h"
+#include "ModelProperty.h"
 
 #include <QMetaProperty>
 
