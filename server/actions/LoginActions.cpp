@@ -17,13 +17,45 @@ QByteArray refused()
     return ReplyBuilder::fail(u"Login ou senha inválidos"_s);
 }
 
+// The steps an athlete's and an academy's login share: the account joins the limit counters
+// before the password is checked, an unknown login costs what a wrong password costs, and a
+// right password opens the session as that account. The reply's record comes from `record`.
+template<typename Row, typename WriteRecord>
+QByteArray logIn(ActionContext &ctx, LoginLimits::Attempt &attempt,
+                 const std::optional<WithHash<Row>> &found, Principal principal, bool referee,
+                 const char *recordKey, WriteRecord record)
+{
+    const QString senha = ctx.param(u"SENHA");
+    if (found)
+        attempt.addAccount(principal, found->row.id);
+    if (auto wait = attempt.refusal())
+        return *wait;
+    if (!found) {
+        PasswordHash::spendLikeAVerify(senha);
+        attempt.failed();
+        return refused();
+    }
+    if (!PasswordHash::verify(found->passwordHash, senha)) {
+        attempt.failed();
+        return refused();
+    }
+    attempt.succeeded();
+    const Row &row = found->row;
+    if (!ctx.services.sessions.update(ctx.sessionId, [&](SessionInfo &s) {
+            s.principal = principal;
+            s.principalId = row.id;
+            s.referee = referee;
+        }))
+        return ReplyBuilder::notAuthenticated();
+    return ReplyBuilder().addSafe("STATUS", "SUCCESS").addSafe(recordKey, record(row)).text();
+}
+
 } // namespace
 
 QByteArray userLogin(ActionContext &ctx)
 {
     const QString tipo = ctx.param(u"TIPO");
     const QString login = ctx.param(u"LOGIN");
-    const QString senha = ctx.param(u"SENHA");
     Storage &storage = ctx.services.storage;
     if (tipo != u"TIPO_ATLETA"_s && tipo != u"TIPO_ACADEMIA"_s)
         return ReplyBuilder::fail(u"Tipo de login inválido"_s);
@@ -33,60 +65,11 @@ QByteArray userLogin(ActionContext &ctx)
 
     if (tipo == u"TIPO_ATLETA"_s) {
         const auto found = storage.athleteForLogin(login);
-        if (found)
-            attempt.addAccount(Principal::Athlete, found->row.id);
-        if (auto wait = attempt.refusal())
-            return *wait;
-        if (!found) {
-            PasswordHash::spendLikeAVerify(senha);
-            attempt.failed();
-            return refused();
-        }
-        if (!PasswordHash::verify(found->passwordHash, senha)) {
-            attempt.failed();
-            return refused();
-        }
-        attempt.succeeded();
-        const Athlete &a = found->row;
-        if (!ctx.services.sessions.update(ctx.sessionId, [&](SessionInfo &s) {
-                s.principal = Principal::Athlete;
-                s.principalId = a.id;
-                s.referee = a.isReferee();
-            }))
-            return ReplyBuilder::notAuthenticated();
-        return ReplyBuilder()
-            .addSafe("STATUS", "SUCCESS")
-            .addSafe("FILIADO", RecordJson::athlete(a))
-            .text();
+        return logIn(ctx, attempt, found, Principal::Athlete, found && found->row.isReferee(),
+                     "FILIADO", [](const Athlete &a) { return RecordJson::athlete(a); });
     }
-    {
-        const auto found = storage.academyForLogin(login);
-        if (found)
-            attempt.addAccount(Principal::Academy, found->row.id);
-        if (auto wait = attempt.refusal())
-            return *wait;
-        if (!found) {
-            PasswordHash::spendLikeAVerify(senha);
-            attempt.failed();
-            return refused();
-        }
-        if (!PasswordHash::verify(found->passwordHash, senha)) {
-            attempt.failed();
-            return refused();
-        }
-        attempt.succeeded();
-        const Academy &a = found->row;
-        if (!ctx.services.sessions.update(ctx.sessionId, [&](SessionInfo &s) {
-                s.principal = Principal::Academy;
-                s.principalId = a.id;
-                s.referee = false;
-            }))
-            return ReplyBuilder::notAuthenticated();
-        return ReplyBuilder()
-            .addSafe("STATUS", "SUCCESS")
-            .addSafe("ACADEMIA", RecordJson::academy(a))
-            .text();
-    }
+    return logIn(ctx, attempt, storage.academyForLogin(login), Principal::Academy, false,
+                 "ACADEMIA", [](const Academy &a) { return RecordJson::academy(a); });
 }
 
 } // namespace LoginActions
