@@ -87,11 +87,13 @@ public:
 // The record's models as CONSTANT properties of the panel that holds `record`, its
 // AthleteRecordFields member, under the names the models carry. It leaves the class in its
 // private section.
+// Type is a type and name a member name: neither can be put in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 // clang-format off
 #define DORVEL_RECORD_MODEL(Type, name, record)                                                    \
     Q_PROPERTY(Type *name READ name CONSTANT)                                                      \
 public:                                                                                            \
-    Type *name() const { return record.name; }                                                     \
+    Type *name() const { return (record).name; }                                                   \
                                                                                                    \
 private:
 #define DORVEL_ATHLETE_RECORD_MODELS(record)                                                       \

@@ -88,7 +88,7 @@ QImage QRCodeCreator::Draw(const Modules &modules)
             std::fill_n(rowPixels, imageSize, kWhite);
             for (int i = 0; i < g.n; ++i) {
                 if (modules.at(i, j))
-                    std::fill_n(rowPixels + g.p + i * g.m, g.m, kBlack);
+                    std::fill_n(rowPixels + g.p + std::ptrdiff_t(i) * g.m, g.m, kBlack);
             }
         }
         std::memcpy(dst, rowPixels, sizeof rowPixels);

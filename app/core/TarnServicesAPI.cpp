@@ -163,7 +163,7 @@ void TarnServicesAPI::watchSize(QNetworkReply *reply, RequestState *state)
     });
 }
 
-void TarnServicesAPI::start(const Attempt &attempt)
+void TarnServicesAPI::startAttempt(const Attempt &attempt)
 {
     QNetworkRequest request(attempt.url);
     request.setTransferTimeout(AppConfig::current().transferTimeoutMs);
@@ -210,7 +210,7 @@ void TarnServicesAPI::finish(QNetworkReply *reply, RequestState *state, const At
         qCInfo(lcCore) << "could not connect:" << reply->error();
         --retryCount;
         if (retryCount >= 1) {
-            start(attempt);
+            startAttempt(attempt);
             return;
         }
         deliver(attempt, QString());
@@ -280,7 +280,7 @@ void TarnServicesAPI::Get(const QString &querystring, GetResponse callbackRespon
     attempt.cb = std::move(callbackResponse);
     attempt.context = context;
     attempt.hasContext = context != nullptr;
-    start(attempt);
+    startAttempt(attempt);
 }
 
 void TarnServicesAPI::Post(const QString &queryString, const QByteArray &data,
@@ -301,7 +301,7 @@ void TarnServicesAPI::Post(const QString &queryString, const QByteArray &data,
     attempt.cb = std::move(callbackResponse);
     attempt.context = context;
     attempt.hasContext = context != nullptr;
-    start(attempt);
+    startAttempt(attempt);
 }
 
 void TarnServicesAPI::runSessionExpired()

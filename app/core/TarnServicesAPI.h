@@ -40,7 +40,7 @@ public:
     // One budget for the whole transport, reset by every Get().
     int retryCount = 5;
     static constexpr int kAttempts = 5;
-    // Below the server's idle limit: see start().
+    // Below the server's idle limit: see startAttempt().
     static constexpr int kIdleConnectionSeconds = 20;
 
     // `context`, when given, ties the callback to an object: if it dies first the reply is dropped,
@@ -80,7 +80,7 @@ private:
     };
     class RequestState;
 
-    void start(const Attempt &attempt);
+    void startAttempt(const Attempt &attempt);
     void finish(QNetworkReply *reply, RequestState *state, const Attempt &attempt);
     void deliver(const Attempt &attempt, const QString &text);
     void deliverLater(GetResponse cb, QString text, QObject *context);

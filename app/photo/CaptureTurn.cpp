@@ -109,7 +109,7 @@ void fillBlock(const BlockTurn &t, const QImage &source, QImage &block)
                 out[0] = out[1] = out[2] = 0; // transparent black, its alpha dropped
                 continue;
             }
-            const uchar *in = rows[size_t(sy)] + Bytes * sx;
+            const uchar *in = rows[size_t(sy)] + std::ptrdiff_t(Bytes) * sx;
             if constexpr (Bytes == 3) {
                 std::memcpy(out, in, 3);
             } else {

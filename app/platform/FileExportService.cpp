@@ -16,7 +16,7 @@ CurrentInstance<FileExportService> s_current;
 QString defaultDirectory()
 {
     for (auto location : {QStandardPaths::DesktopLocation, QStandardPaths::DocumentsLocation}) {
-        const QString dir = QStandardPaths::writableLocation(location);
+        QString dir = QStandardPaths::writableLocation(location);
         if (!dir.isEmpty() && QFileInfo(dir).isDir())
             return dir;
     }

@@ -84,7 +84,7 @@ void loginSucceeded(LimitStore &store, const QStringList &accountKeys)
 bool takeSms(LimitStore &store, const QString &sessionId, const QString &address,
              const QString &numberDigits, qint64 nowMs)
 {
-    constexpr qint64 kHour = 60 * 60'000;
+    constexpr qint64 kHour = qint64(60) * 60'000;
     const bool session
         = store.hit(u"sms-session:"_s + sessionId, kHour, nowMs).hits <= kSmsPerSessionPerHour;
     const bool addr

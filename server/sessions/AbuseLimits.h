@@ -40,9 +40,9 @@ struct LockPolicy
     qint64 maxLockMs;
 };
 // Per account (and per login text): short locks, so a stranger cannot keep a member out long.
-inline constexpr LockPolicy kLoginAccount {5, 15 * 60'000, 1'000, 60'000};
+inline constexpr LockPolicy kLoginAccount {5, qint64(15) * 60'000, 1'000, 60'000};
 // Per client address: many more tries, then locks that grow to a quarter of an hour.
-inline constexpr LockPolicy kLoginAddress {20, 60 * 60'000, 1'000, 15 * 60'000};
+inline constexpr LockPolicy kLoginAddress {20, qint64(60) * 60'000, 1'000, qint64(15) * 60'000};
 
 // The login keys of a login text for TIPO `kind` (and of the account, once it is known).
 QString loginTextKey(const QString &kind, const QString &login);

@@ -81,7 +81,7 @@ const char *const kSql[StatementCount] = {
 };
 static_assert(kPurgeBatch == 8, "the purge statements spell the batch size");
 
-constexpr qint64 kCounterKeepMs = 24 * 60 * 60'000;
+constexpr qint64 kCounterKeepMs = qint64(24) * 60 * 60'000;
 
 QString hexOf(const unsigned char *data, std::size_t n)
 {

@@ -18,7 +18,7 @@ quint16 u16(const QByteArray &b, int at)
 }
 qint16 sample(const QByteArray &b, int index)
 {
-    return qFromLittleEndian<qint16>(b.constData() + 44 + 2 * index);
+    return qFromLittleEndian<qint16>(b.constData() + 44 + std::ptrdiff_t(2) * index);
 }
 } // namespace
 

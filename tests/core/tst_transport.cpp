@@ -248,7 +248,9 @@ public:
         m_port = ntohs(addr.sin_port);
         for (int i = 0; i < 3; ++i) {
             const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            ::connect(fd, reinterpret_cast<sockaddr *>(&addr), len);
+            // Non-blocking, so this returns EINPROGRESS; the filler only has to take a place in
+            // the accept queue, whether or not it ever completes.
+            (void)::connect(fd, reinterpret_cast<sockaddr *>(&addr), len);
             m_fillers.push_back(fd);
         }
     }

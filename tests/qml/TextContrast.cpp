@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ranges>
 
 using namespace Qt::StringLiterals;
 
@@ -35,7 +36,7 @@ bool drawn(const QQuickItem *item)
 bool hasGradient(const QQuickItem *rect)
 {
     // A QJSValue: a Gradient object, or a preset by number or name.
-    const QJSValue g = rect->property("gradient").value<QJSValue>();
+    const auto g = rect->property("gradient").value<QJSValue>();
     return (g.isQObject() && g.toQObject()) || (g.isNumber() && g.toInt() != 0) || g.isString();
 }
 
@@ -44,7 +45,7 @@ bool hasGradient(const QQuickItem *rect)
 std::optional<QColor> fill(const QQuickItem *rect)
 {
     if (!hasGradient(rect)) {
-        const QColor c = rect->property("color").value<QColor>();
+        const auto c = rect->property("color").value<QColor>();
         if (c.alphaF() > 0.6)
             return c;
     }
@@ -71,8 +72,8 @@ Found paintedBy(const QQuickItem *item, const QPointF &p)
     QList<QQuickItem *> children = item->childItems();
     std::stable_sort(children.begin(), children.end(),
                      [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
-    for (auto it = children.crbegin(); it != children.crend(); ++it) {
-        if (const Found f = paintedBy(*it, p); f.what != Behind::Nothing)
+    for (const QQuickItem *child : std::views::reverse(children)) {
+        if (const Found f = paintedBy(child, p); f.what != Behind::Nothing)
             return f;
     }
     if (!covers(item, p))

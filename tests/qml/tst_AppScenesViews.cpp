@@ -137,9 +137,9 @@ TEST_F(AppSceneViews, EveryModelOfEveryRealScreenHasAView)
                 = u"7-Campeonato Estadual Interclubes de Kyorugui e Poomsae (22/11/2026)"_s;
             desk->ddEvento()->setOptions({longName});
             desk->ddEvento()->setIndex(0);
-            QQuickItem *combo = ui.item(u"ddEvento"_s)->property("comboBox").value<QQuickItem *>();
+            auto *combo = ui.item(u"ddEvento"_s)->property("comboBox").value<QQuickItem *>();
             ASSERT_NE(combo, nullptr);
-            QQuickItem *shown = combo->property("contentItem").value<QQuickItem *>();
+            auto *shown = combo->property("contentItem").value<QQuickItem *>();
             ASSERT_TRUE(QmlHarness::waitFor(
                 [&] { return shown->property("text").toString() == longName; }));
             EXPECT_FALSE(shown->property("truncated").toBool());

@@ -55,7 +55,7 @@ TEST(TextContrast, FindsTextInTheColourOfWhatIsBehindIt)
     window.resize(400, 400);
     item->setParentItem(window.contentItem());
     window.show();
-    QQuickItem *last = item->findChild<QQuickItem *>(u"onAPicture"_s);
+    auto *last = item->findChild<QQuickItem *>(u"onAPicture"_s);
     ASSERT_NE(last, nullptr);
     for (int i = 0; i < 1000 && last->parentItem()->y() <= 0; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);

@@ -72,12 +72,12 @@ TEST(ThemeContrast, EveryTextColourReadsOnItsBackground)
                       QUrl(u"qrc:/tests/ThemeContrast.qml"_s));
     std::unique_ptr<QObject> holder(component.create());
     ASSERT_TRUE(holder) << component.errorString().toStdString();
-    QObject *theme = holder->property("theme").value<QObject *>();
+    auto *theme = holder->property("theme").value<QObject *>();
     ASSERT_NE(theme, nullptr);
 
     for (const Pair &p : kPairs) {
-        const QColor text = theme->property(p.text).value<QColor>();
-        const QColor background = theme->property(p.background).value<QColor>();
+        const auto text = theme->property(p.text).value<QColor>();
+        const auto background = theme->property(p.background).value<QColor>();
         ASSERT_TRUE(text.isValid() && background.isValid()) << p.text << " on " << p.background;
         const double needed = p.large ? 3.0 : 4.5;
         EXPECT_GE(contrast(text, background), needed)

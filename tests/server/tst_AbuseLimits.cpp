@@ -79,7 +79,7 @@ TEST(LoginLimits, AStrangerHoldsAMemberBackAMinuteAtMostAndLocksOnlyHisOwnAddres
     int tries = 0, longestWait = 0;
     bool otherAccountHeldBack = false;
     // Guessing for two hours as fast as the locks allow.
-    while (s.now - start < 2 * 3600 * 1000) {
+    while (s.now - start < qint64(2) * 3600 * 1000) {
         const std::string r = s.login(stranger, u"ZQ2001"_s, u"guess"_s, u"198.51.100.7"_s);
         if (const int wait = waitOf(r)) {
             if (wait > 60 && !otherAccountHeldBack) {
@@ -153,7 +153,7 @@ TEST(SmsLimits, RequestsAreCountedPerSessionAddressAndNumberAndTheWindowsReset)
                              peer));
     };
     auto member = [&](const QString &peer) {
-        const QString sid = s.openSession(peer);
+        QString sid = s.openSession(peer);
         EXPECT_EQ(status(s.login(sid, u"ZQ2001"_s, u"certa"_s, peer)), "SUCCESS");
         return sid;
     };
@@ -187,6 +187,6 @@ TEST(SmsLimits, RequestsAreCountedPerSessionAddressAndNumberAndTheWindowsReset)
             ++granted;
     }
     EXPECT_EQ(granted, AbuseLimits::kSmsPerNumberPerDay);
-    s.advanceSeconds(24 * 3600);
+    s.advanceSeconds(qint64(24) * 3600);
     EXPECT_EQ(request(member(a), victim, a), "SUCCESS");
 }

@@ -31,6 +31,7 @@ TEST_F(ClientLimits, AHelloFloodFromOneAddressLeavesAnotherFreeToOpenAndLogIn)
     std::atomic<bool> stop {false};
     std::atomic<int> refused {0}, answered {0};
     std::vector<std::thread> flood;
+    flood.reserve(8);
     for (int i = 0; i < 8; ++i) {
         flood.emplace_back([&] {
             HttpTestClient c(s_server->port(), "127.0.0.1");

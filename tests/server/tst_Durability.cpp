@@ -123,6 +123,7 @@ TEST(Durability, AthletesCreatedUnderKill9AllHaveARegistrationNumber)
         std::atomic<int> acked {0};
         std::atomic<bool> stop {false};
         std::vector<std::thread> writers;
+        writers.reserve(4);
         for (int w = 0; w < 4; ++w) {
             writers.emplace_back([&] {
                 HttpTestClient c(server.port());

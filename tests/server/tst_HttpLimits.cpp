@@ -138,7 +138,7 @@ TEST_F(HttpLimits, RefusalsNeverEchoLongOrControlValues)
     };
     EXPECT_EQ(belt("Rosa"), "STATUS=FAIL&ERROR=a faixa Rosa não está cadastrada");
     const std::string refused = "STATUS=FAIL&ERROR=a faixa informada não está cadastrada";
-    EXPECT_EQ(belt(std::string(60 * 1024, 'x')), refused);
+    EXPECT_EQ(belt(std::string(std::size_t {60} * 1024, 'x')), refused);
     EXPECT_EQ(belt("Rosa%0D%0ASet-Cookie:%20x"), refused);
     EXPECT_EQ(belt("Rosa%E2%80%A8x"), refused); // U+2028, a line break to JavaScript
 }

@@ -12,6 +12,8 @@
 //
 // It leaves the class in its private section; put the models at the top of the class, after
 // Q_OBJECT, so they are made before any member that refers to them.
+// Type is a type and name a member name: neither can be put in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 // clang-format off
 #define DORVEL_MODEL(Type, name)                                                                   \
     Q_PROPERTY(Type *name READ name CONSTANT)                                                      \
@@ -21,3 +23,4 @@ public:                                                                         
 private:                                                                                           \
     Type *const m_##name = Widgets::make<Type>(this, QStringLiteral(#name));
 // clang-format on
+// NOLINTEND(bugprone-macro-parentheses)
