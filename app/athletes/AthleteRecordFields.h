@@ -117,3 +117,4 @@ private:
     DORVEL_RECORD_MODEL(QObject, maskDate, record)                                                 \
     DORVEL_RECORD_MODEL(QObject, maskCelPhone, record)
 // clang-format on
+// NOLINTEND(bugprone-macro-parentheses)

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <ranges>
 
 using namespace Qt::StringLiterals;
 
@@ -72,7 +71,9 @@ Found paintedBy(const QQuickItem *item, const QPointF &p)
     QList<QQuickItem *> children = item->childItems();
     std::stable_sort(children.begin(), children.end(),
                      [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
-    for (const QQuickItem *child : std::views::reverse(children)) {
+    // Topmost first: the highest z, and among equals the later child.
+    std::reverse(children.begin(), children.end());
+    for (const QQuickItem *child : children) {
         if (const Found f = paintedBy(child, p); f.what != Behind::Nothing)
             return f;
     }
