@@ -11,6 +11,8 @@
 #include "PanelsController.h"
 
 #include <QAccessible>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +22,7 @@
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -68,14 +71,22 @@ protected:
         return true;
     }
 
+    // The walker's questions are answered on the app's event loop, but the app's clock stands
+    // still meanwhile: runUntil() would turn it a step per spin, thousands of seconds of a
+    // fight behind a walker slowed by a busy machine, enough for a round to run out behind the
+    // test's back.
     QJsonObject readReply(int ms)
     {
-        if (!runUntil(
-                [this] {
-                    return m_walker.canReadLine() || m_walker.state() == QProcess::NotRunning;
-                },
-                ms))
-            return {};
+        QDeadlineTimer deadline(ms);
+        QEventLoop wait;
+        QObject::connect(&m_walker, &QProcess::readyReadStandardOutput, &wait, &QEventLoop::quit);
+        QObject::connect(&m_walker, &QProcess::finished, &wait, &QEventLoop::quit);
+        QTimer::singleShot(ms, &wait, &QEventLoop::quit);
+        while (!m_walker.canReadLine() && m_walker.state() != QProcess::NotRunning) {
+            if (deadline.hasExpired())
+                return {};
+            wait.exec();
+        }
         return QJsonDocument::fromJson(m_walker.readLine()).object();
     }
 
@@ -317,20 +328,28 @@ TEST_F(AccessibleTree, TheFightScreensNameTheirControls)
     ASSERT_TRUE(waitShown(u"PanelJoystickFight"_s));
     ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btAzulSoco"_s));
     ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btVermelhoFalta"_s));
-    // Paused: the walk takes many turns of the app's clock.
     ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btPausa"_s));
     closeDialogs();
     checkScreen(u"PanelJoystickFight"_s);
-    // A point is spoken with the focus left where it is; the running clock is not.
+    // A point is spoken with the focus left where it is; the running clock is not. The walker
+    // listens from its first question on, and the app learns of a new listener over the bus:
+    // the clock going on again is heard first, so that no later alert can be lost to a late
+    // start.
+    const QStringList before = alertsSpoken(0.5);
+    EXPECT_TRUE(before.isEmpty()) << before.join(u" | "_s).toStdString();
     ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btPausa"_s));
-    closeDialogs();
-    alertsSpoken(0.5);
+    ASSERT_EQ(alertsSpoken(15), QStringList {u"Continuando"_s});
     ASSERT_TRUE(press(u"PanelJoystickFight"_s, u"btAzulChuteMeio"_s));
-    EXPECT_EQ(alertsSpoken(5), QStringList {u"Azul 4, Vermelho 0"_s});
-    // The clock runs on for seconds meanwhile (the waits turn the app's clock too).
+    QQuickItem *focused = ui.window()->activeFocusItem();
+    EXPECT_EQ(alertsSpoken(15), QStringList {u"Azul 4, Vermelho 0"_s});
+    const QString shownBefore = textOf(u"PanelJoystickFight"_s, u"txContadorBotao"_s);
     env.loop.advance(3);
+    EXPECT_EQ(textOf(u"PanelJoystickFight"_s, u"txContadorBotao"_s).toInt(),
+              shownBefore.toInt() - 3)
+        << "the clock did not run";
     const QStringList clock = alertsSpoken(0.5);
     EXPECT_TRUE(clock.isEmpty()) << clock.join(u" | "_s).toStdString();
+    EXPECT_EQ(ui.window()->activeFocusItem(), focused);
 
     // Two spinning head kicks open the lead that ends the fight; its message, then the result.
     for (int i = 0; i < 2; ++i)
