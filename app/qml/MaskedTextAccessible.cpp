@@ -37,7 +37,7 @@ public:
     }
     QString shown() const
     {
-        const QString real = m_object ? m_object->property("text").toString() : QString();
+        QString real = m_object ? m_object->property("text").toString() : QString();
         if (!masking())
             return real;
         if (m_object->property("echoMode").toInt() == 1) // NoEcho
