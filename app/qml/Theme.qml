@@ -27,6 +27,35 @@ QtObject {
     readonly property color photoBackground: "#dfe4ef"
     readonly property color scrim: "#99000000"
 
+    // Outlines: the framed boxes and the separators, and the lighter one round list rows and cards.
+    readonly property color outline: "#d9deea"
+    readonly property color outlineLight: "#dfe4ef"
+    // A flat button's shade while pressed; the colour under it shows through.
+    readonly property color pressedShade: "#1a000000"
+    // The box that holds a panel's status line.
+    readonly property color statusBackground: "#e6ecf7"
+    // Behind the camera's live picture: the photo's viewport and the QR reader's viewfinder.
+    readonly property color cameraViewport: "#111722"
+    readonly property color viewfinder: "#000000"
+
+    // The membership card's face, on the cardBackground page.
+    readonly property color cardFace: white
+    readonly property color cardEdge: "#c9d1e3"
+    readonly property color cardBeltEdge: "#33000000"
+
+    // The belts, as the swatch beside a belt's name shows them.
+    readonly property color beltWhite: "#ffffff"
+    readonly property color beltGrey: "#9aa0a6"
+    readonly property color beltYellow: "#f4c20d"
+    readonly property color beltOrange: "#f57c00"
+    readonly property color beltGreen: "#2e7d32"
+    readonly property color beltPurple: "#6a1b9a"
+    readonly property color beltBlue: "#1565c0"
+    readonly property color beltRed: "#c62828"
+    readonly property color beltBrown: "#6d4c41"
+    readonly property color beltBlack: "#111111"
+    readonly property color beltSwatchEdge: "#b8bfcc"
+
     // Text follows the platform's font size (the phone's font scale, the desktop's font): the
     // application font against the platform's normal body size, never smaller than drawn here.
     readonly property real appFontPixels: Qt.application.font.pixelSize > 0

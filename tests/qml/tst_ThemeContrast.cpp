@@ -62,6 +62,12 @@ const Pair kPairs[] = {
     {"textDisabled", "disabledFill", false, "buttons not usable yet"},
     {"textDisabled", "background", false, "fields that only show data"},
     {"textDisabled", "surface", false, "fields that only show data"},
+    {"text", "cardFace", false, "the card's name"},
+    {"muted", "cardFace", false, "the card's registration number"},
+    {"caption", "cardFace", false, "the card's captions"},
+    {"blue", "cardFace", true, "the card's grade"},
+    {"blueDark", "statusBackground", false, "payment status"},
+    {"white", "cameraViewport", false, "camera status"},
 };
 
 TEST(ThemeContrast, EveryTextColourReadsOnItsBackground)

@@ -58,7 +58,7 @@ QQC.Button {
         implicitWidth: 64
         implicitHeight: Theme.controlHeight - 8
         radius: Theme.radius / 2
-        color: root.flat ? (root.down ? "#1a000000" : "transparent")
+        color: root.flat ? (root.down ? Theme.pressedShade : "transparent")
                          : !root.enabled ? Theme.disabledFill
                          : root.down ? Qt.darker(root.Material.background, 1.25)
                          : root.Material.background

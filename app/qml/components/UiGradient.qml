@@ -11,7 +11,7 @@ Rectangle {
     visible: root.model?.visible ?? false
     gradient: Gradient {
         orientation: (root.model?.horizontal ?? true) ? Gradient.Horizontal : Gradient.Vertical
-        GradientStop { position: 0.0; color: root.model?.startColor ?? "white" }
-        GradientStop { position: 1.0; color: root.model?.endColor ?? "white" }
+        GradientStop { position: 0.0; color: root.model?.startColor ?? Theme.white }
+        GradientStop { position: 1.0; color: root.model?.endColor ?? Theme.white }
     }
 }

@@ -46,7 +46,7 @@ UiPanel {
             objectName: "cameraViewport"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            color: "#111722"
+            color: Theme.cameraViewport
             radius: Theme.radius
             clip: true
 

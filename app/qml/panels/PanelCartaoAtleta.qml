@@ -41,8 +41,8 @@ UiPanel {
         height: Math.max(cardScroll.height - 2 * Theme.spacing,
                          data.y + data.height + Theme.spacing + 200 + Theme.margin)
         radius: 14
-        color: Theme.white
-        border.color: "#c9d1e3"
+        color: Theme.cardFace
+        border.color: Theme.cardEdge
         clip: true
 
         Rectangle {
@@ -89,7 +89,7 @@ UiPanel {
                 Layout.preferredWidth: 90
                 Layout.preferredHeight: 118
                 color: Theme.photoBackground
-                border.color: "#c9d1e3"
+                border.color: Theme.cardEdge
                 radius: 6
                 clip: true
                 Text {

@@ -36,8 +36,8 @@ UiPanel {
             Rectangle {
                 anchors.fill: parent
                 radius: 14
-                color: Theme.white
-                border.color: "#c9d1e3"
+                color: Theme.cardFace
+                border.color: Theme.cardEdge
             }
             Rectangle {
                 anchors.left: parent.left
@@ -68,7 +68,7 @@ UiPanel {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 34
                 height: 30
-                border.color: "#33000000"
+                border.color: Theme.cardBeltEdge
                 model: root.ctrl.gradienteCorFaixa
             }
             Rectangle {
@@ -77,9 +77,9 @@ UiPanel {
                 anchors.bottom: parent.bottom
                 height: 34
                 radius: 14
-                color: Theme.white
-                border.color: "#c9d1e3"
-                Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top; anchors.leftMargin: 1; anchors.rightMargin: 1; height: 14; color: Theme.white }
+                color: Theme.cardFace
+                border.color: Theme.cardEdge
+                Rectangle { anchors.left: parent.left; anchors.right: parent.right; anchors.top: parent.top; anchors.leftMargin: 1; anchors.rightMargin: 1; height: 14; color: Theme.cardFace }
             }
             Column {
                 anchors.left: parent.left

@@ -34,7 +34,7 @@ UiPanel {
         Layout.fillWidth: true
         color: Theme.surface
         radius: Theme.radius
-        border.color: "#dfe4ef"
+        border.color: Theme.outlineLight
     }
 
     Rectangle {

@@ -17,12 +17,17 @@ UiPanel {
 
     // The belt's colours, drawn beside its name; a belt not listed gets no swatch.
     readonly property var beltColours: ({
-        "Faixa Branca": ["#ffffff", "#ffffff"], "Faixa Cinza": ["#9aa0a6", "#9aa0a6"],
-        "Faixa Amarela": ["#f4c20d", "#f4c20d"], "Faixa Laranja": ["#f57c00", "#f57c00"],
-        "Faixa Verde": ["#2e7d32", "#2e7d32"], "Faixa Roxa": ["#6a1b9a", "#6a1b9a"],
-        "Faixa Azul": ["#1565c0", "#1565c0"], "Faixa Vermelha": ["#c62828", "#c62828"],
-        "Faixa Marrom": ["#6d4c41", "#6d4c41"], "Faixa Vermelha e Preta": ["#c62828", "#111111"],
-        "Faixa Preta": ["#111111", "#111111"]
+        "Faixa Branca": [Theme.beltWhite, Theme.beltWhite],
+        "Faixa Cinza": [Theme.beltGrey, Theme.beltGrey],
+        "Faixa Amarela": [Theme.beltYellow, Theme.beltYellow],
+        "Faixa Laranja": [Theme.beltOrange, Theme.beltOrange],
+        "Faixa Verde": [Theme.beltGreen, Theme.beltGreen],
+        "Faixa Roxa": [Theme.beltPurple, Theme.beltPurple],
+        "Faixa Azul": [Theme.beltBlue, Theme.beltBlue],
+        "Faixa Vermelha": [Theme.beltRed, Theme.beltRed],
+        "Faixa Marrom": [Theme.beltBrown, Theme.beltBrown],
+        "Faixa Vermelha e Preta": [Theme.beltRed, Theme.beltBlack],
+        "Faixa Preta": [Theme.beltBlack, Theme.beltBlack]
     })
     readonly property var belt: root.beltColours[root.ctrl.txFaixa.text] ?? null
 
@@ -67,7 +72,7 @@ UiPanel {
                         radius: 3
                         clip: true
                         color: root.belt ? root.belt[0] : "transparent"
-                        border.color: "#b8bfcc"
+                        border.color: Theme.beltSwatchEdge
                         Rectangle {
                             anchors.right: parent.right
                             anchors.top: parent.top
@@ -107,7 +112,7 @@ UiPanel {
                     anchors.bottomMargin: Theme.margin
                     radius: Theme.radius
                     color: Theme.surface
-                    border.color: "#dfe4ef"
+                    border.color: Theme.outlineLight
                 }
                 UiLabel {
                     id: body

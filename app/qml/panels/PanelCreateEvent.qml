@@ -26,7 +26,7 @@ UiPanel {
         implicitHeight: column.implicitHeight + 2 * Theme.margin
         radius: Theme.radius
         color: Theme.surface
-        border.color: "#d9deea"
+        border.color: Theme.outline
         ColumnLayout {
             id: column
             anchors.fill: parent

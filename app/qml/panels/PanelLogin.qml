@@ -97,7 +97,7 @@ UiPanel {
             Layout.fillWidth: true
             Layout.topMargin: Theme.spacing
             height: 1
-            color: "#d9deea"
+            color: Theme.outline
         }
         UiButton {
             objectName: "buttonPlacarLuta"

@@ -98,7 +98,7 @@ UiPanel {
                     Layout.margins: Theme.margin
                     implicitHeight: status.implicitHeight + 2 * Theme.spacing
                     radius: Theme.radius
-                    color: "#e6ecf7"
+                    color: Theme.statusBackground
                     UiLabel {
                         id: status
                         objectName: "txStatus"

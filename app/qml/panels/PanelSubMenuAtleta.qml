@@ -114,7 +114,7 @@ UiPanel {
                 height: implicitHeight
                 color: Theme.surface
                 radius: Theme.radius
-                border.color: "#dfe4ef"
+                border.color: Theme.outlineLight
 
                 GridLayout {
                     id: rowLayout

@@ -33,7 +33,7 @@ UiPanel {
             Layout.fillHeight: true
             color: Theme.surface
             radius: Theme.radius
-            border.color: "#d9deea"
+            border.color: Theme.outline
 
             QQC.ScrollView {
                 id: termsScroll

@@ -39,7 +39,7 @@ Rectangle {
         width: parent.width - Theme.margin * 2
         height: width
         radius: Theme.radius
-        color: "black"
+        color: Theme.viewfinder
         border.color: Theme.gold
         border.width: 3
         clip: true
