@@ -27,7 +27,7 @@ Item {
             UiDropdown { objectName: "galleryDropdown"; model: root.ctrl.dropdown; width: 300 }
             UiSlider { objectName: "gallerySlider"; model: root.ctrl.slider; width: 300 }
             UiImage { objectName: "galleryImage"; model: root.ctrl.image }
-            UiRawImage { objectName: "galleryRawImage"; model: root.ctrl.rawImage }
+            UiImage { objectName: "galleryRawImage"; model: root.ctrl.rawImage }
             UiGradient { objectName: "galleryGradient"; model: root.ctrl.gradient; width: 300; height: 12 }
             UiList {
                 objectName: "galleryList"

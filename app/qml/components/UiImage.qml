@@ -3,11 +3,12 @@ import QtQuick
 import Dorvel
 import Dorvel.Ui
 
-// View of an ImageView model, read through the "dorvel" image provider. No cache: every new picture has
-// a new URL, and old revisions would only pile up.
+// View of an image model, sprite (ImageView) or picture made by the app (RawImage): both are drawn
+// alike, so the view is typed with their shared base. Read through the "dorvel" image provider; no
+// cache: every new picture has a new URL, and old revisions would only pile up.
 Image {
     id: root
-    required property ImageView model
+    required property ImageModel model
 
     source: root.model?.source ?? ""
     visible: root.model?.visible ?? false

@@ -63,7 +63,7 @@ UiPanel {
                 scale: across > 0 && down > 0
                        ? Math.min(viewport.width / across, viewport.height / down) : 1
 
-                UiRawImage {
+                UiImage {
                     id: frameView
                     objectName: "photoFrame"
                     Accessible.name: "Imagem da câmera"

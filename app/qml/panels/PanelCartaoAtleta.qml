@@ -145,7 +145,7 @@ UiPanel {
             }
         }
 
-        UiRawImage {
+        UiImage {
             objectName: "imageQrCode"
             Accessible.name: "QR Code da carteirinha"
             anchors.horizontalCenter: parent.horizontalCenter

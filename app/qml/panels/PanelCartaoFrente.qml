@@ -184,7 +184,7 @@ UiPanel {
             height: 84
             radius: 4
             color: Theme.white
-            UiRawImage {
+            UiImage {
                 objectName: "imageQrCode0"
                 // The same code as the large one below: read once.
                 Accessible.ignored: true
@@ -206,7 +206,7 @@ UiPanel {
         width: Math.min(height, parent.width - 2 * Theme.margin)
         color: Theme.white
         radius: Theme.radius
-        UiRawImage {
+        UiImage {
             objectName: "imageQrCode1"
             Accessible.name: "QR Code da carteirinha"
             anchors.fill: parent

@@ -44,7 +44,7 @@ Rectangle {
         border.width: 3
         clip: true
 
-        UiRawImage {
+        UiImage {
             objectName: "cameraPreview"
             Accessible.name: "Imagem da câmera"
             anchors.centerIn: parent
