@@ -19,12 +19,16 @@ OverlayState::OverlayState(QObject *parent)
             &OverlayState::busyChanged);
 }
 
-QList<QObject *> OverlayState::dialogs() const
+QQmlListProperty<MessageDialog> OverlayState::dialogs()
 {
-    QList<QObject *> list;
-    for (MessageDialog *dialog : MessageDialogCreator::openDialogs())
-        list.append(dialog);
-    return list;
+    // Read through to the creator's list each time: it is the one record of what is open.
+    return {this, nullptr,
+            [](QQmlListProperty<MessageDialog> *) {
+                return qsizetype(MessageDialogCreator::openDialogs().size());
+            },
+            [](QQmlListProperty<MessageDialog> *, qsizetype index) {
+                return MessageDialogCreator::openDialogs().value(index);
+            }};
 }
 
 Panel *OverlayState::busy() const

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "MessageDialog.h"
 #include "Panel.h"
 
 #include <QList>
+#include <QQmlListProperty>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -33,14 +35,14 @@ class OverlayState : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QList<QObject *> dialogs READ dialogs NOTIFY dialogsChanged)
+    Q_PROPERTY(QQmlListProperty<MessageDialog> dialogs READ dialogs NOTIFY dialogsChanged)
     Q_PROPERTY(Panel *busy READ busy NOTIFY busyChanged)
 public:
     explicit OverlayState(QObject *parent = nullptr);
 
     static OverlayState *create(QQmlEngine *, QJSEngine *) { return new OverlayState; }
 
-    QList<QObject *> dialogs() const;
+    QQmlListProperty<MessageDialog> dialogs();
     Panel *busy() const;
 
 Q_SIGNALS:
