@@ -5,8 +5,8 @@
 #include "Panel.h"
 
 #include <QList>
-#include <QQmlListProperty>
 #include <QObject>
+#include <QQmlListProperty>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
