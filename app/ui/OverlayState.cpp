@@ -2,7 +2,6 @@
 #include "OverlayState.h"
 
 #include "MessageDialogCreator.h"
-#include "PanelLoadingController.h"
 
 OverlayNotifier *OverlayNotifier::instance()
 {
@@ -15,8 +14,6 @@ OverlayState::OverlayState(QObject *parent)
 {
     connect(OverlayNotifier::instance(), &OverlayNotifier::dialogsChanged, this,
             &OverlayState::dialogsChanged);
-    connect(OverlayNotifier::instance(), &OverlayNotifier::busyChanged, this,
-            &OverlayState::busyChanged);
 }
 
 QQmlListProperty<MessageDialog> OverlayState::dialogs()
@@ -29,10 +26,4 @@ QQmlListProperty<MessageDialog> OverlayState::dialogs()
             [](QQmlListProperty<MessageDialog> *, qsizetype index) {
                 return MessageDialogCreator::openDialogs().value(index);
             }};
-}
-
-Panel *OverlayState::busy() const
-{
-    return PanelLoadingController::Instance ? PanelLoadingController::Instance->panelLoading()
-                                            : nullptr;
 }

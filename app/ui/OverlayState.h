@@ -2,7 +2,6 @@
 #pragma once
 
 #include "MessageDialog.h"
-#include "Panel.h"
 
 #include <QList>
 #include <QObject>
@@ -12,7 +11,7 @@
 class QJSEngine;
 class QQmlEngine;
 
-// Process-wide change notices for what the root window draws above the scenes.
+// Process-wide change notices for the dialogs the root window draws above the scenes.
 class OverlayNotifier : public QObject
 {
     Q_OBJECT
@@ -20,15 +19,13 @@ public:
     static OverlayNotifier *instance();
 
     void notifyDialogsChanged() { Q_EMIT dialogsChanged(); }
-    void notifyBusyChanged() { Q_EMIT busyChanged(); }
 
 Q_SIGNALS:
     void dialogsChanged();
-    void busyChanged();
 };
 
-// What the root window's overlay layer draws: the busy indicator of the current scene and the
-// open message dialogs in the order they were opened. One per engine, so that every engine a
+// What the root window's overlay layer draws: the open message dialogs in the order they were
+// opened. One per engine, so that every engine a
 // test makes gets its own object and owns it.
 class OverlayState : public QObject
 {
@@ -36,16 +33,13 @@ class OverlayState : public QObject
     QML_ELEMENT
     QML_SINGLETON
     Q_PROPERTY(QQmlListProperty<MessageDialog> dialogs READ dialogs NOTIFY dialogsChanged)
-    Q_PROPERTY(Panel *busy READ busy NOTIFY busyChanged)
 public:
     explicit OverlayState(QObject *parent = nullptr);
 
     static OverlayState *create(QQmlEngine *, QJSEngine *) { return new OverlayState; }
 
     QQmlListProperty<MessageDialog> dialogs();
-    Panel *busy() const;
 
 Q_SIGNALS:
     void dialogsChanged();
-    void busyChanged();
 };

@@ -218,12 +218,8 @@ protected:
 
     bool busy() const
     {
-        for (const char *name : {"panelLoadingBusy", "dorvelPanelLoading", "busyIndicator"}) {
-            QQuickItem *b = ui.item(QString::fromLatin1(name));
-            if (b && b->isVisible())
-                return true;
-        }
-        return false;
+        QQuickItem *b = ui.item(u"busyIndicator"_s);
+        return b && b->isVisible();
     }
 
     void closeDialogs()

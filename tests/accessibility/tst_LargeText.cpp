@@ -110,7 +110,7 @@ protected:
         scene()->panelsController()->ShowPanel(type);
         env.loop.advance(0.1);
         runUntil([this] {
-            QQuickItem *busy = ui.item(u"panelLoadingBusy"_s);
+            QQuickItem *busy = ui.item(u"busyIndicator"_s);
             return !busy || !busy->isVisible();
         });
         closeDialogs();
