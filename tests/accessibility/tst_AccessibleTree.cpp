@@ -216,20 +216,6 @@ protected:
         return false;
     }
 
-    bool busy() const
-    {
-        QQuickItem *b = ui.item(u"busyIndicator"_s);
-        return b && b->isVisible();
-    }
-
-    void closeDialogs()
-    {
-        for (MessageDialog *d : MessageDialogCreator::openDialogs())
-            d->Close();
-        runUntil([] { return MessageDialogCreator::openDialogs().isEmpty(); });
-        env.loop.advance(0.2);
-    }
-
     QProcess m_walker;
 };
 
