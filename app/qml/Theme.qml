@@ -26,6 +26,8 @@ QtObject {
     readonly property color cardBackground: "#e9edf5"
     readonly property color photoBackground: "#dfe4ef"
     readonly property color scrim: "#99000000"
+    // The hairline between a panel's parts, as over a footer of buttons.
+    readonly property color divider: "#d9deea"
 
     // Text follows the platform's font size (the phone's font scale, the desktop's font): the
     // application font against the platform's normal body size, never smaller than drawn here.
