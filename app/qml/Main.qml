@@ -4,7 +4,7 @@ import QtQuick.Window
 import Dorvel
 import Dorvel.Ui
 
-// The root window: the current scene, then the busy indicator, then the open message dialogs in
+// The root window: the current scene (with its busy indicator), then the open message dialogs in
 // the order they were opened (the newest on top).
 Window {
     id: window
@@ -46,11 +46,6 @@ Window {
     Connections {
         target: window.sceneManager.currentScene
         function onAboutToBeDestroyed() { sceneLoader.source = "" }
-    }
-
-    Spinner {
-        objectName: "busyIndicator"
-        model: OverlayState.busy
     }
 
     Item {

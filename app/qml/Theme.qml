@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 pragma Singleton
 import QtQuick
+import Dorvel.Ui
 
 // The federation's colours and the type sizes for a 412 x 892 phone screen.
 QtObject {
@@ -26,14 +27,16 @@ QtObject {
     readonly property color cardBackground: "#e9edf5"
     readonly property color photoBackground: "#dfe4ef"
     readonly property color scrim: "#99000000"
+    // The scoreboard is dark around its two corners' colours.
+    readonly property color scoreboardBackground: "#10131c"
+    readonly property color scoreboardControl: "#3a4256"
+    readonly property color scoreboardDisabledText: "#4a5266"
     // The hairline between a panel's parts, as over a footer of buttons.
     readonly property color divider: "#d9deea"
 
     // Text follows the platform's font size (the phone's font scale, the desktop's font): the
     // application font against the platform's normal body size, never smaller than drawn here.
-    readonly property real appFontPixels: Qt.application.font.pixelSize > 0
-                                          ? Qt.application.font.pixelSize
-                                          : Qt.application.font.pointSize * 4 / 3
+    readonly property real appFontPixels: ApplicationFont.pixelSize
     readonly property real fontScale: Math.max(1, appFontPixels / 14)
     function scaled(pixels) { return Math.round(pixels * fontScale) }
 

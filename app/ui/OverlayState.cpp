@@ -2,7 +2,6 @@
 #include "OverlayState.h"
 
 #include "MessageDialogCreator.h"
-#include "PanelLoadingController.h"
 
 OverlayNotifier *OverlayNotifier::instance()
 {
@@ -15,20 +14,16 @@ OverlayState::OverlayState(QObject *parent)
 {
     connect(OverlayNotifier::instance(), &OverlayNotifier::dialogsChanged, this,
             &OverlayState::dialogsChanged);
-    connect(OverlayNotifier::instance(), &OverlayNotifier::busyChanged, this,
-            &OverlayState::busyChanged);
 }
 
-QList<QObject *> OverlayState::dialogs() const
+QQmlListProperty<MessageDialog> OverlayState::dialogs()
 {
-    QList<QObject *> list;
-    for (MessageDialog *dialog : MessageDialogCreator::openDialogs())
-        list.append(dialog);
-    return list;
-}
-
-Panel *OverlayState::busy() const
-{
-    return PanelLoadingController::Instance ? PanelLoadingController::Instance->panelLoading()
-                                            : nullptr;
+    // Read through to the creator's list each time: it is the one record of what is open.
+    return {this, nullptr,
+            [](QQmlListProperty<MessageDialog> *) {
+                return qsizetype(MessageDialogCreator::openDialogs().size());
+            },
+            [](QQmlListProperty<MessageDialog> *, qsizetype index) {
+                return MessageDialogCreator::openDialogs().value(index);
+            }};
 }

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "Panel.h"
+#include "MessageDialog.h"
 
 #include <QList>
 #include <QObject>
+#include <QQmlListProperty>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
 class QQmlEngine;
 
-// Process-wide change notices for what the root window draws above the scenes.
+// Process-wide change notices for the dialogs the root window draws above the scenes.
 class OverlayNotifier : public QObject
 {
     Q_OBJECT
@@ -18,32 +19,27 @@ public:
     static OverlayNotifier *instance();
 
     void notifyDialogsChanged() { Q_EMIT dialogsChanged(); }
-    void notifyBusyChanged() { Q_EMIT busyChanged(); }
 
 Q_SIGNALS:
     void dialogsChanged();
-    void busyChanged();
 };
 
-// What the root window's overlay layer draws: the busy indicator of the current scene and the
-// open message dialogs in the order they were opened. One per engine, so that every engine a
+// What the root window's overlay layer draws: the open message dialogs in the order they were
+// opened. One per engine, so that every engine a
 // test makes gets its own object and owns it.
 class OverlayState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    Q_PROPERTY(QList<QObject *> dialogs READ dialogs NOTIFY dialogsChanged)
-    Q_PROPERTY(Panel *busy READ busy NOTIFY busyChanged)
+    Q_PROPERTY(QQmlListProperty<MessageDialog> dialogs READ dialogs NOTIFY dialogsChanged)
 public:
     explicit OverlayState(QObject *parent = nullptr);
 
     static OverlayState *create(QQmlEngine *, QJSEngine *) { return new OverlayState; }
 
-    QList<QObject *> dialogs() const;
-    Panel *busy() const;
+    QQmlListProperty<MessageDialog> dialogs();
 
 Q_SIGNALS:
     void dialogsChanged();
-    void busyChanged();
 };

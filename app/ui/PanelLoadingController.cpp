@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "PanelLoadingController.h"
 
-#include "OverlayState.h"
 #include "UiLog.h"
 
 using namespace Qt::StringLiterals;
@@ -14,14 +13,11 @@ PanelLoadingController::PanelLoadingController(QObject *parent)
 {
     m_panelLoading->setObjectName(u"PanelLoadingBusy"_s);
     Instance.add(this);
-    OverlayNotifier::instance()->notifyBusyChanged();
 }
 
 PanelLoadingController::~PanelLoadingController()
 {
-    if (Instance.remove(this)) {
-        OverlayNotifier::instance()->notifyBusyChanged();
-    }
+    Instance.remove(this);
 }
 
 void PanelLoadingController::Show()

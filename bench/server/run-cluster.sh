@@ -17,17 +17,12 @@ here=$(cd "$(dirname "$0")" && pwd)
 server="$build/server/dorvel-server"
 session="$build/bench/server/bench_open_session"
 path=/WebKeltService/ServLet
+. "$here/wrk-common.sh"
 
 # The inner steps run inside scripts/cluster, which exports DORVEL_CLUSTER_*.
 measure() {
     wrk -t"${WRK_THREADS:-2}" -c"${3:-50}" -d"${secs}s" --latency "$1" >"$2" 2>&1 || { cat "$2" >&2; exit 1; }
 }
-rps() { awk '/^Requests\/sec:/ {printf "%.0f", $2}' "$1"; }
-p99() {
-    awk '$1 == "99%" {v = $2; u = v; gsub(/[0-9.]/, "", u); gsub(/[a-z]/, "", v);
-         if (u == "us") v /= 1000; else if (u == "s") v *= 1000; printf "%.2f", v}' "$1"
-}
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 row() { printf '%-44s %12s %9s %8s\n' "$1" "$2" "$3" "$4"; }
 
 case "${3:-}" in
@@ -59,18 +54,6 @@ stop() {
     burst=""
 }
 trap 'stop; rm -rf "$tmp"' EXIT INT TERM
-start() {
-    : >"$tmp/out"
-    "$@" >"$tmp/out" 2>"$tmp/err" &
-    pid=$!
-    i=0
-    while ! grep -q 'listening on 127.0.0.1:' "$tmp/out"; do
-        i=$((i + 1))
-        if [ $i -gt 600 ] || ! kill -0 "$pid" 2>/dev/null; then cat "$tmp/err" >&2; exit 1; fi
-        sleep 0.1
-    done
-    port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$tmp/out")
-}
 
 echo "== session lookup: GET_WHAT_TO_DO of an open session, 1 server thread, 50 connections"
 row case "requests/s" "p99 ms" ratio

@@ -10,6 +10,7 @@ secs=${2:-5}
 server="$build/server/dorvel-server"
 bare="$build/bench/server/bench_bare_endpoint"
 session="$build/bench/server/bench_open_session"
+. "$(dirname "$0")/wrk-common.sh"
 for f in "$server" "$bare" "$session"; do
     [ -x "$f" ] || { echo "missing $f: build the targets dorvel-server, bench_bare_endpoint, bench_open_session" >&2; exit 1; }
 done
@@ -23,26 +24,11 @@ stop() {
 }
 trap 'stop; rm -rf "$tmp"' EXIT INT TERM
 
-# Starts a server in the background and waits (bounded) for its listening line; sets pid, port.
-start() {
-    : >"$tmp/out"
-    "$@" >"$tmp/out" 2>"$tmp/err" &
-    pid=$!
-    i=0
-    while ! grep -q 'listening on 127.0.0.1:' "$tmp/out"; do
-        i=$((i + 1))
-        if [ $i -gt 600 ] || ! kill -0 "$pid" 2>/dev/null; then cat "$tmp/err" >&2; exit 1; fi
-        sleep 0.1
-    done
-    port=$(sed -n 's/.*listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$tmp/out")
-}
-
 # wrk's requests/s and 99th percentile (in ms) for one URL.
 measure() {
     wrk -t4 -c50 -d"${secs}s" --latency "$1" >"$tmp/wrk" 2>&1 || { cat "$tmp/wrk" >&2; exit 1; }
-    rps=$(awk '/^Requests\/sec:/ {printf "%.0f", $2}' "$tmp/wrk")
-    p99=$(awk '$1 == "99%" {v = $2; u = v; gsub(/[0-9.]/, "", u); gsub(/[a-z]/, "", v);
-                if (u == "us") v /= 1000; else if (u == "s") v *= 1000; printf "%.2f", v}' "$tmp/wrk")
+    rps=$(rps "$tmp/wrk")
+    p99=$(p99 "$tmp/wrk")
     errors=$(awk '/Non-2xx|Socket errors/ {print}' "$tmp/wrk")
     [ -z "$errors" ] || echo "  wrk: $errors" >&2
 }
@@ -60,11 +46,11 @@ for threads in 1 2 4; do
     start "$server" --listen 127.0.0.1:0 --db "$tmp/db.sqlite" --seed demo --threads "$threads"
     measure "http://127.0.0.1:$port$path?ACTION=GET_TOP_10_EVENTS&USER_ID=&STATE=ZQ"
     printf '%-8s %-26s %12s %9s %8s\n' "$threads" "GET_TOP_10_EVENTS" "$rps" "$p99" \
-        "$(awk -v a="$rps" -v b="$bare_rps" 'BEGIN {printf "%.2f", a / b}')"
+        "$(ratio "$rps" "$bare_rps")"
     sid=$("$session" "$port" 12.345.678/0001-95 academia123 TIPO_ACADEMIA)
     measure "http://127.0.0.1:$port$path?ACTION=ACADEMIA_ATLETA&USER_ID=$sid&TIPO=PROXIMO&ESTADO=1&ACADEMIA_ID=1&ATLETA_ID=1"
     printf '%-8s %-26s %12s %9s %8s\n' "$threads" "ACADEMIA_ATLETA PROXIMO" "$rps" "$p99" \
-        "$(awk -v a="$rps" -v b="$bare_rps" 'BEGIN {printf "%.2f", a / b}')"
+        "$(ratio "$rps" "$bare_rps")"
     eval "record_rps_$threads=\$rps"
     stop
 done
@@ -72,4 +58,4 @@ echo "goal: GET_TOP_10_EVENTS >= 50000 requests/s with p99 <= 5 ms on one thread
 # The athlete record (a 4.5 KB reply read from the database on every request) against its own
 # one-thread figure: how far it scales with threads.
 printf 'ACADEMIA_ATLETA PROXIMO: %s requests/s at 1 thread (goal >= 20000), %s at 4 threads = %sx (goal >= 2.5x)\n' \
-    "$record_rps_1" "$record_rps_4" "$(awk -v a="$record_rps_4" -v b="$record_rps_1" 'BEGIN {printf "%.2f", a / b}')"
+    "$record_rps_1" "$record_rps_4" "$(ratio "$record_rps_4" "$record_rps_1")"

@@ -216,24 +216,6 @@ protected:
         return false;
     }
 
-    bool busy() const
-    {
-        for (const char *name : {"panelLoadingBusy", "dorvelPanelLoading", "busyIndicator"}) {
-            QQuickItem *b = ui.item(QString::fromLatin1(name));
-            if (b && b->isVisible())
-                return true;
-        }
-        return false;
-    }
-
-    void closeDialogs()
-    {
-        for (MessageDialog *d : MessageDialogCreator::openDialogs())
-            d->Close();
-        runUntil([] { return MessageDialogCreator::openDialogs().isEmpty(); });
-        env.loop.advance(0.2);
-    }
-
     QProcess m_walker;
 };
 

@@ -97,22 +97,11 @@ protected:
             << panel.toStdString() << ":\n  " << problems.join(u"\n  "_s).toStdString();
     }
 
-    void closeDialogs()
-    {
-        for (MessageDialog *d : MessageDialogCreator::openDialogs())
-            d->Close();
-        runUntil([] { return MessageDialogCreator::openDialogs().isEmpty(); });
-        env.loop.advance(0.2);
-    }
-
     void show(PanelType type)
     {
         scene()->panelsController()->ShowPanel(type);
         env.loop.advance(0.1);
-        runUntil([this] {
-            QQuickItem *busy = ui.item(u"panelLoadingBusy"_s);
-            return !busy || !busy->isVisible();
-        });
+        runUntil([this] { return !busy(); });
         closeDialogs();
     }
 

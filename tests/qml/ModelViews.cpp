@@ -5,6 +5,7 @@
 #include "WidgetModel.h"
 
 #include <QMetaProperty>
+#include <QQmlListReference>
 #include <QQuickItem>
 
 using namespace Qt::StringLiterals;
@@ -43,6 +44,14 @@ QSet<WidgetModel *> modelsWithAView(const QList<QQuickItem *> &items)
     for (const QQuickItem *item : items) {
         if (auto *m = qobject_cast<WidgetModel *>(item->property("model").value<QObject *>()))
             bound.insert(m);
+        // A view of several models (the busy scrim) lists them.
+        if (item->metaObject()->indexOfProperty("models") >= 0) {
+            const QQmlListReference models(const_cast<QQuickItem *>(item), "models");
+            for (qsizetype i = 0; i < models.count(); ++i) {
+                if (auto *m = qobject_cast<WidgetModel *>(models.at(i)))
+                    bound.insert(m);
+            }
+        }
         if (auto *mask = qobject_cast<Behaviour *>(item->property("mask").value<QObject *>()))
             addPropertyModels(mask, bound);
     }

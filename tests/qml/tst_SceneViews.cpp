@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
+#include "DorvelController.h"
 #include "DorvelScene.h"
 #include "FrameLoop.h"
 #include "MemorySettingsStore.h"
 #include "MessageDialogCreator.h"
 #include "ModelViews.h"
+#include "PanelLoadingController.h"
 #include "PanelUsageTermsController.h"
 #include "QmlHarness.h"
 #include "SceneManager.h"
@@ -116,6 +118,16 @@ TEST_F(SceneViews, TheBusyIndicatorCoversThePanels)
     EXPECT_EQ(scenes.currentSceneName(), DorvelScene::kName);
 
     PanelLoadingController::Hide();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown(u"busyIndicator"_s));
+
+    // The SMS request's own indicator is the same scrim.
+    Panel *sms
+        = qobject_cast<DorvelScene *>(scenes.currentScene())->dorvelController()->panelLoading();
+    sms->setActive(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(shown(u"busyIndicator"_s));
+    sms->setActive(false);
     QCoreApplication::processEvents();
     EXPECT_FALSE(shown(u"busyIndicator"_s));
 }

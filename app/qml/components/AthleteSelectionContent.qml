@@ -64,12 +64,13 @@ ColumnLayout {
         columnSpacing: Theme.spacing / 2
 
         Repeater {
-            model: root.buttons
+            model: root.buttons.map(name => ({ name: name, button: root.ctrl[name] }))
             delegate: UiButton {
-                required property string modelData
-                objectName: modelData
+                id: selectionButton
+                required property var modelData
+                objectName: selectionButton.modelData.name
                 Layout.fillWidth: true
-                model: root.ctrl[modelData]
+                model: selectionButton.modelData.button
                 Material.background: Theme.blueDark
                 Material.foreground: Theme.white
             }

@@ -3,14 +3,23 @@ import QtQuick
 import Dorvel
 import Dorvel.Ui
 
-// The busy indicator: a Panel model drawn as a full-screen scrim with a spinner, taking every
-// touch while it is shown.
+// The busy indicator: a full-screen scrim with a spinner, taking every touch while any of its
+// Panel models is shown. One view for all of a scene's busy panels, so two never darken twice.
 Rectangle {
     id: root
-    required property Panel model
+    property list<Panel> models
+
+    function anyShown() {
+        for (let i = 0; i < root.models.length; ++i) {
+            const panel = root.models[i]
+            if (panel && panel.active && panel.visible)
+                return true
+        }
+        return false
+    }
 
     anchors.fill: parent
-    visible: (root.model?.active ?? false) && (root.model?.visible ?? false)
+    visible: root.anyShown()
     color: Theme.scrim
 
     MouseArea {

@@ -29,55 +29,42 @@ Item {
         enabled: root.model?.interactable ?? false
         font.pixelSize: Theme.fontBody
         Accessible.name: root.label !== "" ? root.label + ": " + combo.displayText : combo.displayText
-        // The choice wraps rather than being cut when the platform's text is large.
+        // The choice wraps rather than being cut when the platform's text is large; a long
+        // option (wrapText) wraps at words, with room around it and clear of the arrow.
         contentItem: Text {
-            leftPadding: combo.mirrored ? 0 : 12
-            rightPadding: combo.mirrored ? 12 : 0
+            leftPadding: !root.wrapText && combo.mirrored ? 0 : 12
+            rightPadding: root.wrapText ? (combo.indicator ? combo.indicator.width : 0)
+                                        : (combo.mirrored ? 12 : 0)
+            topPadding: root.wrapText ? 6 : 0
+            bottomPadding: root.wrapText ? 6 : 0
             text: combo.displayText
             font: combo.font
             color: combo.enabled ? Theme.text : Theme.muted
             verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.Wrap
+            wrapMode: root.wrapText ? Text.WordWrap : Text.Wrap
         }
         onActivated: index => { if (root.model) root.model.index = index }
     }
 
-    Component {
-        id: wrappedContent
-        Text {
-            leftPadding: 12
-            rightPadding: combo.indicator ? combo.indicator.width : 0
-            topPadding: 6
-            bottomPadding: 6
-            text: combo.displayText
-            font: combo.font
-            color: combo.enabled ? Theme.text : Theme.muted
-            wrapMode: Text.WordWrap
-            verticalAlignment: Text.AlignVCenter
-        }
-    }
+    // The open list's rows for long options. It reads only what the list gives it: the
+    // popup's list follows the highlighted option, and the box's font is the body size.
     Component {
         id: wrappedDelegate
         QQC.ItemDelegate {
-            required property int index
+            id: option
             required property var modelData
-            width: ListView.view ? ListView.view.width : combo.width
-            text: modelData
-            highlighted: combo.highlightedIndex === index
-            font: combo.font
+            width: ListView.view ? ListView.view.width : implicitWidth
+            text: option.modelData
+            highlighted: option.ListView.isCurrentItem
+            font.pixelSize: Theme.fontBody
             contentItem: Text {
-                text: parent.text
-                font: parent.font
+                text: option.text
+                font: option.font
                 color: Theme.text
                 wrapMode: Text.WordWrap
                 verticalAlignment: Text.AlignVCenter
             }
         }
     }
-    Component.onCompleted: {
-        if (root.wrapText) {
-            combo.contentItem = wrappedContent.createObject(combo)
-            combo.delegate = wrappedDelegate
-        }
-    }
+    Component.onCompleted: if (root.wrapText) combo.delegate = wrappedDelegate
 }

@@ -20,13 +20,18 @@ QQC.TextField {
         root.placeholderText = hintMetrics.width <= root.width - root.leftPadding - root.rightPadding
                 ? hintMetrics.text : ""
     }
-    onWidthChanged: Qt.callLater(root.fitHint)
+    onWidthChanged: fitLater.restart()
     Component.onCompleted: root.fitHint()
+    Timer {
+        id: fitLater
+        interval: 0
+        onTriggered: root.fitHint()
+    }
     TextMetrics {
         id: hintMetrics
         font: root.font
         text: root.model?.placeholder ?? ""
-        onWidthChanged: Qt.callLater(root.fitHint)
+        onWidthChanged: fitLater.restart()
     }
     visible: root.model?.visible ?? false
     enabled: root.model?.interactable ?? false

@@ -82,18 +82,18 @@ UiPanel {
 
                     Repeater {
                         model: [
-                            { field: "iFTotalRounds", label: "Rounds" },
-                            { field: "iFDuracaoRound", label: "Duração do round (s)" },
-                            { field: "iFDuracaoIntervalo", label: "Duração do intervalo (s)" },
-                            { field: "iFPontosSoco", label: "Pontos do soco" },
-                            { field: "iFPontosChuteMeio", label: "Pontos do chute no meio" },
-                            { field: "iFPontosChuteGiratorioMeioCabeca", label: "Pontos do giratório no meio" },
-                            { field: "iFPontosChuteCabeca", label: "Pontos do chute na cabeça" },
-                            { field: "iFPontosChuteGiratorioCabeca", label: "Pontos do giratório na cabeça" },
-                            { field: "iFPontosFalta", label: "Pontos da falta (para o adversário)" },
-                            { field: "iFPontosVitoria", label: "Diferença de pontos para a vitória" },
-                            { field: "iFLimiteFaltas", label: "Faltas que perdem o round (0: sem limite)" },
-                            { field: "iFDuracaoPontoDeOuro", label: "Duração do ponto de ouro (s)" }
+                            { field: "iFTotalRounds", input: root.ctrl.iFTotalRounds, label: "Rounds" },
+                            { field: "iFDuracaoRound", input: root.ctrl.iFDuracaoRound, label: "Duração do round (s)" },
+                            { field: "iFDuracaoIntervalo", input: root.ctrl.iFDuracaoIntervalo, label: "Duração do intervalo (s)" },
+                            { field: "iFPontosSoco", input: root.ctrl.iFPontosSoco, label: "Pontos do soco" },
+                            { field: "iFPontosChuteMeio", input: root.ctrl.iFPontosChuteMeio, label: "Pontos do chute no meio" },
+                            { field: "iFPontosChuteGiratorioMeioCabeca", input: root.ctrl.iFPontosChuteGiratorioMeioCabeca, label: "Pontos do giratório no meio" },
+                            { field: "iFPontosChuteCabeca", input: root.ctrl.iFPontosChuteCabeca, label: "Pontos do chute na cabeça" },
+                            { field: "iFPontosChuteGiratorioCabeca", input: root.ctrl.iFPontosChuteGiratorioCabeca, label: "Pontos do giratório na cabeça" },
+                            { field: "iFPontosFalta", input: root.ctrl.iFPontosFalta, label: "Pontos da falta (para o adversário)" },
+                            { field: "iFPontosVitoria", input: root.ctrl.iFPontosVitoria, label: "Diferença de pontos para a vitória" },
+                            { field: "iFLimiteFaltas", input: root.ctrl.iFLimiteFaltas, label: "Faltas que perdem o round (0: sem limite)" },
+                            { field: "iFDuracaoPontoDeOuro", input: root.ctrl.iFDuracaoPontoDeOuro, label: "Duração do ponto de ouro (s)" }
                         ]
                         delegate: RowLayout {
                             id: numberRow
@@ -115,7 +115,7 @@ UiPanel {
                                 Layout.preferredWidth: 96
                                 horizontalAlignment: TextInput.AlignHCenter
                                 inputMethodHints: Qt.ImhDigitsOnly
-                                model: root.ctrl[numberRow.modelData.field]
+                                model: numberRow.modelData.input
                             }
                         }
                     }

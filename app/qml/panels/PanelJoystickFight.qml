@@ -31,7 +31,40 @@ UiPanel {
 
     objectName: "PanelJoystickFight"
     model: root.ctrl.panel
-    color: "#10131c"
+    color: Theme.scoreboardBackground
+
+    // One of a side's six scoring buttons; the sixth, the penalty, is a shade darker.
+    component ScoreButton: UiButton {
+        id: scoring
+        required property Side owner
+        required property int slot
+
+        objectName: scoring.model?.objectName ?? ""
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredWidth: 1
+        Layout.preferredHeight: scoring.owner.buttonHeight
+        model: scoring.owner.buttons[scoring.slot]
+        topInset: 0
+        bottomInset: 0
+        padding: 3
+        Material.background: scoring.slot === 5 ? Qt.darker(scoring.owner.sideColor, 1.3) : scoring.owner.sideColor
+        Accessible.name: (scoring.model?.text ?? "") + ", " + scoring.owner.corner.toLowerCase()
+        contentItem: Text {
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 3
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 9
+            // The style's plate for a disabled button is light: dark text on it.
+            color: scoring.enabled ? Theme.white : Theme.scoreboardDisabledText
+            font.pixelSize: scoring.owner.compact ? Theme.fontSmall : Theme.fontBody
+            font.bold: true
+            text: (scoring.model?.text ?? "")
+                  + (scoring.owner.keyHints ? " [" + scoring.owner.keys[scoring.slot] + "]" : "")
+        }
+    }
 
     // One athlete's half: corner, name, score, penalties, rounds won, and the six scoring
     // buttons with the side's correction.
@@ -47,6 +80,12 @@ UiPanel {
         property Button undo
         property var keys: []
         property string prefix
+        // The panel's layout, passed in: an inline component sees nothing of the file around it.
+        property bool landscape
+        property bool compact
+        property int buttonHeight
+        property bool keyHints
+        property bool showRounds
 
         color: Qt.darker(side.sideColor, 1.6)
         radius: Theme.radius
@@ -56,7 +95,7 @@ UiPanel {
         GridLayout {
             anchors.fill: parent
             anchors.margins: Theme.spacing / 2
-            columns: root.landscape ? 2 : 1
+            columns: side.landscape ? 2 : 1
             columnSpacing: Theme.spacing / 2
             rowSpacing: Theme.spacing / 2
 
@@ -87,7 +126,7 @@ UiPanel {
                     model: side.nameLabel
                     color: Theme.white
                     wrapMode: Text.NoWrap
-                    font.pixelSize: root.compact ? Theme.fontBody : Theme.fontLarge
+                    font.pixelSize: side.compact ? Theme.fontBody : Theme.fontLarge
                     font.bold: true
                     // Smaller before it is cut: a large font still shows a short name whole.
                     fontSizeMode: Text.HorizontalFit
@@ -140,7 +179,7 @@ UiPanel {
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     horizontalAlignment: Text.AlignHCenter
-                    visible: root.ctrl.vitoriaPorRounds
+                    visible: side.showRounds
                     model: side.roundsLabel
                     color: Theme.gold
                     wrapMode: Text.NoWrap
@@ -151,64 +190,38 @@ UiPanel {
 
             GridLayout {
                 Layout.fillWidth: true
-                Layout.fillHeight: !root.landscape ? false : true
+                Layout.fillHeight: side.landscape
                 Layout.preferredWidth: 1
-                Layout.preferredHeight: root.landscape ? 1 : 4 * root.buttonHeight + 3 * rowSpacing
+                Layout.preferredHeight: side.landscape ? 1 : 4 * side.buttonHeight + 3 * rowSpacing
                 columns: 2
                 columnSpacing: Theme.spacing / 2
                 rowSpacing: Theme.spacing / 2
-                Repeater {
-                    model: side.buttons
-                    delegate: UiButton {
-                        id: scoring
-                        required property var modelData
-                        required property int index
-                        objectName: modelData.objectName
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        Layout.preferredWidth: 1
-                        Layout.preferredHeight: root.buttonHeight
-                        model: modelData
-                        topInset: 0
-                        bottomInset: 0
-                        padding: 3
-                        Material.background: index === 5 ? Qt.darker(side.sideColor, 1.3) : side.sideColor
-                        Accessible.name: scoring.modelData.text + ", " + side.corner.toLowerCase()
-                        contentItem: Text {
-                            horizontalAlignment: Text.AlignHCenter
-                            verticalAlignment: Text.AlignVCenter
-                            wrapMode: Text.WordWrap
-                            maximumLineCount: 3
-                            fontSizeMode: Text.Fit
-                            minimumPixelSize: 9
-                            // The style's plate for a disabled button is light: dark text on it.
-                            color: scoring.enabled ? Theme.white : "#4a5266"
-                            font.pixelSize: root.compact ? Theme.fontSmall : Theme.fontBody
-                            font.bold: true
-                            text: scoring.modelData.text
-                                  + (root.keyHints ? " [" + side.keys[scoring.index] + "]" : "")
-                        }
-                    }
-                }
+                ScoreButton { owner: side; slot: 0 }
+                ScoreButton { owner: side; slot: 1 }
+                ScoreButton { owner: side; slot: 2 }
+                ScoreButton { owner: side; slot: 3 }
+                ScoreButton { owner: side; slot: 4 }
+                ScoreButton { owner: side; slot: 5 }
                 UiButton {
+                    id: undoButton
                     objectName: "bt" + side.corner + "Desfazer"
                     Layout.columnSpan: 2
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.preferredHeight: root.buttonHeight
+                    Layout.preferredHeight: side.buttonHeight
                     model: side.undo
                     topInset: 0
                     bottomInset: 0
                     padding: 3
-                    Material.background: "#3a4256"
+                    Material.background: Theme.scoreboardControl
                     Accessible.name: "Desfazer a última ação do " + side.corner.toLowerCase()
                     contentItem: Text {
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         elide: Text.ElideRight
-                        color: parent.enabled ? Theme.white : "#4a5266"
-                        font.pixelSize: root.compact ? Theme.fontSmall : Theme.fontBody
-                        text: "↶ " + (side.undo?.text ?? "") + (root.keyHints ? " [" + side.keys[6] + "]" : "")
+                        color: undoButton.enabled ? Theme.white : Theme.scoreboardDisabledText
+                        font.pixelSize: side.compact ? Theme.fontSmall : Theme.fontBody
+                        text: "↶ " + (side.undo?.text ?? "") + (side.keyHints ? " [" + side.keys[6] + "]" : "")
                     }
                 }
             }
@@ -293,11 +306,12 @@ UiPanel {
                 Material.background: root.ctrl.ehPausa ? Theme.gold : (root.ctrl.ehIntervalo ? Theme.muted : Theme.blueDark)
                 Accessible.name: "Relógio: " + (root.ctrl.txContadorBotao?.text ?? "") + " segundos"
                                  + (root.ctrl.ehPausa ? ", em pausa" : "") + ". Toque para pausar ou continuar"
+                // No ids in here: the style defers its contentItem, and an id would undo that.
                 contentItem: Item {
                     UiLabel {
                         objectName: "txContadorBotao"
                         anchors.fill: parent
-                        anchors.bottomMargin: clockState.height
+                        anchors.bottomMargin: Math.max(14, parent.height * 0.22)
                         horizontalAlignment: Text.AlignHCenter
                         verticalAlignment: Text.AlignVCenter
                         model: root.ctrl.txContadorBotao
@@ -310,7 +324,6 @@ UiPanel {
                     }
                     // The round under the clock, with the pause or interval it is in.
                     UiLabel {
-                        id: clockState
                         objectName: "txRound"
                         anchors.bottom: parent.bottom
                         anchors.horizontalCenter: parent.horizontalCenter
@@ -326,6 +339,7 @@ UiPanel {
                 }
             }
             UiButton {
+                id: pauseButton
                 objectName: "btPausa"
                 Layout.fillHeight: true
                 Layout.fillWidth: true
@@ -333,14 +347,14 @@ UiPanel {
                 model: root.ctrl.btPausa
                 topInset: 0
                 bottomInset: 0
-                Material.background: root.ctrl.ehPausa ? Theme.gold : "#3a4256"
+                Material.background: root.ctrl.ehPausa ? Theme.gold : Theme.scoreboardControl
                 Accessible.name: root.ctrl.ehPausa ? "Continuar o relógio" : "Pausar o relógio"
                 contentItem: Text {
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 10
-                    color: parent.enabled ? Theme.white : "#4a5266"
+                    color: pauseButton.enabled ? Theme.white : Theme.scoreboardDisabledText
                     font.pixelSize: Theme.fontBody
                     font.bold: true
                     text: (root.ctrl.ehPausa ? "▶ " : "❚❚ ") + (root.ctrl.btPausa?.text ?? "")
@@ -362,7 +376,7 @@ UiPanel {
                     height: chipText.implicitHeight + 4
                     radius: height / 2
                     color: modelData.vencedor === "Azul" ? Theme.blue
-                           : modelData.vencedor === "Vermelho" ? Theme.red : "#3a4256"
+                           : modelData.vencedor === "Vermelho" ? Theme.red : Theme.scoreboardControl
                     Accessible.role: Accessible.StaticText
                     Accessible.name: chipText.text
                     Text {
@@ -383,6 +397,11 @@ UiPanel {
             spacing: Theme.spacing / 2
             Side {
                 objectName: "sideAzul"
+                landscape: root.landscape
+                compact: root.compact
+                buttonHeight: root.buttonHeight
+                keyHints: root.keyHints
+                showRounds: root.ctrl.vitoriaPorRounds
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
@@ -400,6 +419,11 @@ UiPanel {
             }
             Side {
                 objectName: "sideVermelho"
+                landscape: root.landscape
+                compact: root.compact
+                buttonHeight: root.buttonHeight
+                keyHints: root.keyHints
+                showRounds: root.ctrl.vitoriaPorRounds
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.preferredWidth: 1
@@ -500,8 +524,9 @@ UiPanel {
 
     // Desktop keys: the order of the buttons, blue 1 2 3 Q 4 5 and Z to undo, red 6 7 8 P 9 0
     // and M.
+    // Made only while the keys may press: no shortcut lives behind a dialog or another panel.
     Repeater {
-        model: [
+        model: !root.keysEnabled ? [] : [
             { key: "1", button: root.ctrl.btAzulSoco }, { key: "2", button: root.ctrl.btAzulChuteMeio },
             { key: "3", button: root.ctrl.btAzulChuteGiratorioMeio }, { key: "Q", button: root.ctrl.btAzulChuteCabeca },
             { key: "4", button: root.ctrl.btAzulChuteGiratorioCabeca }, { key: "5", button: root.ctrl.btAzulFalta },
@@ -513,11 +538,11 @@ UiPanel {
             { key: "Space", button: root.ctrl.timerCountDown }, { key: "Esc", button: root.ctrl.btBack }
         ]
         delegate: Item {
+            id: keyItem
             required property var modelData
             Shortcut {
-                sequence: modelData.key
-                enabled: root.keysEnabled
-                onActivated: modelData.button.click()
+                sequence: keyItem.modelData.key
+                onActivated: keyItem.modelData.button.click()
             }
         }
     }

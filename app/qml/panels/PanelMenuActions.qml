@@ -135,18 +135,25 @@ UiPanel {
                 spacing: Theme.spacing / 2
 
                 Repeater {
-                    model: root.ctrl.scrollViewContent.rows
+                    // Each event's button with the label it shows, paired here: a delegate
+                    // reads only what its model entry holds.
+                    model: {
+                        const rows = root.ctrl.scrollViewContent.rows
+                        let entries = []
+                        for (let i = 0; i < rows.length; ++i)
+                            entries.push({ button: rows[i], label: root.ctrl.eventLabel(i) })
+                        return entries
+                    }
                     delegate: UiButton {
                         id: eventButton
                         required property var modelData
-                        required property int index
-                        objectName: modelData.objectName
+                        objectName: eventButton.modelData.button.objectName
                         width: parent.width
-                        model: modelData
+                        model: eventButton.modelData.button
                         Material.background: Theme.surface
                         contentItem: UiLabel {
                             objectName: "Text"
-                            model: root.ctrl.eventLabel(eventButton.index)
+                            model: eventButton.modelData.label
                             color: Theme.blue
                             font.pixelSize: Theme.fontBody
                             verticalAlignment: Text.AlignVCenter

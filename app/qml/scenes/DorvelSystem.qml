@@ -151,15 +151,10 @@ Item {
         }
     }
 
-    // The shared busy indicator (PanelLoadingController), over every panel and view.
+    // One busy scrim over every panel and view, for the shared indicator (PanelLoadingController)
+    // and the scene's own (the SMS request uses it instead of the shared one).
     Spinner {
-        objectName: "panelLoadingBusy"
-        model: root.scene.panelLoadingController.panelLoading
-    }
-
-    // The scene's own busy indicator (the SMS request uses it instead of the shared one).
-    Spinner {
-        objectName: "dorvelPanelLoading"
-        model: root.scene.dorvelController.panelLoading
+        objectName: "busyIndicator"
+        models: [root.scene.panelLoadingController.panelLoading, root.scene.dorvelController.panelLoading]
     }
 }

@@ -64,3 +64,15 @@ QObject *ListContainer::findRow(const QString &name) const
     }
     return nullptr;
 }
+
+QQmlListProperty<QObject> ListContainer::rowList()
+{
+    // Read-only: rows are made and removed by the controller.
+    return {this, &m_rows,
+            [](QQmlListProperty<QObject> *list) {
+                return static_cast<QList<QObject *> *>(list->data)->size();
+            },
+            [](QQmlListProperty<QObject> *list, qsizetype index) {
+                return static_cast<QList<QObject *> *>(list->data)->value(index);
+            }};
+}

@@ -4,6 +4,7 @@
 #include "WidgetModel.h"
 
 #include <QList>
+#include <QQmlListProperty>
 
 #include <functional>
 
@@ -15,7 +16,8 @@ class ListContainer : public WidgetModel
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Widget models are owned by controllers")
-    Q_PROPERTY(QList<QObject *> rows READ rows NOTIFY rowsChanged)
+    // A list property, not a QList: the QML tools of this Qt know no QList of objects.
+    Q_PROPERTY(QQmlListProperty<QObject> rows READ rowList NOTIFY rowsChanged)
     Q_PROPERTY(int count READ count NOTIFY rowsChanged)
 public:
     using RowTemplate = std::function<QObject *(QObject *parent)>;
@@ -33,6 +35,7 @@ public:
     void clear();
 
     QList<QObject *> rows() const { return m_rows; }
+    QQmlListProperty<QObject> rowList();
     int count() const { return int(m_rows.size()); }
     QObject *row(int index) const { return m_rows.value(index); }
     // The row with this objectName, or null: containers are searched by child name.

@@ -223,6 +223,20 @@ bool AppJourney::pressAndWait(const QString &panel, const QString &name)
         [this] { return !scene()->panelLoadingController()->panelLoading()->isActive(); });
 }
 
+bool AppJourney::busy() const
+{
+    QQuickItem *scrim = ui.item(u"busyIndicator"_s);
+    return scrim && scrim->isVisible();
+}
+
+void AppJourney::closeDialogs()
+{
+    for (MessageDialog *d : MessageDialogCreator::openDialogs())
+        d->Close();
+    runUntil([] { return MessageDialogCreator::openDialogs().isEmpty(); });
+    env.loop.advance(0.2);
+}
+
 bool AppJourney::typeIn(const QString &panel, const QString &name, const QString &text)
 {
     QQuickItem *field = itemIn(panel, name);

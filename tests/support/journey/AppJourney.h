@@ -113,6 +113,10 @@ protected:
     // Picks an option of a drop-down through its model (the widget tests cover the popup); true
     // once the view follows.
     bool choose(const QString &panel, Dropdown *model, const QString &name, int index);
+    // The busy scrim is on screen.
+    bool busy() const;
+    // Closes every open dialog unanswered and lets the views settle.
+    void closeDialogs();
     // The item's part of a screenshot, with a margin, as a camera held up to the screen sees it.
     QImage grabItem(const QString &panel, const QString &name) const;
 
