@@ -122,7 +122,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 // As wide as the column even when nothing in it stretches, so that an action
                 // can sit at its right.
-                Layout.maximumWidth: Number.POSITIVE_INFINITY
+                Layout.maximumWidth: Infinity
                 visible: identityActionsColumn.children.length > 0
                 spacing: 2
             }
