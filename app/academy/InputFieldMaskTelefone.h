@@ -9,6 +9,8 @@
 class InputFieldMaskTelefone : public InputFieldMaskPhone
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its controller")
 public:
     explicit InputFieldMaskTelefone(InputField *field, QObject *parent = nullptr);
 

@@ -44,7 +44,7 @@ PanelAcademiaController::PanelAcademiaController(QObject *parent)
     connect(m_buttonReceimentos, &Button::clicked, this, &C::onButtonReceimentos);
 }
 
-QObject *PanelAcademiaController::maskCelPhone() const
+InputFieldMaskTelefone *PanelAcademiaController::maskCelPhone() const
 {
     return m_maskCelPhone;
 }

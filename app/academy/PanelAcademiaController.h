@@ -3,11 +3,10 @@
 
 #include "Button.h"
 #include "InputField.h"
+#include "InputFieldMaskTelefone.h"
 #include "ModelProperty.h"
 #include "PanelController.h"
 #include <QtQml/qqmlregistration.h>
-
-class InputFieldMaskTelefone;
 
 // The logged-in academy's home: its record, the four fields it may correct and save with
 // ACADEMIA_UPDATE, and the ways to its athletes, payments and receipts.
@@ -34,11 +33,11 @@ class PanelAcademiaController : public PanelController
     DORVEL_MODEL(InputField, ifWebSite)
     DORVEL_MODEL(InputField, ifLatidute)
     DORVEL_MODEL(InputField, ifLongitude)
-    Q_PROPERTY(QObject *maskCelPhone READ maskCelPhone CONSTANT)
+    Q_PROPERTY(InputFieldMaskTelefone *maskCelPhone READ maskCelPhone CONSTANT)
 public:
     explicit PanelAcademiaController(QObject *parent = nullptr);
 
-    QObject *maskCelPhone() const;
+    InputFieldMaskTelefone *maskCelPhone() const;
 
     Q_INVOKABLE void onButtonBackClicked();
     Q_INVOKABLE void onButtonSalvarAcademiaClicked();

@@ -41,7 +41,8 @@ ImageView *makeImage(QObject *owner, const QString &name)
 } // namespace
 
 AthleteRecordFields::AthleteRecordFields(QObject *owner)
-    : ifRegZenta(makeField(owner, u"ifRegZenta"_s, false))
+    : QObject(owner)
+    , ifRegZenta(makeField(owner, u"ifRegZenta"_s, false))
     , ifCpfNumero(makeField(owner, u"ifCpfNumero"_s, true))
     , ifDTNascto(makeField(owner, u"ifDTNascto"_s, true))
     , ifAnuidade(makeField(owner, u"ifAnuidade"_s, false))

@@ -9,19 +9,45 @@
 #include "Toggle.h"
 
 #include <QImage>
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 class UserInfo;
 
 // The widgets of one athlete record, as the athlete's own panel and the academy's athlete
 // records both show and save it. The panels differ in the photo they show for none, in their
 // save messages and in how they send the record; those stay with each panel.
-class AthleteRecordFields
+// A QML type too, so that one form view (AthleteRecordForm) shows the record for both panels.
+class AthleteRecordFields : public QObject
 {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Part of its panel's controller")
+    Q_PROPERTY(InputField *ifRegZenta MEMBER ifRegZenta CONSTANT)
+    Q_PROPERTY(InputField *ifCpfNumero MEMBER ifCpfNumero CONSTANT)
+    Q_PROPERTY(InputField *ifDTNascto MEMBER ifDTNascto CONSTANT)
+    Q_PROPERTY(InputField *ifAnuidade MEMBER ifAnuidade CONSTANT)
+    Q_PROPERTY(InputField *ifNome MEMBER ifNome CONSTANT)
+    Q_PROPERTY(InputField *ifGrau MEMBER ifGrau CONSTANT)
+    Q_PROPERTY(InputField *ifFaixa MEMBER ifFaixa CONSTANT)
+    Q_PROPERTY(InputField *ifCarencia MEMBER ifCarencia CONSTANT)
+    Q_PROPERTY(InputField *ifAcademia MEMBER ifAcademia CONSTANT)
+    Q_PROPERTY(InputField *ifEMail MEMBER ifEMail CONSTANT)
+    Q_PROPERTY(InputField *ifCelPhone MEMBER ifCelPhone CONSTANT)
+    Q_PROPERTY(InputField *ifPeso MEMBER ifPeso CONSTANT)
+    Q_PROPERTY(InputField *ifSenha MEMBER ifSenha CONSTANT)
+    Q_PROPERTY(Toggle *tgMasc MEMBER tgMasc CONSTANT)
+    Q_PROPERTY(Toggle *tgFem MEMBER tgFem CONSTANT)
+    Q_PROPERTY(ImageView *fotoAtleta MEMBER fotoAtleta CONSTANT)
+    Q_PROPERTY(InputFieldMaskCPF *maskCpf MEMBER maskCpf CONSTANT)
+    Q_PROPERTY(InputFieldMaskDate *maskDate MEMBER maskDate CONSTANT)
+    Q_PROPERTY(InputFieldMaskPhone *maskCelPhone MEMBER maskCelPhone CONSTANT)
 public:
     // The models become the owner's children, named as the panels' views find them. Editable
     // are exactly the fields a save writes; a panel opens any other itself. The two sex toggles
-    // behave as a choice of two.
+    // behave as a choice of two. The object itself is a child of the owner too, held by value
+    // in it: it goes before the owner deletes its children.
     explicit AthleteRecordFields(QObject *owner);
 
     InputField *const ifRegZenta;
@@ -85,8 +111,8 @@ public:
 };
 
 // The record's models as CONSTANT properties of the panel that holds `record`, its
-// AthleteRecordFields member, under the names the models carry. It leaves the class in its
-// private section.
+// AthleteRecordFields member, under the names the models carry, and the record itself as
+// `recordFields`, for the form view. It leaves the class in its private section.
 // Type is a type and name a member name: neither can be put in parentheses.
 // NOLINTBEGIN(bugprone-macro-parentheses)
 // clang-format off
@@ -97,6 +123,11 @@ public:                                                                         
                                                                                                    \
 private:
 #define DORVEL_ATHLETE_RECORD_MODELS(record)                                                       \
+    Q_PROPERTY(AthleteRecordFields *recordFields READ recordFields CONSTANT)                       \
+public:                                                                                            \
+    AthleteRecordFields *recordFields() { return &(record); }                                      \
+                                                                                                   \
+private:                                                                                           \
     DORVEL_RECORD_MODEL(InputField, ifRegZenta, record)                                            \
     DORVEL_RECORD_MODEL(InputField, ifCpfNumero, record)                                           \
     DORVEL_RECORD_MODEL(InputField, ifDTNascto, record)                                            \
@@ -113,8 +144,8 @@ private:
     DORVEL_RECORD_MODEL(Toggle, tgMasc, record)                                                    \
     DORVEL_RECORD_MODEL(Toggle, tgFem, record)                                                     \
     DORVEL_RECORD_MODEL(ImageView, fotoAtleta, record)                                             \
-    DORVEL_RECORD_MODEL(QObject, maskCpf, record)                                                  \
-    DORVEL_RECORD_MODEL(QObject, maskDate, record)                                                 \
-    DORVEL_RECORD_MODEL(QObject, maskCelPhone, record)
+    DORVEL_RECORD_MODEL(InputFieldMaskCPF, maskCpf, record)                                        \
+    DORVEL_RECORD_MODEL(InputFieldMaskDate, maskDate, record)                                      \
+    DORVEL_RECORD_MODEL(InputFieldMaskPhone, maskCelPhone, record)
 // clang-format on
 // NOLINTEND(bugprone-macro-parentheses)

@@ -10,6 +10,8 @@
 class InputFieldMaskCPF : public InputFieldMask
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its controller")
 public:
     using OnValidationFinished = InputFieldMask::OnValidationFinished;
 

@@ -8,6 +8,8 @@
 class InputFieldMaskDate : public InputFieldMask
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its controller")
 public:
     using OnValidationFinished = InputFieldMask::OnValidationFinished;
 

@@ -7,6 +7,8 @@
 class InputFieldMaskPhone : public InputFieldMask
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its controller")
 public:
     using OnValidationFinished = InputFieldMask::OnValidationFinished;
 

@@ -4,7 +4,6 @@ import QtQuick.Controls as QQC
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
-import Dorvel.Ui
 import Dorvel.Academy
 
 // The academy's home: its record with the four fields it may correct, and the ways to its
