@@ -31,8 +31,6 @@ QtObject {
     readonly property color scoreboardBackground: "#10131c"
     readonly property color scoreboardControl: "#3a4256"
     readonly property color scoreboardDisabledText: "#4a5266"
-    // The hairline between a panel's parts, as over a footer of buttons.
-    readonly property color divider: "#d9deea"
 
     // Outlines: the framed boxes and the separators, and the lighter one round list rows and cards.
     readonly property color outline: "#d9deea"

@@ -119,7 +119,7 @@ UiPanel {
             Layout.fillWidth: true
             implicitHeight: footerRow.implicitHeight + Theme.spacing
             color: Theme.surface
-            Rectangle { width: parent.width; height: 1; color: Theme.divider }
+            Rectangle { width: parent.width; height: 1; color: Theme.outline }
             RowLayout {
                 id: footerRow
                 anchors.fill: parent
