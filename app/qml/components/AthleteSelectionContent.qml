@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls as QQC
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
-import Dorvel.Ui
 import Dorvel.Academy
 
 // The body of the two athlete selection panels (PanelListaAlunos, PanelListaAlunosPag): the

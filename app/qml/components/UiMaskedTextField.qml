@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls as QQC
 import Dorvel
-import Dorvel.Ui
 import Dorvel.Masks
 
 // An InputField view with an input mask on it (InputFieldMaskCPF, ...). The model keeps the raw

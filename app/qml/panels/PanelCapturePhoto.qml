@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
-import Dorvel.Ui
 import Dorvel.Photo
 
 // The athlete's photo: the camera's live picture with the square that becomes the photo, the

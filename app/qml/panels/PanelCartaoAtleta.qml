@@ -4,7 +4,6 @@ import QtQuick.Controls as QQC
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
-import Dorvel.Ui
 import Dorvel.Card
 
 // The data side of the membership card: photo, registration data and the QR code.

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls as QQC
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
-import Dorvel.Ui
 import Dorvel.Card
 
 // The front of the membership card: the white card with the belt's colour (up to the 3rd Dan)

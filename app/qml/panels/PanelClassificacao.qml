@@ -4,7 +4,6 @@ import QtQuick.Controls as QQC
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
-import Dorvel.Ui
 import Dorvel.Events
 
 // The referee's desk: the event and modality, the athlete found by registration number with his

@@ -4,7 +4,6 @@ import QtQuick.Controls as QQC
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
-import Dorvel.Ui
 import Dorvel.Competition
 
 // Fight set-up: the two athletes, a rules preset, rounds and durations, point values; starts the

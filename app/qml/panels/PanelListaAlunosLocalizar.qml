@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
-import QtQuick.Controls as QQC
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
-import Dorvel.Ui
 import Dorvel.Academy
 
 // The academy's athlete search: registration number and name, "%" for any text, one row per

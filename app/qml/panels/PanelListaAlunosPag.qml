@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Dorvel
-import Dorvel.Ui
 import Dorvel.Academy
 
 // Athletes of the academy for an event: on to the payment variant, or to the athlete records.

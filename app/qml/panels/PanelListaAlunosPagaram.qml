@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Dorvel
-import Dorvel.Ui
 import Dorvel.Academy
 
 // The academy's receipts: what its athletes paid for, and the way to their records.

@@ -4,7 +4,6 @@ import QtQuick.Controls as QQC
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
-import Dorvel.Ui
 import Dorvel.Athletes
 
 // The login: athlete, academy or card holder, and the fight scoreboard, which needs no login.

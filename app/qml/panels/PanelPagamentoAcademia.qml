@@ -4,7 +4,6 @@ import QtQuick.Controls as QQC
 import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Dorvel
-import Dorvel.Ui
 import Dorvel.Academy
 
 // The academy's payments: its annuity and monthly fees, and the ways to enrolments and athletes.

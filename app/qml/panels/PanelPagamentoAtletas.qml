@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Dorvel
-import Dorvel.Ui
 import Dorvel.Academy
 
 // The athlete's own payments: the event paid for, its fees and total.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 import QtQuick
 import Dorvel
-import Dorvel.Ui
 
 // The QR-reading scene: the camera's live picture in a viewfinder, what it read underneath, and
 // the way back. Models are looked up with `?? null` so that a scene offering only the back button
