@@ -1,13 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "ApplicationFont.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 
 ApplicationFont::ApplicationFont(QObject *parent)
     : QObject(parent)
 {
-    connect(qGuiApp, &QGuiApplication::fontChanged, this, &ApplicationFont::pixelSizeChanged);
+    qGuiApp->installEventFilter(this);
+}
+
+bool ApplicationFont::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qGuiApp && event->type() == QEvent::ApplicationFontChange)
+        Q_EMIT pixelSizeChanged();
+    return QObject::eventFilter(watched, event);
 }
 
 qreal ApplicationFont::pixelSize() const

@@ -26,4 +26,7 @@ public:
 
 Q_SIGNALS:
     void pixelSizeChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The theme's text colours against the backgrounds they are drawn on: at least 4.5:1 for body
-// text and 3:1 for large text (WCAG 2 relative luminance), read from the Theme singleton itself.
+// text and 3:1 for large text (WCAG 2 relative luminance), read from the Theme singleton itself;
+// and its type sizes, which follow the application's font.
 #include "QmlHost.h"
 
 #include <QColor>
+#include <QFont>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -68,16 +71,24 @@ const Pair kPairs[] = {
     {"blue", "cardFace", true, "the card's grade"},
     {"blueDark", "statusBackground", false, "payment status"},
     {"white", "cameraViewport", false, "camera status"},
+    {"white", "scoreboardControl", false, "the scoreboard's undo and pause"},
 };
 
-TEST(ThemeContrast, EveryTextColourReadsOnItsBackground)
+std::unique_ptr<QObject> makeThemeHolder(QmlHost &host)
 {
-    QmlHost host(nullptr);
     QQmlComponent component(host.engine());
     component.setData("import QtQuick\nimport Dorvel\nQtObject { property QtObject theme: Theme }",
                       QUrl(u"qrc:/tests/ThemeContrast.qml"_s));
     std::unique_ptr<QObject> holder(component.create());
-    ASSERT_TRUE(holder) << component.errorString().toStdString();
+    EXPECT_TRUE(holder) << component.errorString().toStdString();
+    return holder;
+}
+
+TEST(ThemeContrast, EveryTextColourReadsOnItsBackground)
+{
+    QmlHost host(nullptr);
+    const std::unique_ptr<QObject> holder = makeThemeHolder(host);
+    ASSERT_TRUE(holder);
     auto *theme = holder->property("theme").value<QObject *>();
     ASSERT_NE(theme, nullptr);
 
@@ -90,6 +101,31 @@ TEST(ThemeContrast, EveryTextColourReadsOnItsBackground)
             << p.text << " " << text.name().toStdString() << " on " << p.background << " "
             << background.name().toStdString() << " (" << p.where << ")";
     }
+}
+
+// A phone's font scale can change while the app runs; the sizes follow, never below their own.
+TEST(ThemeSizes, FollowTheApplicationFontAsItChanges)
+{
+    const QFont original = QGuiApplication::font();
+    QFont small = original;
+    small.setPixelSize(10);
+    QGuiApplication::setFont(small);
+    QmlHost host(nullptr);
+    const std::unique_ptr<QObject> holder = makeThemeHolder(host);
+    ASSERT_TRUE(holder);
+    auto *theme = holder->property("theme").value<QObject *>();
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->property("fontBody").toInt(), 16);
+
+    QFont large = original;
+    large.setPixelSize(28);
+    QGuiApplication::setFont(large);
+    EXPECT_EQ(theme->property("fontBody").toInt(), 32);
+    QFont points = original;
+    points.setPointSizeF(15.75); // 21 px
+    QGuiApplication::setFont(points);
+    EXPECT_EQ(theme->property("fontBody").toInt(), 24);
+    QGuiApplication::setFont(original);
 }
 
 TEST(ThemeContrast, TheMeasureMatchesKnownRatios)
