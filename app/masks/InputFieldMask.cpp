@@ -85,8 +85,18 @@ void InputFieldMask::Setup()
         m_textMask = new TextLabel(this);
         m_textMask->setObjectName(u"TextMask"_s);
         connect(m_inputField, &InputField::valueChanged, this, [this] { OnValueChanged(); });
-        if (m_subscribeEndEdit)
-            connect(m_inputField, &InputField::endEdit, this, [this] { OnEndEdit(); });
+        if (m_subscribeEndEdit) {
+            connect(m_inputField, &InputField::endEdit, this, [this] {
+                // Passing through a field that still holds its stored form is no cause for a
+                // "not valid" message: nothing was typed, and a save sends it back as it came
+                // (AthleteRecordFields accepts it the same way).
+                if (holdsStoredForm()) {
+                    report(true);
+                    return;
+                }
+                OnEndEdit();
+            });
+        }
         m_textDefault->setColor(QColor::fromRgbF(1.0f, 1.0f, 1.0f, 0.0f));
         Q_EMIT textMaskChanged();
     }

@@ -248,6 +248,12 @@ TEST_F(MasksTest, AStoredValueGoesInAsDigitsOnlyWhenItIsTheMasksWrittenForm)
         EXPECT_EQ(f.text(), c.fieldText);
         EXPECT_EQ(mask->textMask()->text(), c.shown);
         EXPECT_EQ(mask->holdsStoredForm(), c.keptAsStored);
+        // Passing through the field untouched is no cause for a "not valid" message: nothing
+        // was typed, and a save sends the stored form back as it came.
+        f.endEditing();
+        if (c.keptAsStored)
+            EXPECT_TRUE(DialogProbe::dialogs().isEmpty());
+        qDeleteAll(DialogProbe::dialogs());
         // Edited down to digits, the mask writes its own form again and the stored one is gone.
         f.setText(u"0101"_s);
         EXPECT_EQ(mask->textMask()->text(), mask->maskedForm(u"0101"_s));
