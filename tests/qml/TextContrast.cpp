@@ -21,12 +21,6 @@ double luminance(const QColor &c)
     return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
 }
 
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 bool drawn(const QQuickItem *item)
 {
     return item->isVisible() && item->opacity() > 0.01 && item->width() > 0 && item->height() > 0;
@@ -130,6 +124,12 @@ QString describe(const QQuickItem *item)
 } // namespace
 
 namespace TextContrast {
+
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QStringList unreadable(QQuickItem *root, double minimumRatio)
 {

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+class QColor;
 class QQuickItem;
 
 // Text that cannot be read against what is drawn behind it: white on white, blue on blue. For
@@ -13,4 +14,6 @@ class QQuickItem;
 // colours, 21 for black on white).
 namespace TextContrast {
 QStringList unreadable(QQuickItem *root, double minimumRatio = 1.5);
-}
+// WCAG 2's contrast ratio of two colours (their relative luminance), 1 to 21.
+double contrast(const QColor &a, const QColor &b);
+} // namespace TextContrast

@@ -3,6 +3,7 @@
 // text and 3:1 for large text (WCAG 2 relative luminance), read from the Theme singleton itself;
 // and its type sizes, which follow the application's font.
 #include "QmlHost.h"
+#include "TextContrast.h"
 
 #include <QColor>
 #include <QFont>
@@ -13,25 +14,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-double luminance(const QColor &c)
-{
-    const auto channel
-        = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using TextContrast::contrast;
 
 struct Pair
 {
