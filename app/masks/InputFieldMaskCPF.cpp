@@ -5,15 +5,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kMaskedLength = 14;
-
-bool allDigits(const QString &text)
-{
-    for (QChar c : text) {
-        if (c < u'0' || c > u'9')
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 InputFieldMaskCPF::InputFieldMaskCPF(InputField *field, QObject *parent)
@@ -50,7 +41,7 @@ bool InputFieldMaskCPF::isValidValue(const QString &value) const
 bool InputFieldMaskCPF::isValidNumber(const QString &digits)
 {
     QString shown = digits.trimmed();
-    if (shown.size() != 11 || !allDigits(shown))
+    if (shown.size() != 11 || !isAllDigits(shown))
         return false;
     shown.insert(3, u'.').insert(7, u'.').insert(11, u'-');
     return isValidShown(shown);
@@ -77,7 +68,7 @@ bool InputFieldMaskCPF::isValidShown(const QString &shown)
 
 bool InputFieldMaskCPF::isValidCPF(const QString &cpf)
 {
-    if (cpf.size() != 11 || !allDigits(cpf))
+    if (cpf.size() != 11 || !isAllDigits(cpf))
         return false;
     const QString first9 = cpf.left(9);
     const int d1 = calcularDigito(first9, pesoCPF);
