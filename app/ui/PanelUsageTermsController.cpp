@@ -23,12 +23,11 @@ PanelUsageTermsController::PanelUsageTermsController(QObject *parent)
 
 void PanelUsageTermsController::onShown()
 {
-    const SettingsStore *settings = SettingsStore::instance();
-    const int accepted = settings ? settings->getInt(USAGE_TERM_KEY, 0) : 0;
+    const bool accepted = DorvelController::usageTermsAccepted();
     // The toggle shows what is stored, so a user who comes back sees his own answer.
-    m_tgUsageTerms->setIsOnWithoutNotify(accepted == 1);
-    m_buttonNext->setInteractable(accepted == 1);
-    if (accepted == 1) {
+    m_tgUsageTerms->setIsOnWithoutNotify(accepted);
+    m_buttonNext->setInteractable(accepted);
+    if (accepted) {
         if (auto *panels = PanelsController::GetPanelsController())
             panels->ShowPanel(PanelType::PanelMenuActions);
     }
