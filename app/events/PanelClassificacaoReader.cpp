@@ -5,6 +5,7 @@
 // the next desk.
 #include "PanelClassificacaoCtrl.h"
 
+#include "AppInfo.h"
 #include "EventsLog.h"
 #include "PanelsController.h"
 #include "SceneManager.h"
@@ -29,7 +30,6 @@ DeskChoices s_choices;
 std::optional<QString> s_cardRead;
 
 const QString kReaderScene = u"QRCode"_s;
-const QString kMainScene = u"DorvelSystem"_s;
 
 } // namespace
 
@@ -44,7 +44,7 @@ void PanelClassificacaoCtrl::returnFromReader(const QString &athleteId)
 {
     s_cardRead = athleteId.trimmed();
     if (auto *scenes = SceneManager::instance())
-        scenes->loadScene(kMainScene);
+        scenes->loadScene(AppInfo::mainSceneName);
 }
 
 void PanelClassificacaoCtrl::resetReaderTrip()
