@@ -29,6 +29,14 @@ int idx(Lado lado)
 {
     return lado == Lado::Vermelho ? 1 : 0;
 }
+
+// The scoring buttons' labels, in Tecnica order; init() adds what each gives under the rules.
+const QString kTechniqueTexts[6] = {u"Soco"_s,
+                                    u"Chute no meio"_s,
+                                    u"Giratório no meio"_s,
+                                    u"Chute na cabeça"_s,
+                                    u"Giratório na cabeça"_s,
+                                    u"Falta"_s};
 } // namespace
 
 PanelJoyStickFichtController::PanelJoyStickFichtController(QObject *parent)
@@ -49,16 +57,10 @@ PanelJoyStickFichtController::PanelJoyStickFichtController(QObject *parent)
                                      u"ChuteCabeca"_s,
                                      u"ChuteGiratorioCabeca"_s,
                                      u"Falta"_s};
-    static const QString texts[6] = {u"Soco"_s,
-                                     u"Chute no meio"_s,
-                                     u"Giratório no meio"_s,
-                                     u"Chute na cabeça"_s,
-                                     u"Giratório na cabeça"_s,
-                                     u"Falta"_s};
     for (int s = 0; s < 2; ++s) {
         const Lado lado = s == 0 ? Lado::Azul : Lado::Vermelho;
         for (int t = 0; t < 6; ++t) {
-            m_bt[s][t] = Widgets::button(this, u"bt"_s + sides[s] + names[t], texts[t]);
+            m_bt[s][t] = Widgets::button(this, u"bt"_s + sides[s] + names[t], kTechniqueTexts[t]);
             connect(m_bt[s][t], &Button::clicked, this,
                     [this, lado, t] { pontuar(lado, Tecnica(t)); });
         }
@@ -125,16 +127,11 @@ void PanelJoyStickFichtController::init()
     m_txNome[1]->setText(dados.nomeAtletaVermelho);
     iniciarPeriodo(false);
     // The table sees what each button gives under the rules in force.
-    static const QString texts[6] = {u"Soco"_s,
-                                     u"Chute no meio"_s,
-                                     u"Giratório no meio"_s,
-                                     u"Chute na cabeça"_s,
-                                     u"Giratório na cabeça"_s,
-                                     u"Falta"_s};
     for (auto &side : m_bt) {
         for (int t = 0; t < 5; ++t)
-            side[t]->setText(texts[t] + u" +"_s + QString::number(valor(Tecnica(t))));
-        side[5]->setText(texts[5] + u" (+"_s + QString::number(valor(Tecnica::Falta)) + u")"_s);
+            side[t]->setText(kTechniqueTexts[t] + u" +"_s
+                             + QString::number(valor(Tecnica(t))));
+        side[5]->setText(kTechniqueTexts[5] + u" (+"_s + QString::number(valor(Tecnica::Falta)) + u")"_s);
     }
     m_txResultadoVencedor->setText(QString());
     m_txResultadoDecisao->setText(QString());
