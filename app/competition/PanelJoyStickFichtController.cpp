@@ -256,14 +256,10 @@ void PanelJoyStickFichtController::pontuar(Lado lado, Tecnica tecnica)
 void PanelJoyStickFichtController::refresh()
 {
     const bool rounds = vitoriaPorRounds();
-    const FightPeriod &atual = m_placar.period(m_placar.currentPeriod());
     for (Lado lado : {Lado::Azul, Lado::Vermelho}) {
         const int s = idx(lado);
-        const qint32 pontos = rounds ? atual.pontos(lado) : m_placar.totalPontos(lado);
-        (lado == Lado::Azul ? m_pontosAzul : m_pontosVermelho) = pontos;
-        m_txPlacar[s]->setText(QString::number(pontos));
-        const qint32 faltas = rounds ? atual.faltas(lado) : m_placar.totalFaltas(lado);
-        m_txFaltas[s]->setText(u"Faltas (gam-jeom): "_s + QString::number(faltas));
+        m_txPlacar[s]->setText(QString::number(pontosNoPlacar(lado)));
+        m_txFaltas[s]->setText(u"Faltas (gam-jeom): "_s + QString::number(faltasNoPlacar(lado)));
         m_txRounds[s]->setText(rounds ? u"Rounds: "_s + QString::number(roundsVencidos(lado))
                                       : QString());
         for (Button *b : m_bt[s])
@@ -294,6 +290,20 @@ void PanelJoyStickFichtController::refresh()
         break;
     }
     Q_EMIT stateChanged();
+}
+
+qint32 PanelJoyStickFichtController::pontosNoPlacar(Lado lado) const
+{
+    if (!vitoriaPorRounds())
+        return m_placar.totalPontos(lado);
+    return m_placar.periodCount() > 0 ? m_placar.period(m_placar.currentPeriod()).pontos(lado) : 0;
+}
+
+qint32 PanelJoyStickFichtController::faltasNoPlacar(Lado lado) const
+{
+    if (!vitoriaPorRounds())
+        return m_placar.totalFaltas(lado);
+    return m_placar.periodCount() > 0 ? m_placar.period(m_placar.currentPeriod()).faltas(lado) : 0;
 }
 
 void PanelJoyStickFichtController::showClock()

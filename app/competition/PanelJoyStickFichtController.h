@@ -127,8 +127,8 @@ public:
     QString vencedor() const { return m_vencedor; }
     QString decisao() const { return m_decisao; }
     qint32 roundAtual() const { return m_roundAtual; }
-    qint32 pontosAzul() const { return m_pontosAzul; }
-    qint32 pontosVermelho() const { return m_pontosVermelho; }
+    qint32 pontosAzul() const { return pontosNoPlacar(Lado::Azul); }
+    qint32 pontosVermelho() const { return pontosNoPlacar(Lado::Vermelho); }
     double tempoCorrido() const { return m_tempoCorrido; }
     const FightScore &placar() const { return m_placar; }
 
@@ -212,6 +212,10 @@ private:
     void iniciarPeriodo(bool ouro);
     void guardarNoHistorico();
     qint32 roundsVencidos(Lado lado) const;
+    // What the scoreboard shows for `lado`: the open period's count when rounds are won one by
+    // one, the whole fight's otherwise.
+    qint32 pontosNoPlacar(Lado lado) const;
+    qint32 faltasNoPlacar(Lado lado) const;
     QString nome(Lado lado) const;
     QString textoRound(int periodo, Lado lado, const QString &decisao) const;
 
@@ -241,8 +245,6 @@ private:
     QString m_idLuta;
     QDateTime m_fim;
     qint32 m_roundAtual = 0;
-    qint32 m_pontosAzul = 0;
-    qint32 m_pontosVermelho = 0;
     // Seconds: left in the round, or elapsed in the interval. A double, so that thousands of
     // 0.02 s steps still end a phase on the tick the arithmetic says.
     double m_tempoCorrido = 0.0;
