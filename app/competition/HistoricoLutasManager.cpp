@@ -2,6 +2,7 @@
 #include "HistoricoLutasManager.h"
 
 #include "CompetitionLog.h"
+#include "RecentList.h"
 #include "RecordStorage.h"
 
 #include <memory>
@@ -29,28 +30,15 @@ HistoricoLutasManager &HistoricoLutasManager::GetInstance()
 
 void HistoricoLutasManager::RefreshList()
 {
-    const QString stored = RecordStorage::loadRecord(KEY_FIGHT_HISTORY_LIST);
-    if (stored.trimmed().isEmpty())
-        return;
-    QString error;
-    if (auto list = HistoricoLutas::FromJSON(stored, &error))
-        historicoLutas = std::move(*list);
-    else
-        qCWarning(lcCompetition) << "stored fight history unreadable, kept the one in memory:"
-                                 << error;
+    RecentList::load(KEY_FIGHT_HISTORY_LIST, historicoLutas, lcCompetition(),
+                     "stored fight history unreadable, kept the one in memory:");
 }
 
 void HistoricoLutasManager::UpdateProfileList(const RegistroLuta &luta)
 {
     auto &list = historicoLutas.listaDeLutas;
     const QString id = luta.id.trimmed();
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list.at(i).id.trimmed() == id) {
-            list.removeAt(i);
-            break;
-        }
-    }
-    list.prepend(luta);
+    RecentList::putFirst(list, luta, [&id](const RegistroLuta &r) { return r.id.trimmed() == id; });
     if (list.size() > kMaxLutas)
         list.resize(kMaxLutas);
     store();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "RegistrationListEventoManager.h"
 
+#include "RecentList.h"
 #include "RecordStorage.h"
 #include "RecordsLog.h"
 
@@ -29,15 +30,8 @@ RegistrationListEventoManager &RegistrationListEventoManager::GetInstance()
 
 void RegistrationListEventoManager::RefreshList()
 {
-    const QString stored = RecordStorage::loadRecord(KEY_EVENT_PLACE_LIST);
-    if (stored.trimmed().isEmpty())
-        return;
-    QString error;
-    if (auto list = RegistrationEventList::FromJSON(stored, &error))
-        registrationEventList = std::move(*list);
-    else
-        qCWarning(lcRecords) << "stored event place list unreadable, kept the one in memory:"
-                             << error;
+    RecentList::load(KEY_EVENT_PLACE_LIST, registrationEventList, lcRecords(),
+                     "stored event place list unreadable, kept the one in memory:");
 }
 
 void RegistrationListEventoManager::ClearList()
@@ -47,15 +41,11 @@ void RegistrationListEventoManager::ClearList()
 
 void RegistrationListEventoManager::UpdateProfileList(const RegistrationEventPlace &place)
 {
-    auto &list = registrationEventList.listOfRegistrationEvent;
     const QString name = place.name.trimmed();
     const QString address = place.address.trimmed();
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list.at(i).name.trimmed() == name && list.at(i).address.trimmed() == address) {
-            list.removeAt(i);
-            break;
-        }
-    }
-    list.prepend(place);
+    RecentList::putFirst(registrationEventList.listOfRegistrationEvent, place,
+                         [&](const RegistrationEventPlace &p) {
+                             return p.name.trimmed() == name && p.address.trimmed() == address;
+                         });
     RecordStorage::saveRecord(KEY_EVENT_PLACE_LIST, registrationEventList.ToJSON());
 }

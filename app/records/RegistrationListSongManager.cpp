@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "RegistrationListSongManager.h"
 
+#include "RecentList.h"
 #include "RecordStorage.h"
 #include "RecordsLog.h"
 
@@ -29,26 +30,14 @@ RegistrationListSongManager &RegistrationListSongManager::GetInstance()
 
 void RegistrationListSongManager::RefreshList()
 {
-    const QString stored = RecordStorage::loadRecord(KEY_EVENT_SONG_LIST);
-    if (stored.trimmed().isEmpty())
-        return;
-    QString error;
-    if (auto list = RegistrationSongList::FromJSON(stored, &error))
-        registrationSongList = std::move(*list);
-    else
-        qCWarning(lcRecords) << "stored song list unreadable, kept the one in memory:" << error;
+    RecentList::load(KEY_EVENT_SONG_LIST, registrationSongList, lcRecords(),
+                     "stored song list unreadable, kept the one in memory:");
 }
 
 void RegistrationListSongManager::UpdateProfileList(const RegistrationSong &song)
 {
-    auto &list = registrationSongList.listOfRegistrationSong;
     const QString id = song.id.trimmed();
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list.at(i).id.trimmed() == id) {
-            list.removeAt(i);
-            break;
-        }
-    }
-    list.prepend(song);
+    RecentList::putFirst(registrationSongList.listOfRegistrationSong, song,
+                         [&id](const RegistrationSong &s) { return s.id.trimmed() == id; });
     RecordStorage::saveRecord(KEY_EVENT_SONG_LIST, registrationSongList.ToJSON());
 }
