@@ -6,6 +6,7 @@
 #include "DebugLog.h"
 #include "Handshake.h"
 #include "OneShotBody.h"
+#include "ReplyWords.h"
 #include "ServerReply.h"
 #include "ServiceNotices.h"
 #include "TarnServicesMobileAPI.h"
@@ -91,7 +92,7 @@ QString TarnServicesAPI::cleanReply(const QByteArray &body)
 {
     // The tags are removed from the bytes, before decoding: in UTF-8 they can only stand for
     // themselves, and a reply with a photo is decoded and copied once instead of three times.
-    return nonNull(QString::fromUtf8(withoutTag(withoutTag(body, "<html>"), "</html>")).trimmed());
+    return nonNull(QString::fromUtf8(withoutTag(withoutTag(body, ReplyWords::kHtmlOpen), ReplyWords::kHtmlClose)).trimmed());
 }
 
 QUrl TarnServicesAPI::buildUrl(const QString &endpoint, const QString &query)
@@ -226,8 +227,8 @@ void TarnServicesAPI::finish(QNetworkReply *reply, RequestState *state, const At
     m_connectionUsed.start();
     const QString text = cleanReply(state->buffer);
     state->buffer = QByteArray();
-    if (text.contains(u"USER_NOT_AUTHENTICATE"_s)
-        || (attempt.post && text.contains(u"USER_ID_NOT_FOUND"_s))) {
+    if (text.contains(QLatin1String(ReplyWords::kNotAuthenticated))
+        || (attempt.post && text.contains(QLatin1String(ReplyWords::kUserIdNotFound)))) {
         runSessionExpired();
         return;
     }

@@ -2,6 +2,7 @@
 #include "Musica.h"
 
 #include "JsonWriter.h"
+#include "ReplyWords.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,9 +29,9 @@ bool Musica::fitsInReply(const QString &path)
 {
     if (path.contains(u'&') || path.contains(u'='))
         return false;
-    for (const QString &word :
-         {u"USER_NOT_AUTHENTICATE"_s, u"USER_ID_NOT_FOUND"_s, u"<html>"_s, u"</html>"_s}) {
-        if (path.contains(word))
+    for (const char *word : {ReplyWords::kNotAuthenticated, ReplyWords::kUserIdNotFound,
+                             ReplyWords::kHtmlOpen, ReplyWords::kHtmlClose}) {
+        if (path.contains(QLatin1String(word)))
             return false;
     }
     return true;

@@ -19,6 +19,6 @@ struct Musica
 
     // Whether `path` can come back unchanged as a reply value (GET_WHAT_TO_DO's MUSICA): not with
     // the reply's "&" and "=", nor with a word the transport reads as an expired session or an
-    // html tag it strips.
+    // html tag it strips (ReplyWords).
     static bool fitsInReply(const QString &path);
 };
