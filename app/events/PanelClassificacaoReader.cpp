@@ -29,15 +29,13 @@ DeskChoices s_choices;
 // Set while the next main scene is to open on the desk; empty: no athlete to load.
 std::optional<QString> s_cardRead;
 
-const QString kReaderScene = u"QRCode"_s;
-
 } // namespace
 
 void PanelClassificacaoCtrl::onButtonLerCarteirinhaClicked()
 {
     keepChoices();
     if (auto *scenes = SceneManager::instance())
-        scenes->loadScene(kReaderScene);
+        scenes->loadScene(AppInfo::qrCodeSceneName);
 }
 
 void PanelClassificacaoCtrl::returnFromReader(const QString &athleteId)

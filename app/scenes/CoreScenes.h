@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ARSceneController.h"
+#include "AppInfo.h"
 #include "Scene.h"
 #include "SplashScreenController.h"
 
@@ -14,7 +15,7 @@ class SplashScene : public Scene
     QML_UNCREATABLE("Built by SceneManager")
     Q_PROPERTY(SplashScreenController *controller READ controller CONSTANT)
 public:
-    static inline const QString kName = QStringLiteral("SplashScreen");
+    static inline const QString kName = AppInfo::splashSceneName;
     explicit SplashScene(const QUrl &qml, QObject *parent = nullptr);
     SplashScreenController *controller() const { return m_controller; }
 
@@ -29,7 +30,7 @@ class QRCodeScene : public Scene
     QML_UNCREATABLE("Built by SceneManager")
     Q_PROPERTY(ARSceneController *controller READ controller CONSTANT)
 public:
-    static inline const QString kName = QStringLiteral("QRCode");
+    static inline const QString kName = AppInfo::qrCodeSceneName;
     explicit QRCodeScene(const QUrl &qml, QObject *parent = nullptr);
     ARSceneController *controller() const { return m_controller; }
 

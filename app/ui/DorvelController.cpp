@@ -61,7 +61,7 @@ void DorvelController::OnButtonLogoClocked()
     if (!usageTermsAccepted())
         return;
     if (auto *scenes = SceneManager::instance())
-        scenes->loadScene(u"QRCode"_s);
+        scenes->loadScene(AppInfo::qrCodeSceneName);
 }
 
 bool DorvelController::usageTermsAccepted()
@@ -87,7 +87,7 @@ void DorvelController::logOut(bool forgetStoredLogin)
     }
     // The start-up scene builds a new service object and session, as after an expired one.
     if (auto *scenes = SceneManager::instance())
-        scenes->loadScene(u"SplashScreen"_s);
+        scenes->loadScene(AppInfo::splashSceneName);
 }
 
 void DorvelController::RequestSMSConfirmation()

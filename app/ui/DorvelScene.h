@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "AppInfo.h"
 #include "DorvelController.h"
 #include "PanelController.h"
 #include "PanelLoadingController.h"
@@ -32,7 +33,7 @@ class DorvelScene : public Scene
 public:
     using Setup = std::function<void(DorvelScene &)>;
 
-    static inline const QString kName = QStringLiteral("DorvelSystem");
+    static inline const QString kName = AppInfo::mainSceneName;
 
     explicit DorvelScene(QObject *parent = nullptr, const Setup &setup = {});
     ~DorvelScene() override;
