@@ -4,13 +4,10 @@
 #include "AcademyFixture.h"
 #include "AcademyListPanels.h"
 #include "ButtonEventPlace.h"
-#include "InputFieldMask.h"
 #include "PanelAcademiaController.h"
 #include "PanelAtletaAcademiaController.h"
 #include "PanelListaAlunosLocalizarCtrl.h"
-
-#include <QBuffer>
-#include <QImage>
+#include "PanelProbes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,23 +41,6 @@ UserInfo sampleAthlete()
 QString filiado(const UserInfo &u)
 {
     return u"STATUS=SUCCESS&FILIADO="_s + u.ToJSON();
-}
-
-QByteArray jpeg(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "JPEG");
-    return bytes;
-}
-
-QString maskText(InputField *field)
-{
-    auto *mask = field->findChild<InputFieldMask *>();
-    return mask && mask->textMask() ? mask->textMask()->text() : u"<no mask>"_s;
 }
 
 class AcademyReplies : public ScriptedAcademy
@@ -291,7 +271,7 @@ TEST_F(AcademyReplies, TheLookupsSendWhatWasTypedAndShowTheAthleteInPlace)
 
 TEST_F(AcademyReplies, ThePhotoIsTheAthletesOwnOrTheDefaultNeverTheOneBefore)
 {
-    athlete().setPhotoBytes(jpeg(30, 40));
+    athlete().setPhotoBytes(jpegOf({30, 40}, Qt::darkGreen));
     panels.ShowPanel(PanelType::PanelAcademiaAtleta);
     EXPECT_EQ(records.fotoAtleta()->imageSize(), QSize(30, 40));
 
@@ -304,7 +284,7 @@ TEST_F(AcademyReplies, ThePhotoIsTheAthletesOwnOrTheDefaultNeverTheOneBefore)
         ASSERT_TRUE(settle());
         EXPECT_EQ(athlete().id, u"8"_s);
         EXPECT_EQ(records.fotoAtleta()->image(), records.defaultPhoto());
-        athlete().setPhotoBytes(jpeg(30, 40));
+        athlete().setPhotoBytes(jpegOf({30, 40}, Qt::darkGreen));
         panels.ShowPanel(PanelType::PanelAcademiaAtleta);
         EXPECT_EQ(records.fotoAtleta()->imageSize(), QSize(30, 40));
     }
@@ -386,7 +366,7 @@ TEST_F(AcademyReplies, ANewAthleteStartsFromACleanRecordAlsoAfterAnotherPanel)
     athlete().carencia = u"90 dias"_s;
     athlete().tipoAtleta = u"ARBITRO"_s;
     athlete().ranking = u"3"_s;
-    athlete().setPhotoBytes(jpeg(30, 40));
+    athlete().setPhotoBytes(jpegOf({30, 40}, Qt::darkGreen));
     panels.ShowPanel(PanelType::PanelAcademiaAtleta);
     ASSERT_EQ(records.fotoAtleta()->imageSize(), QSize(30, 40));
 
@@ -460,7 +440,7 @@ TEST_F(AcademyReplies, TheSaveSendsTheCommandFormAndTakesTheIdentifiersFromTheRe
     EXPECT_EQ(athlete().sexo, u"1"_s);
 
     // A new athlete: nothing of the one shown before goes out as his, the password least of all.
-    athlete().setPhotoBytes(jpeg(30, 40));
+    athlete().setPhotoBytes(jpegOf({30, 40}, Qt::darkGreen));
     panels.ShowPanel(PanelType::PanelAcademiaAtleta);
     records.buttonAdd()->click();
     EXPECT_EQ(records.fotoAtleta()->image(), records.defaultPhoto());
