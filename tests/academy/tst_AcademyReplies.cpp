@@ -61,6 +61,44 @@ protected:
         return AppTestEnv::waitUntil([&] { return !busy(); }, 30000);
     }
 
+    // After "add": a clean record of this academy's, in memory and on screen.
+    void expectCleanNewAthlete()
+    {
+        const UserInfo &u = athlete();
+        EXPECT_EQ(u.id, u"0"_s);
+        EXPECT_EQ(u.regZENTA, u"0"_s);
+        EXPECT_EQ(u.grau, u"10"_s);
+        EXPECT_EQ(u.corFaixa, u"Branca"_s);
+        EXPECT_EQ(u.academia, u"Academia Tigre Dourado"_s);
+        for (QString UserInfo::*m :
+             {&UserInfo::numeroCPF, &UserInfo::dtNascto, &UserInfo::anuidade,
+              &UserInfo::nomeCompleto, &UserInfo::carencia, &UserInfo::email, &UserInfo::foneNumber,
+              &UserInfo::peso, &UserInfo::senha, &UserInfo::ranking, &UserInfo::inscricao,
+              &UserInfo::tipoAtleta})
+            EXPECT_EQ(u.*m, u""_s);
+        EXPECT_TRUE(u.photo.isEmpty());
+        EXPECT_EQ(records.ifRegZenta()->text(), u"0"_s);
+        EXPECT_EQ(records.ifGrau()->text(), u"10 Gub"_s);
+        EXPECT_EQ(records.ifFaixa()->text(), u"Branca"_s);
+        EXPECT_EQ(records.ifAcademia()->text(), u"Academia Tigre Dourado"_s);
+        for (InputField *f : {records.ifCpfNumero(), records.ifDTNascto(), records.ifNome(),
+                              records.ifAnuidade(), records.ifCarencia(), records.ifEMail(),
+                              records.ifCelPhone(), records.ifPeso(), records.ifSenha()})
+            EXPECT_EQ(f->text(), u""_s) << f->objectName().toStdString();
+        EXPECT_TRUE(records.ifSenha()->isInteractable());
+        EXPECT_EQ(records.fotoAtleta()->image(), records.defaultPhoto());
+    }
+    // What a new athlete's save needs, typed in.
+    void typeNewAthlete(const QString &name, const QString &email)
+    {
+        records.ifCpfNumero()->setText(u"52998224725"_s);
+        records.ifDTNascto()->setText(u"01021990"_s);
+        records.ifNome()->setText(name);
+        records.ifEMail()->setText(email);
+        records.ifCelPhone()->setText(u"11912345678"_s);
+        records.ifPeso()->setText(u"40"_s);
+    }
+
     PanelAcademiaController academia;
     PanelAtletaAcademiaController records;
     PanelListaAlunosLocalizarCtrl search;
@@ -371,45 +409,15 @@ TEST_F(AcademyReplies, ANewAthleteStartsFromACleanRecordAlsoAfterAnotherPanel)
     ASSERT_EQ(records.fotoAtleta()->imageSize(), QSize(30, 40));
 
     records.buttonAdd()->click();
-    const auto expectClean = [&] {
-        const UserInfo &u = athlete();
-        EXPECT_EQ(u.id, u"0"_s);
-        EXPECT_EQ(u.regZENTA, u"0"_s);
-        EXPECT_EQ(u.grau, u"10"_s);
-        EXPECT_EQ(u.corFaixa, u"Branca"_s);
-        EXPECT_EQ(u.academia, u"Academia Tigre Dourado"_s);
-        for (QString UserInfo::*m :
-             {&UserInfo::numeroCPF, &UserInfo::dtNascto, &UserInfo::anuidade,
-              &UserInfo::nomeCompleto, &UserInfo::carencia, &UserInfo::email, &UserInfo::foneNumber,
-              &UserInfo::peso, &UserInfo::senha, &UserInfo::ranking, &UserInfo::inscricao,
-              &UserInfo::tipoAtleta})
-            EXPECT_EQ(u.*m, u""_s);
-        EXPECT_TRUE(u.photo.isEmpty());
-        EXPECT_EQ(records.ifRegZenta()->text(), u"0"_s);
-        EXPECT_EQ(records.ifGrau()->text(), u"10 Gub"_s);
-        EXPECT_EQ(records.ifFaixa()->text(), u"Branca"_s);
-        EXPECT_EQ(records.ifAcademia()->text(), u"Academia Tigre Dourado"_s);
-        for (InputField *f : {records.ifCpfNumero(), records.ifDTNascto(), records.ifNome(),
-                              records.ifAnuidade(), records.ifCarencia(), records.ifEMail(),
-                              records.ifCelPhone(), records.ifPeso(), records.ifSenha()})
-            EXPECT_EQ(f->text(), u""_s) << f->objectName().toStdString();
-        EXPECT_TRUE(records.ifSenha()->isInteractable());
-        EXPECT_EQ(records.fotoAtleta()->image(), records.defaultPhoto());
-    };
-    expectClean();
+    expectCleanNewAthlete();
     // To the photo and back, as for his first picture.
     records.buttonCapturarFoto()->click();
     ASSERT_EQ(current(), PanelType::PanelCapturePhoto);
     panels.ShowPanel(PanelType::PanelAcademiaAtleta);
-    expectClean();
+    expectCleanNewAthlete();
 
     // A success that names no registration number leaves none of the athlete before.
-    records.ifCpfNumero()->setText(u"52998224725"_s);
-    records.ifDTNascto()->setText(u"01021990"_s);
-    records.ifNome()->setText(u"Caio Novo"_s);
-    records.ifEMail()->setText(u"caio@example.org"_s);
-    records.ifCelPhone()->setText(u"11912345678"_s);
-    records.ifPeso()->setText(u"40"_s);
+    typeNewAthlete(u"Caio Novo"_s, u"caio@example.org"_s);
     answer(u"STATUS=SUCCESS&USER_ID=31"_s);
     records.buttonSalvarAtleta()->click();
     waitForRequest();
@@ -443,23 +451,8 @@ TEST_F(AcademyReplies, TheSaveSendsTheCommandFormAndTakesTheIdentifiersFromTheRe
     athlete().setPhotoBytes(jpegOf({30, 40}, Qt::darkGreen));
     panels.ShowPanel(PanelType::PanelAcademiaAtleta);
     records.buttonAdd()->click();
-    EXPECT_EQ(records.fotoAtleta()->image(), records.defaultPhoto());
-    EXPECT_TRUE(athlete().photo.isEmpty());
-    EXPECT_EQ(athlete().id, u"0"_s);
-    EXPECT_EQ(records.ifRegZenta()->text(), u"0"_s);
-    EXPECT_EQ(records.ifGrau()->text(), u"10 Gub"_s);
-    EXPECT_EQ(records.ifFaixa()->text(), u"Branca"_s);
-    EXPECT_EQ(records.ifAcademia()->text(), u"Academia Tigre Dourado"_s);
-    for (InputField *f : {records.ifCpfNumero(), records.ifDTNascto(), records.ifNome(),
-                          records.ifAnuidade(), records.ifCarencia(), records.ifEMail(),
-                          records.ifCelPhone(), records.ifPeso(), records.ifSenha()})
-        EXPECT_EQ(f->text(), u""_s) << f->objectName().toStdString();
-    records.ifCpfNumero()->setText(u"52998224725"_s);
-    records.ifDTNascto()->setText(u"01021990"_s);
-    records.ifNome()->setText(u"Caio Novo"_s);
-    records.ifEMail()->setText(u"caio@example.org"_s);
-    records.ifCelPhone()->setText(u"11912345678"_s);
-    records.ifPeso()->setText(u"40"_s);
+    expectCleanNewAthlete();
+    typeNewAthlete(u"Caio Novo"_s, u"caio@example.org"_s);
     answer(u"STATUS=SUCCESS&USER_ID=31&USER_REG=ZQ1031"_s);
     records.buttonSalvarAtleta()->click();
     const QByteArray created = waitForRequest(2);
@@ -480,12 +473,7 @@ TEST_F(AcademyReplies, TheSaveSendsTheCommandFormAndTakesTheIdentifiersFromTheRe
 
     // With a first password typed, that one goes.
     records.buttonAdd()->click();
-    records.ifCpfNumero()->setText(u"52998224725"_s);
-    records.ifDTNascto()->setText(u"01021990"_s);
-    records.ifNome()->setText(u"Duda Nova"_s);
-    records.ifEMail()->setText(u"duda@example.org"_s);
-    records.ifCelPhone()->setText(u"11912345678"_s);
-    records.ifPeso()->setText(u"40"_s);
+    typeNewAthlete(u"Duda Nova"_s, u"duda@example.org"_s);
     records.ifSenha()->setText(u"primeira"_s);
     answer(u"STATUS=FAIL&ERROR=CPF já cadastrado"_s);
     records.buttonSalvarAtleta()->click();
