@@ -129,9 +129,9 @@ void PanelJoyStickFichtController::init()
     // The table sees what each button gives under the rules in force.
     for (auto &side : m_bt) {
         for (int t = 0; t < 5; ++t)
-            side[t]->setText(kTechniqueTexts[t] + u" +"_s
-                             + QString::number(valor(Tecnica(t))));
-        side[5]->setText(kTechniqueTexts[5] + u" (+"_s + QString::number(valor(Tecnica::Falta)) + u")"_s);
+            side[t]->setText(kTechniqueTexts[t] + u" +"_s + QString::number(valor(Tecnica(t))));
+        side[5]->setText(kTechniqueTexts[5] + u" (+"_s + QString::number(valor(Tecnica::Falta))
+                         + u")"_s);
     }
     m_txResultadoVencedor->setText(QString());
     m_txResultadoDecisao->setText(QString());

@@ -92,7 +92,9 @@ QString TarnServicesAPI::cleanReply(const QByteArray &body)
 {
     // The tags are removed from the bytes, before decoding: in UTF-8 they can only stand for
     // themselves, and a reply with a photo is decoded and copied once instead of three times.
-    return nonNull(QString::fromUtf8(withoutTag(withoutTag(body, ReplyWords::kHtmlOpen), ReplyWords::kHtmlClose)).trimmed());
+    return nonNull(QString::fromUtf8(
+                       withoutTag(withoutTag(body, ReplyWords::kHtmlOpen), ReplyWords::kHtmlClose))
+                       .trimmed());
 }
 
 QUrl TarnServicesAPI::buildUrl(const QString &endpoint, const QString &query)

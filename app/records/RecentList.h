@@ -17,8 +17,7 @@ namespace RecentList {
 // and so does a text that does not read: `unreadable` and the reason go to the log in
 // `category`, and the list in memory stays rather than an empty one.
 template<typename List>
-void load(const QString &key, List &list, const QLoggingCategory &category,
-          const char *unreadable)
+void load(const QString &key, List &list, const QLoggingCategory &category, const char *unreadable)
 {
     const QString stored = RecordStorage::loadRecord(key);
     if (stored.trimmed().isEmpty())
