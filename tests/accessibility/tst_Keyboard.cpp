@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The app with the keyboard alone, as on a desktop: Tab moves through the controls in the order
 // they are drawn, Space or Enter presses, Esc goes back.
-#include "AppJourney.h"
-#include "DorvelScene.h"
+#include "DesktopJourney.h"
 #include "PanelType.h"
 #include "PanelsController.h"
 
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -15,27 +13,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Keyboard : public AppJourney
+class Keyboard : public DesktopJourney
 {
 protected:
-    Keyboard()
-        : AppJourney({.usageTermsAccepted = false})
-    {
-    }
-
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != u"xcb"_s)
-            GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-        AppJourney::SetUp();
+        DesktopJourney::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // Keys go to the window that has the focus, as the user's would.
         ui.window()->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ui.window()));
-    }
-    void TearDown() override
-    {
-        if (QGuiApplication::platformName() == u"xcb"_s)
-            AppJourney::TearDown();
     }
 
     QQuickItem *focused() const { return ui.window()->activeFocusItem(); }
