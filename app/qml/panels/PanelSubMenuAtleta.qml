@@ -13,11 +13,6 @@ UiPanel {
     objectName: "PanelSubMenuAtleta"
     model: root.ctrl.panel
 
-    component FieldLabel: Text {
-        color: Theme.muted
-        font.pixelSize: Theme.fontSmall
-    }
-
     ColumnLayout {
         anchors.fill: parent
         spacing: Theme.spacing / 2
@@ -47,7 +42,7 @@ UiPanel {
             columnSpacing: Theme.spacing
             rowSpacing: 2
 
-            FieldLabel { text: "Atleta"; Layout.columnSpan: 2 }
+            FormLabel { text: "Atleta"; Layout.columnSpan: 2 }
             UiTextField {
                 objectName: "ifNomeAtleta"
                 Accessible.name: "Atleta"
@@ -55,8 +50,8 @@ UiPanel {
                 Layout.fillWidth: true
                 model: root.ctrl.ifNomeAtleta
             }
-            FieldLabel { text: "Registro" }
-            FieldLabel { text: "Ano" }
+            FormLabel { text: "Registro" }
+            FormLabel { text: "Ano" }
             UiTextField { objectName: "ifRegZENTA"; Accessible.name: "Registro"; Layout.fillWidth: true; model: root.ctrl.ifRegZENTA }
             UiTextField {
                 objectName: "ifAnoSelecao"
