@@ -32,22 +32,10 @@ UiPanel {
         border.color: Theme.outlineLight
     }
 
-    Rectangle {
+    PanelHeader {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: Math.max(Theme.headerHeight, headerTitle.implicitHeight + Theme.spacing)
-        color: Theme.blue
-        Text {
-            id: headerTitle
-            anchors { left: parent.left; right: parent.right; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-            text: "Mesa do árbitro"
-            color: Theme.textOnBlue
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-        }
+        title: "Mesa do árbitro"
     }
 
     QQC.ScrollView {

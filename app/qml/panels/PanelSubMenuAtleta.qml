@@ -17,21 +17,9 @@ UiPanel {
         anchors.fill: parent
         spacing: Theme.spacing / 2
 
-        Rectangle {
+        PanelHeader {
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.max(Theme.headerHeight, historyTitle.implicitHeight + Theme.spacing)
-            color: Theme.blue
-            Text {
-                id: historyTitle
-                anchors { left: parent.left; right: parent.right; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
-                wrapMode: Text.Wrap
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-                text: "Histórico do atleta"
-                color: Theme.textOnBlue
-                font.pixelSize: Theme.fontTitle
-                font.bold: true
-            }
+            title: "Histórico do atleta"
         }
 
         GridLayout {
