@@ -32,12 +32,6 @@ protected:
         QTest::keyClick(ui.window(), k);
         runUntil([] { return true; });
     }
-    void typeKeys(const QString &text)
-    {
-        for (const QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch),
-                                Qt::NoModifier);
-    }
     // Tabs until the item named `name` has the focus; false after `most` presses.
     bool tabTo(const QString &name, int most = 40)
     {
@@ -81,10 +75,10 @@ TEST_F(Keyboard, TheTermsTheLoginAndTheWayBackWithKeysAlone)
     key(Qt::Key_Enter);
     ASSERT_TRUE(waitShown(u"PanelLogin"_s));
     ASSERT_TRUE(tabTo(u"ifLogin"_s));
-    typeKeys(u"ZQ1007"_s);
+    ui.typeKeys(u"ZQ1007"_s);
     key(Qt::Key_Tab);
     ASSERT_EQ(focused()->objectName(), u"ifPassWord"_s);
-    typeKeys(kAthletePassword);
+    ui.typeKeys(kAthletePassword);
     // The login buttons wake at the next tick of the clock.
     ASSERT_TRUE(
         runUntil([this] { return itemIn(u"PanelLogin"_s, u"buttonLoginAtleta"_s)->isEnabled(); }));

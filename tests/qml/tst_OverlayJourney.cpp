@@ -60,9 +60,7 @@ TEST_F(OverlayJourney, DialogsStackOverAFieldCheckAndTheWindowTurnsWithoutAWarni
     bringIntoView(cpf);
     cpf->forceActiveFocus();
     QTest::keyClick(ui.window(), Qt::Key_A, Qt::ControlModifier);
-    for (const QChar ch : u"123"_s)
-        QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch),
-                            Qt::NoModifier);
+    ui.typeKeys(u"123"_s);
     MessageDialogCreator::ShowMessageDialog(AppInfo::appName, u"Mensagem do servidor."_s, u"Ok"_s);
     ASSERT_TRUE(runUntil([] { return MessageDialogCreator::openDialogs().size() == 2; }));
     // The newest takes the focus once the overlay has drawn it.

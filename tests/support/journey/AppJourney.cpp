@@ -253,9 +253,7 @@ bool AppJourney::typeIn(const QString &panel, const QString &name, const QString
         m_typedSecrets.append(text);
     bringIntoView(field);
     field->forceActiveFocus();
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch),
-                            Qt::NoModifier);
+    ui.typeKeys(text);
     QTest::keyClick(ui.window(), Qt::Key_Tab);
     return true;
 }
