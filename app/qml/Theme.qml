@@ -17,7 +17,7 @@ QtObject {
     readonly property color textOnBlue: white
     readonly property color muted: "#596175"
     // Text colours for the places the brand colours do not reach 4.5:1 as text (checked with
-    // every background in ThemeContrastTest).
+    // every background in tests/qml/tst_ThemeContrast.cpp).
     readonly property color goldText: "#7d5c00"
     readonly property color goldOnBlue: "#f2c14e"
     readonly property color textOnBlueMuted: "#c9d6f0"

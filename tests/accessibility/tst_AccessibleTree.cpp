@@ -2,8 +2,7 @@
 // Every screen as a screen reader meets it: the app runs its real QML against the real
 // dorvel-server, and for each panel, view, dialog and scene a walker on the accessibility bus
 // (a11y_walk.py, pyatspi) lists what is unnamed or read other than it is shown.
-#include "AppJourney.h"
-#include "DorvelScene.h"
+#include "DesktopJourney.h"
 #include "InputField.h"
 #include "MessageDialog.h"
 #include "MessageDialogCreator.h"
@@ -28,21 +27,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class AccessibleTree : public AppJourney
+class AccessibleTree : public DesktopJourney
 {
 protected:
-    AccessibleTree()
-        : AppJourney({.usageTermsAccepted = false})
-    {
-    }
-
-    void SetUp() override
-    {
-        if (QGuiApplication::platformName() != u"xcb"_s)
-            GTEST_SKIP() << "needs an X display (run under xvfb-run) for the accessibility bridge";
-        AppJourney::SetUp();
-    }
-
     void TearDown() override
     {
         if (m_walker.state() != QProcess::NotRunning) {
@@ -51,8 +38,7 @@ protected:
             m_walker.kill();
             m_walker.waitForFinished(2000);
         }
-        if (QGuiApplication::platformName() == u"xcb"_s)
-            AppJourney::TearDown();
+        DesktopJourney::TearDown();
     }
 
     // The walker, once it has found the app on the bus; the app's event loop runs meanwhile,
@@ -133,8 +119,6 @@ protected:
         return secrets;
     }
 
-    // Walks what is on screen now and fails on each problem the walker names; returns where
-    // the reader's focus is, innermost last.
     // The alerts a reader has spoken since the last look, waiting up to `wait` seconds for one.
     QStringList alertsSpoken(double wait)
     {
@@ -146,6 +130,8 @@ protected:
         return alerts;
     }
 
+    // Walks what is on screen now and fails on each problem the walker names; returns where
+    // the reader's focus is, innermost last.
     QStringList checkScreen(const QString &screen)
     {
         runUntil([this] { return !busy(); });
@@ -266,10 +252,7 @@ TEST_F(AccessibleTree, EveryScreenNamesItsControlsAndReadsMaskedFieldsAsShown)
         if (type == PanelType::PanelUsageTerms || type == PanelType::PanelAtleta
             || type == PanelType::PanelCompeticao || type == PanelType::PanelJoystickFight)
             continue;
-        panels->ShowPanel(type);
-        env.loop.advance(0.1);
-        runUntil([this] { return !busy(); });
-        closeDialogs();
+        showPanel(type);
         checkScreen(QString::fromLatin1(types.key(i)));
     }
 
@@ -294,9 +277,7 @@ TEST_F(AccessibleTree, TheFightScreensNameTheirControls)
     startApp();
     ASSERT_TRUE(startWalker());
     ASSERT_TRUE(waitShown(u"PanelUsageTerms"_s));
-    scene()->panelsController()->ShowPanel(PanelType::PanelCompeticao);
-    env.loop.advance(0.1);
-    closeDialogs();
+    showPanel(PanelType::PanelCompeticao);
     ASSERT_TRUE(waitShown(u"PanelCompeticao"_s));
     checkScreen(u"PanelCompeticao"_s);
 

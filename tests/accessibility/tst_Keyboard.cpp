@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The app with the keyboard alone, as on a desktop: Tab moves through the controls in the order
 // they are drawn, Space or Enter presses, Esc goes back.
-#include "AppJourney.h"
-#include "DorvelScene.h"
+#include "DesktopJourney.h"
 #include "PanelType.h"
 #include "PanelsController.h"
 
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -15,27 +13,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Keyboard : public AppJourney
+class Keyboard : public DesktopJourney
 {
 protected:
-    Keyboard()
-        : AppJourney({.usageTermsAccepted = false})
-    {
-    }
-
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != u"xcb"_s)
-            GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-        AppJourney::SetUp();
+        DesktopJourney::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // Keys go to the window that has the focus, as the user's would.
         ui.window()->requestActivate();
         ASSERT_TRUE(QTest::qWaitForWindowActive(ui.window()));
-    }
-    void TearDown() override
-    {
-        if (QGuiApplication::platformName() == u"xcb"_s)
-            AppJourney::TearDown();
     }
 
     QQuickItem *focused() const { return ui.window()->activeFocusItem(); }
@@ -43,12 +31,6 @@ protected:
     {
         QTest::keyClick(ui.window(), k);
         runUntil([] { return true; });
-    }
-    void typeKeys(const QString &text)
-    {
-        for (const QChar ch : text)
-            QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch),
-                                Qt::NoModifier);
     }
     // Tabs until the item named `name` has the focus; false after `most` presses.
     bool tabTo(const QString &name, int most = 40)
@@ -93,10 +75,10 @@ TEST_F(Keyboard, TheTermsTheLoginAndTheWayBackWithKeysAlone)
     key(Qt::Key_Enter);
     ASSERT_TRUE(waitShown(u"PanelLogin"_s));
     ASSERT_TRUE(tabTo(u"ifLogin"_s));
-    typeKeys(u"ZQ1007"_s);
+    ui.typeKeys(u"ZQ1007"_s);
     key(Qt::Key_Tab);
     ASSERT_EQ(focused()->objectName(), u"ifPassWord"_s);
-    typeKeys(kAthletePassword);
+    ui.typeKeys(kAthletePassword);
     // The login buttons wake at the next tick of the clock.
     ASSERT_TRUE(
         runUntil([this] { return itemIn(u"PanelLogin"_s, u"buttonLoginAtleta"_s)->isEnabled(); }));

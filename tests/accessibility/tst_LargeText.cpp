@@ -2,12 +2,10 @@
 // The app at twice the platform's font size on the phone-sized window: every panel still shows
 // each text whole (wrapped, or within reach of a scroll), and screenshots of the athlete panel,
 // both sides of the card and the scoreboard go to <build>/screenshots/large-text-*.png.
-#include "AppJourney.h"
-#include "DorvelScene.h"
+#include "DesktopJourney.h"
 #include "MessageDialog.h"
 #include "MessageDialogCreator.h"
 #include "PanelType.h"
-#include "PanelsController.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -19,30 +17,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class LargeText : public AppJourney
+class LargeText : public DesktopJourney
 {
 protected:
-    LargeText()
-        : AppJourney({.usageTermsAccepted = false})
-    {
-    }
-
     void SetUp() override
     {
-        if (QGuiApplication::platformName() != u"xcb"_s)
-            GTEST_SKIP() << "the screenshots need an X display (run under xvfb-run)";
         m_font = QGuiApplication::font();
         QFont large = m_font;
         large.setPixelSize(28); // twice the platform's normal 14 px body text
         QGuiApplication::setFont(large);
-        AppJourney::SetUp();
+        DesktopJourney::SetUp();
     }
 
     void TearDown() override
     {
-        if (QGuiApplication::platformName() != u"xcb"_s)
-            return;
-        AppJourney::TearDown();
+        DesktopJourney::TearDown();
         QGuiApplication::setFont(m_font);
     }
 
@@ -97,14 +86,6 @@ protected:
             << panel.toStdString() << ":\n  " << problems.join(u"\n  "_s).toStdString();
     }
 
-    void show(PanelType type)
-    {
-        scene()->panelsController()->ShowPanel(type);
-        env.loop.advance(0.1);
-        runUntil([this] { return !busy(); });
-        closeDialogs();
-    }
-
     QFont m_font;
 };
 
@@ -138,7 +119,7 @@ TEST_F(LargeText, EveryPanelShowsItsTextsWholeAtTwiceTheFontSize)
         if (type == PanelType::PanelUsageTerms || type == PanelType::PanelAtleta
             || type == PanelType::PanelLoading)
             continue;
-        show(type);
+        showPanel(type);
         const QString name = QString::fromLatin1(types.key(i));
         if (type == PanelType::PanelJoystickFight) {
             closeDialogs();
@@ -156,7 +137,7 @@ TEST_F(LargeText, BothSidesOfTheCardShowEveryTextWhole)
     ASSERT_TRUE(waitShown(u"PanelCartaoAtleta"_s));
     ui.screenshot(u"large-text-card"_s);
     expectWhole(u"PanelCartaoAtleta"_s);
-    show(PanelType::PanelCartaoFrente);
+    showPanel(PanelType::PanelCartaoFrente);
     ASSERT_TRUE(waitShown(u"PanelCartaoFrente"_s));
     ui.screenshot(u"large-text-card-front"_s);
     expectWhole(u"PanelCartaoFrente"_s);

@@ -219,11 +219,8 @@ TEST_F(CardScanJourney, AScannedCardOpensTheAthleteAtTheRefereesDeskWithTheEvent
     EXPECT_EQ(textOf(kDialog, u"buttonConfirmationTrue"_s), u"Manter"_s);
     EXPECT_EQ(textOf(kDialog, u"buttonConfirmationFalse"_s), u"Apagar"_s);
     ASSERT_TRUE(clickIn(kDialog, u"buttonConfirmationTrue"_s));
-    ASSERT_TRUE(runUntil([&] {
-        return env.scenes->currentSceneName() == DorvelScene::kName
-            && !TarnServicesAPI::sessionId.isEmpty() && TarnServicesAPI::sessionId != oldSession
-            && shown(kMenu);
-    }));
+    ASSERT_TRUE(waitForSession(oldSession));
+    ASSERT_TRUE(waitShown(kMenu));
     EXPECT_TRUE(DorvelController::sessionLogin.tipo.isEmpty());
     EXPECT_EQ(LoginInfo::loginInfo.login, u"ZQ1011"_s) << "the saved login stays";
     EXPECT_FALSE(QmlHarness::isUsable(itemIn(kMenu, u"buttonSair"_s)));

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -33,18 +32,6 @@ bool hasGradient(const QQuickItem *rect)
     return (g.isQObject() && g.toQObject()) || (g.isNumber() && g.toInt() != 0) || g.isString();
 }
 
-// A rectangle's own colour, when it paints one: none when transparent, and none for a gradient
-// (judged like a picture).
-std::optional<QColor> fill(const QQuickItem *rect)
-{
-    if (!hasGradient(rect)) {
-        const auto c = rect->property("color").value<QColor>();
-        if (c.alphaF() > 0.6)
-            return c;
-    }
-    return std::nullopt;
-}
-
 bool covers(const QQuickItem *item, const QPointF &scenePoint)
 {
     return item->contains(item->mapFromScene(scenePoint));
@@ -57,15 +44,34 @@ struct Found
     QColor colour;
 };
 
+// What a rectangle paints of its own: its colour, unless nearly transparent; a gradient is
+// judged like a picture.
+Found rectanglePaint(const QQuickItem *rect)
+{
+    if (hasGradient(rect))
+        return {Behind::Picture, {}};
+    const auto c = rect->property("color").value<QColor>();
+    if (c.alphaF() > 0.6)
+        return {Behind::Colour, c};
+    return {};
+}
+
+// The children as they are stacked, bottom first: by z, and among equals in their order.
+QList<QQuickItem *> stacked(const QQuickItem *item)
+{
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    return children;
+}
+
 // What `item` itself paints at the point, topmost part first.
 Found paintedBy(const QQuickItem *item, const QPointF &p)
 {
     if (!drawn(item) || (item->clip() && !covers(item, p)))
         return {};
-    QList<QQuickItem *> children = item->childItems();
-    std::stable_sort(children.begin(), children.end(),
-                     [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
-    // Topmost first: the highest z, and among equals the later child.
+    QList<QQuickItem *> children = stacked(item);
+    // Topmost first.
     std::reverse(children.begin(), children.end());
     for (const QQuickItem *child : children) {
         if (const Found f = paintedBy(child, p); f.what != Behind::Nothing)
@@ -73,13 +79,8 @@ Found paintedBy(const QQuickItem *item, const QPointF &p)
     }
     if (!covers(item, p))
         return {};
-    if (item->inherits("QQuickRectangle")) {
-        if (hasGradient(item))
-            return {Behind::Picture, {}};
-        if (const auto c = fill(item))
-            return {Behind::Colour, *c};
-        return {};
-    }
+    if (item->inherits("QQuickRectangle"))
+        return rectanglePaint(item);
     // Shader effects are left out: the style draws a control's shadow with them, well past
     // the control's own bounds.
     if (item->inherits("QQuickImage") || item->inherits("QQuickPaintedItem"))
@@ -95,19 +96,15 @@ Found behind(QQuickItem *text, QQuickItem *root, const QPointF &p)
         QQuickItem *parent = cur->parentItem();
         if (!parent)
             break;
-        QList<QQuickItem *> siblings = parent->childItems();
-        std::stable_sort(siblings.begin(), siblings.end(),
-                         [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+        const QList<QQuickItem *> siblings = stacked(parent);
         const qsizetype at = siblings.indexOf(cur);
         for (qsizetype i = at - 1; i >= 0; --i) {
             if (const Found f = paintedBy(siblings.at(i), p); f.what != Behind::Nothing)
                 return f;
         }
         if (parent->inherits("QQuickRectangle") && covers(parent, p)) {
-            if (hasGradient(parent))
-                return {Behind::Picture, {}};
-            if (const auto c = fill(parent))
-                return {Behind::Colour, *c};
+            if (const Found f = rectanglePaint(parent); f.what != Behind::Nothing)
+                return f;
         }
     }
     return {};

@@ -4,7 +4,6 @@
 // cannot be opened says so.
 #include "AppJourney.h"
 #include "DorvelController.h"
-#include "DorvelScene.h"
 #include "LoginInfo.h"
 #include "TarnServicesAPI.h"
 #include "UserInfo.h"
@@ -53,11 +52,8 @@ TEST_F(MenuJourney, EnterLogsInAndSairForgetsTheSavedLoginWhenAsked)
         [this] { return QmlHarness::isUsable(itemIn(kDialog, u"buttonConfirmationFalse"_s)); }));
     ui.screenshot(u"menu-sair"_s);
     ASSERT_TRUE(clickIn(kDialog, u"buttonConfirmationFalse"_s));
-    ASSERT_TRUE(runUntil([&] {
-        return env.scenes->currentSceneName() == DorvelScene::kName
-            && !TarnServicesAPI::sessionId.isEmpty() && TarnServicesAPI::sessionId != oldSession
-            && shown(kMenu);
-    }));
+    ASSERT_TRUE(waitForSession(oldSession));
+    ASSERT_TRUE(waitShown(kMenu));
     EXPECT_TRUE(DorvelController::sessionLogin.tipo.isEmpty());
     EXPECT_TRUE(DorvelController::userInfo->id.isEmpty());
     EXPECT_TRUE(LoginInfo::loginInfo.login.isEmpty());

@@ -25,13 +25,23 @@ protected:
                                              << ui.warnings().join(u'\n').toStdString();
     }
 
+    // Each size in turn, drawn: a frame after the window took the size is one its layouts
+    // were laid out for.
     void turnWindow()
     {
+        QQuickWindow *window = ui.window();
+        int frames = 0;
+        const QMetaObject::Connection counting
+            = QObject::connect(window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
         for (const QSize size :
              {QSize(892, 412), QSize(412, 892), QSize(640, 480), QSize(412, 892)}) {
-            ui.window()->resize(size);
-            runUntil([] { return false; }, 60);
+            window->resize(size);
+            EXPECT_TRUE(runUntil([&] { return window->contentItem()->size() == QSizeF(size); }));
+            const int before = frames;
+            window->update();
+            EXPECT_TRUE(runUntil([&] { return frames > before; })) << "no frame drawn";
         }
+        QObject::disconnect(counting);
     }
 };
 
@@ -50,12 +60,13 @@ TEST_F(OverlayJourney, DialogsStackOverAFieldCheckAndTheWindowTurnsWithoutAWarni
     bringIntoView(cpf);
     cpf->forceActiveFocus();
     QTest::keyClick(ui.window(), Qt::Key_A, Qt::ControlModifier);
-    for (const QChar ch : u"123"_s)
-        QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch),
-                            Qt::NoModifier);
+    ui.typeKeys(u"123"_s);
     MessageDialogCreator::ShowMessageDialog(AppInfo::appName, u"Mensagem do servidor."_s, u"Ok"_s);
     ASSERT_TRUE(runUntil([] { return MessageDialogCreator::openDialogs().size() == 2; }));
-    runUntil([] { return false; }, 100);
+    // The newest takes the focus once the overlay has drawn it.
+    ASSERT_TRUE(runUntil([this] {
+        return ui.window()->activeFocusItem() == itemIn(u"messageDialog1"_s, u"buttonOk"_s);
+    }));
     expectNoWarnings("dialogs stacked over a field check");
 
     turnWindow();

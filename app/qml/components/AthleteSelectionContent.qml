@@ -6,8 +6,8 @@ import Dorvel
 import Dorvel.Academy
 
 // The body of the two athlete selection panels (PanelListaAlunos, PanelListaAlunosPag): the
-// event, the athlete's registration number and name, and the panels' buttons, those the
-// controller has.
+// event, the athlete's registration number and name, and the panel's buttons (its controller's
+// Button models, each drawn under its own name).
 ColumnLayout {
     id: root
     required property PanelListaAlunosSelecaoController ctrl
@@ -62,13 +62,13 @@ ColumnLayout {
         columnSpacing: Theme.spacing / 2
 
         Repeater {
-            model: root.buttons.map(name => ({ name: name, button: root.ctrl[name] }))
+            model: root.buttons
             delegate: UiButton {
                 id: selectionButton
                 required property var modelData
-                objectName: selectionButton.modelData.name
+                objectName: selectionButton.modelData.objectName
                 Layout.fillWidth: true
-                model: selectionButton.modelData.button
+                model: selectionButton.modelData
                 Material.background: Theme.blueDark
                 Material.foreground: Theme.white
             }

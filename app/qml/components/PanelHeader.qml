@@ -24,7 +24,9 @@ Rectangle {
         spacing: Theme.spacing / 2
 
         UiButton {
-            objectName: "buttonBack"
+            // Named only when it is the panel's way back: a panel that draws its back button
+            // elsewhere keeps the name for that one.
+            objectName: root.backModel ? "buttonBack" : ""
             visible: root.backModel !== null && root.backModel.visible
             model: root.backModel
             text: "‹"

@@ -163,15 +163,12 @@ UiPanel {
                     columnSpacing: Theme.spacing / 2
 
                     Repeater {
-                        model: [
-                            { name: "buttonPayment", button: root.ctrl.buttonPayment },
-                            { name: "buttonReceimentos", button: root.ctrl.buttonReceimentos }
-                        ]
+                        model: [root.ctrl.buttonPayment, root.ctrl.buttonReceimentos]
                         delegate: UiButton {
                             required property var modelData
-                            objectName: modelData.name
+                            objectName: modelData.objectName
                             Layout.fillWidth: true
-                            model: modelData.button
+                            model: modelData
                             font.pixelSize: Theme.fontSmall
                             Material.background: Theme.blueDark
                             Material.foreground: Theme.white

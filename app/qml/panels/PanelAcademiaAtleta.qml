@@ -96,15 +96,12 @@ UiPanel {
                     columnSpacing: Theme.spacing / 2
 
                     Repeater {
-                        model: [
-                            { name: "buttonCapturarFoto", button: root.ctrl.buttonCapturarFoto },
-                            { name: "buttonDetalhes", button: root.ctrl.buttonDetalhes }
-                        ]
+                        model: [root.ctrl.buttonCapturarFoto, root.ctrl.buttonDetalhes]
                         delegate: UiButton {
                             required property var modelData
-                            objectName: modelData.name
+                            objectName: modelData.objectName
                             Layout.fillWidth: true
-                            model: modelData.button
+                            model: modelData
                             font.pixelSize: Theme.fontSmall
                             Material.background: Theme.blueDark
                             Material.foreground: Theme.white

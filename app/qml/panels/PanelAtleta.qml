@@ -51,18 +51,18 @@ UiPanel {
 
                 Repeater {
                     model: [
-                        { name: "buttonCapturarFoto", button: root.ctrl.buttonCapturarFoto },
-                        { name: "buttonConhecimentoFaixa", button: root.ctrl.buttonConhecimentoFaixa },
-                        { name: "buttonCampeonato", button: root.ctrl.buttonCampeonato },
-                        { name: "buttonPayment", button: root.ctrl.buttonPayment },
-                        { name: "buttonDetalhes", button: root.ctrl.buttonDetalhes },
-                        { name: "buttonBack", button: root.ctrl.buttonBack }
+                        root.ctrl.buttonCapturarFoto,
+                        root.ctrl.buttonConhecimentoFaixa,
+                        root.ctrl.buttonCampeonato,
+                        root.ctrl.buttonPayment,
+                        root.ctrl.buttonDetalhes,
+                        root.ctrl.buttonBack
                     ]
                     delegate: UiButton {
                         required property var modelData
-                        objectName: modelData.name
+                        objectName: modelData.objectName
                         Layout.fillWidth: true
-                        model: modelData.button
+                        model: modelData
                         font.pixelSize: Theme.fontSmall
                         // The short captions, said in full to a reader.
                         Accessible.description: ({
@@ -71,9 +71,9 @@ UiPanel {
                             buttonCampeonato: "Mesa do árbitro dos campeonatos",
                             buttonPayment: "Pagamentos do atleta",
                             buttonDetalhes: "Eventos e graduações do atleta"
-                        })[modelData.name] ?? ""
-                        Material.background: modelData.name === "buttonBack" ? Theme.surface : Theme.blueDark
-                        Material.foreground: modelData.name === "buttonBack" ? Theme.blue : Theme.white
+                        })[modelData.objectName] ?? ""
+                        Material.background: modelData.objectName === "buttonBack" ? Theme.surface : Theme.blueDark
+                        Material.foreground: modelData.objectName === "buttonBack" ? Theme.blue : Theme.white
                     }
                 }
             }

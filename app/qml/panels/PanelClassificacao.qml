@@ -15,10 +15,6 @@ UiPanel {
     objectName: "PanelClassificacao"
     model: root.ctrl.panel
 
-    component FieldLabel: Text {
-        color: Theme.muted
-        font.pixelSize: Theme.fontSmall
-    }
     component Section: Text {
         Layout.fillWidth: true
         wrapMode: Text.Wrap
@@ -36,22 +32,10 @@ UiPanel {
         border.color: Theme.outlineLight
     }
 
-    Rectangle {
+    PanelHeader {
         id: header
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        height: Math.max(Theme.headerHeight, headerTitle.implicitHeight + Theme.spacing)
-        color: Theme.blue
-        Text {
-            id: headerTitle
-            anchors { left: parent.left; right: parent.right; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
-            wrapMode: Text.Wrap
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-            text: "Mesa do árbitro"
-            color: Theme.textOnBlue
-            font.pixelSize: Theme.fontTitle
-            font.bold: true
-        }
+        title: "Mesa do árbitro"
     }
 
     QQC.ScrollView {
@@ -67,7 +51,7 @@ UiPanel {
 
             Section { text: "Evento" }
             UiDropdown { objectName: "ddEvento"; label: "Evento"; Layout.fillWidth: true; wrapText: true; model: root.ctrl.ddEvento }
-            FieldLabel { text: "Modalidade" }
+            FormLabel { text: "Modalidade" }
             UiDropdown { objectName: "ddModalidade"; label: "Modalidade"; Layout.fillWidth: true; model: root.ctrl.ddModalidade }
 
             Section { text: "Filiado" }
@@ -152,10 +136,10 @@ UiPanel {
                             spacing: 4
                             Accessible.role: Accessible.StaticText
                             Accessible.name: "Anuidade: " + root.ctrl.anuidade.text
-                            FieldLabel { text: "Anuidade:" }
+                            FormLabel { text: "Anuidade:" }
                             UiLabel { objectName: "anuidade"; Accessible.ignored: true; model: root.ctrl.anuidade; font.pixelSize: Theme.fontSmall }
                         }
-                        FieldLabel { text: "Nascimento" }
+                        FormLabel { text: "Nascimento" }
                         UiTextField { objectName: "dtNascto"; Accessible.name: "Nascimento"; Layout.fillWidth: true; model: root.ctrl.dtNascto }
                     }
                 }
@@ -167,12 +151,12 @@ UiPanel {
                 columnSpacing: Theme.spacing
                 rowSpacing: 2
 
-                FieldLabel { text: "Categoria" }
-                FieldLabel { text: "Sexo" }
+                FormLabel { text: "Categoria" }
+                FormLabel { text: "Sexo" }
                 UiDropdown { objectName: "ddListaCategoria"; label: "Categoria"; Layout.fillWidth: true; model: root.ctrl.ddListaCategoria }
                 UiDropdown { objectName: "ddSexo"; label: "Sexo"; Layout.fillWidth: true; model: root.ctrl.ddSexo }
 
-                FieldLabel { text: "Peso"; Layout.columnSpan: 2 }
+                FormLabel { text: "Peso"; Layout.columnSpan: 2 }
                 UiDropdown { objectName: "ddPeso"; label: "Peso"; Layout.fillWidth: true; model: root.ctrl.ddPeso }
                 UiTextField {
                     objectName: "peso"

@@ -23,11 +23,16 @@ UiPanel {
     readonly property bool keysEnabled: root.visible && !root.dialogOpen
     readonly property bool desktop: Qt.platform.os !== "android" && Qt.platform.os !== "ios"
     readonly property int buttonHeight: root.landscape ? 44 : (root.compact ? 46 : 56)
+    // Wider than a phone held upright.
+    readonly property bool wide: root.width >= 600
+    // The platform's text well above its normal size: the labels that would shrink or be cut
+    // take more room instead.
+    readonly property bool largeText: Theme.fontScale > 1.25
     // Key hints on the buttons only where there is room for them; the help lists them anyway.
-    readonly property bool keyHints: root.desktop && root.width >= 600
+    readonly property bool keyHints: root.desktop && root.wide
     property bool helpVisible: false
     // "Vermelho" whole on a half-width button of a phone at a large font.
-    readonly property int decisionFont: Theme.fontScale > 1.25 && root.width < 600 ? Theme.fontBody : Theme.fontTitle
+    readonly property int decisionFont: root.largeText && !root.wide ? Theme.fontBody : Theme.fontTitle
 
     objectName: "PanelJoystickFight"
     model: root.ctrl.panel
@@ -242,7 +247,7 @@ UiPanel {
                 model: root.ctrl.btBack
                 // At a large font on a phone the phase needs the row: the back arrow alone, as
                 // in the other panels' headers.
-                readonly property bool arrowOnly: Theme.fontScale > 1.25 && root.width < 600
+                readonly property bool arrowOnly: root.largeText && !root.wide
                 text: arrowOnly ? "‹" : (root.ctrl.btBack?.text ?? "")
                 font.pixelSize: arrowOnly ? Theme.fontHeading : Theme.appFontPixels
                 flat: true
@@ -257,13 +262,12 @@ UiPanel {
                 model: root.ctrl.txFase
                 // A long phase ("DECISÃO DOS ÁRBITROS") shrinks to its line; at a large font
                 // it takes a second line rather than losing its end.
-                readonly property bool large: Theme.fontScale > 1.25
-                wrapMode: large ? Text.WordWrap : Text.NoWrap
-                elide: large ? Text.ElideNone : Text.ElideRight
-                fontSizeMode: large ? Text.FixedSize : Text.HorizontalFit
+                wrapMode: root.largeText ? Text.WordWrap : Text.NoWrap
+                elide: root.largeText ? Text.ElideNone : Text.ElideRight
+                fontSizeMode: root.largeText ? Text.FixedSize : Text.HorizontalFit
                 minimumPixelSize: Theme.fontSmall
                 color: Theme.gold
-                font.pixelSize: Theme.fontScale > 1.25 ? Theme.fontBody
+                font.pixelSize: root.largeText ? Theme.fontBody
                                 : (root.landscape || root.compact ? Theme.fontTitle : Theme.fontHeading)
                 font.bold: true
             }

@@ -14,6 +14,6 @@ UiPanel {
     AthleteSelectionContent {
         ctrl: root.ctrl
         title: "Inscrição de atletas"
-        buttons: ["buttonCarregar", "buttonPagar"]
+        buttons: [root.ctrl.buttonCarregar, root.ctrl.buttonPagar]
     }
 }

@@ -14,6 +14,6 @@ UiPanel {
     AthleteSelectionContent {
         ctrl: root.ctrl
         title: "Inscrição e pagamento"
-        buttons: ["buttonCarregar", "buttonAdicionar", "buttonPagar"]
+        buttons: [root.ctrl.buttonCarregar, root.ctrl.buttonAdicionar, root.ctrl.buttonPagar]
     }
 }

@@ -118,16 +118,12 @@ UiPanel {
                     columnSpacing: Theme.spacing / 2
 
                     Repeater {
-                        model: [
-                            { name: "buttonAlunos", button: root.ctrl.buttonAlunos },
-                            { name: "buttonInscricao", button: root.ctrl.buttonInscricao },
-                            { name: "buttonPagar", button: root.ctrl.buttonPagar }
-                        ]
+                        model: [root.ctrl.buttonAlunos, root.ctrl.buttonInscricao, root.ctrl.buttonPagar]
                         delegate: UiButton {
                             required property var modelData
-                            objectName: modelData.name
+                            objectName: modelData.objectName
                             Layout.fillWidth: true
-                            model: modelData.button
+                            model: modelData
                             font.pixelSize: Theme.fontSmall
                             Material.background: Theme.blueDark
                             Material.foreground: Theme.white

@@ -13,30 +13,13 @@ UiPanel {
     objectName: "PanelSubMenuAtleta"
     model: root.ctrl.panel
 
-    component FieldLabel: Text {
-        color: Theme.muted
-        font.pixelSize: Theme.fontSmall
-    }
-
     ColumnLayout {
         anchors.fill: parent
         spacing: Theme.spacing / 2
 
-        Rectangle {
+        PanelHeader {
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.max(Theme.headerHeight, historyTitle.implicitHeight + Theme.spacing)
-            color: Theme.blue
-            Text {
-                id: historyTitle
-                anchors { left: parent.left; right: parent.right; leftMargin: Theme.margin; verticalCenter: parent.verticalCenter }
-                wrapMode: Text.Wrap
-                Accessible.role: Accessible.Heading
-                Accessible.name: text
-                text: "Histórico do atleta"
-                color: Theme.textOnBlue
-                font.pixelSize: Theme.fontTitle
-                font.bold: true
-            }
+            title: "Histórico do atleta"
         }
 
         GridLayout {
@@ -47,7 +30,7 @@ UiPanel {
             columnSpacing: Theme.spacing
             rowSpacing: 2
 
-            FieldLabel { text: "Atleta"; Layout.columnSpan: 2 }
+            FormLabel { text: "Atleta"; Layout.columnSpan: 2 }
             UiTextField {
                 objectName: "ifNomeAtleta"
                 Accessible.name: "Atleta"
@@ -55,8 +38,8 @@ UiPanel {
                 Layout.fillWidth: true
                 model: root.ctrl.ifNomeAtleta
             }
-            FieldLabel { text: "Registro" }
-            FieldLabel { text: "Ano" }
+            FormLabel { text: "Registro" }
+            FormLabel { text: "Ano" }
             UiTextField { objectName: "ifRegZENTA"; Accessible.name: "Registro"; Layout.fillWidth: true; model: root.ctrl.ifRegZENTA }
             UiTextField {
                 objectName: "ifAnoSelecao"

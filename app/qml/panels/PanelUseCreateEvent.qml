@@ -14,10 +14,6 @@ UiPanel {
     objectName: "PanelUseCreateEvent"
     model: root.ctrl.panel
 
-    component FieldLabel: Text {
-        color: Theme.muted
-        font.pixelSize: Theme.fontSmall
-    }
     component Count: ColumnLayout {
         property alias label: caption.text
         default property alias content: holder.data
@@ -31,7 +27,7 @@ UiPanel {
             Layout.fillWidth: true
             implicitHeight: childrenRect.height
         }
-        FieldLabel { id: caption }
+        FormLabel { id: caption }
     }
 
     QQC.ScrollView {
@@ -64,9 +60,9 @@ UiPanel {
                 wrapMode: Text.WordWrap
             }
 
-            FieldLabel { text: "Evento" }
+            FormLabel { text: "Evento" }
             UiTextField { objectName: "ifEventName"; Accessible.name: "Evento"; Layout.fillWidth: true; model: root.ctrl.ifEventName }
-            FieldLabel { text: "Login" }
+            FormLabel { text: "Login" }
             UiTextField {
                 objectName: "ifLogin"
                 Accessible.name: "Login"
@@ -74,7 +70,7 @@ UiPanel {
                 model: root.ctrl.ifLogin
                 inputMethodHints: Qt.ImhNoAutoUppercase | Qt.ImhNoPredictiveText
             }
-            FieldLabel { text: "Senha" }
+            FormLabel { text: "Senha" }
             UiTextField {
                 objectName: "ifPassword"
                 Accessible.name: "Senha"

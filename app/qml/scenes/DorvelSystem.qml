@@ -62,7 +62,8 @@ Item {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
 
-        // Every panel of PanelType, in this order (later ones draw over earlier ones).
+        // Every panel of PanelType, in this order (later ones draw over earlier ones), then the
+        // music event views the scene has, outside the history: the menu opens them in its place.
         Repeater {
             model: root.panelSlots([
             { type: PanelType.PanelUsageTerms, file: "PanelUsageTerms.qml" },
@@ -86,29 +87,11 @@ Item {
             { type: PanelType.PanelClassificacao, file: "PanelClassificacao.qml" },
             { type: PanelType.PanelCartaoAtleta, file: "PanelCartaoAtleta.qml" },
             { type: PanelType.PanelCartaoFrente, file: "PanelCartaoFrente.qml" }
-            ])
+            ]).concat(root.viewSlots(["PanelCreateEvent", "PanelUseCreateEvent"]))
             delegate: PanelSlot {
                 required property var modelData
                 ctrl: modelData.ctrl
                 panelUrl: modelData.url
-            }
-        }
-
-        // The music event views, outside the history: the menu opens them in its place.
-        Loader {
-            anchors.fill: parent
-            Component.onCompleted: {
-                const ctrl = root.scene.viewController("PanelCreateEvent")
-                if (ctrl !== null)
-                    setSource(Qt.resolvedUrl("../panels/PanelCreateEvent.qml"), { ctrl: ctrl })
-            }
-        }
-        Loader {
-            anchors.fill: parent
-            Component.onCompleted: {
-                const ctrl = root.scene.viewController("PanelUseCreateEvent")
-                if (ctrl !== null)
-                    setSource(Qt.resolvedUrl("../panels/PanelUseCreateEvent.qml"), { ctrl: ctrl })
             }
         }
     }
@@ -119,6 +102,16 @@ Item {
         for (let i = 0; i < panelTypes.length; ++i) {
             slots[i] = { ctrl: root.scene.controller(panelTypes[i].type),
                          url: Qt.resolvedUrl("../panels/" + panelTypes[i].file) }
+        }
+        return slots
+    }
+    // The views the scene has a controller for, each with its file.
+    function viewSlots(names) {
+        const slots = []
+        for (const name of names) {
+            const ctrl = root.scene.viewController(name)
+            if (ctrl !== null)
+                slots.push({ ctrl: ctrl, url: Qt.resolvedUrl("../panels/" + name + ".qml") })
         }
         return slots
     }

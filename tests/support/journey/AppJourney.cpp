@@ -122,11 +122,18 @@ bool AppJourney::runUntil(const std::function<bool()> &done, int ms)
 void AppJourney::startApp()
 {
     env.scenes->loadSceneNow(u"SplashScreen"_s);
-    ASSERT_TRUE(runUntil([this] {
+    ASSERT_TRUE(waitForSession());
+}
+
+bool AppJourney::waitForSession(const QString &previous)
+{
+    const bool opened = runUntil([&] {
         return env.scenes->currentSceneName() == DorvelScene::kName
-            && !TarnServicesAPI::sessionId.isEmpty();
-    }));
-    m_sessions.append(QString(TarnServicesAPI::sessionId).remove(u'#'));
+            && !TarnServicesAPI::sessionId.isEmpty() && TarnServicesAPI::sessionId != previous;
+    });
+    if (opened)
+        m_sessions.append(QString(TarnServicesAPI::sessionId).remove(u'#'));
+    return opened;
 }
 
 void AppJourney::logIn(const QString &user, const QString &password, const QString &button,
@@ -246,9 +253,7 @@ bool AppJourney::typeIn(const QString &panel, const QString &name, const QString
         m_typedSecrets.append(text);
     bringIntoView(field);
     field->forceActiveFocus();
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, ui.window(), Qt::Key_unknown, QString(ch),
-                            Qt::NoModifier);
+    ui.typeKeys(text);
     QTest::keyClick(ui.window(), Qt::Key_Tab);
     return true;
 }

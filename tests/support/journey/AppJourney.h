@@ -77,6 +77,9 @@ protected:
     bool runUntil(const std::function<bool()> &done, int ms = 20000);
     // The app from its start-up scene to the main scene with an open session.
     void startApp();
+    // The main scene with an open session other than `previous` (a fresh one after "Sair"); its
+    // identifier joins those the log must never show.
+    bool waitForSession(const QString &previous = {});
     // From the menu: the login panel, `user` and `password` typed (over what the last login left
     // in the fields), and `button` pressed once it wakes. `screenshot`, when given, is taken just
     // before the press.

@@ -64,11 +64,15 @@ bool QmlHarness::typeInto(const QString &objectName, const QString &text)
     field->forceActiveFocus();
     if (!waitFor([field] { return field->hasActiveFocus(); }))
         return false;
-    // Key events carry the text, so accented letters type as they are.
-    for (const QChar ch : text)
-        QTest::sendKeyEvent(QTest::Click, window(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    typeKeys(text);
     QTest::keyClick(window(), Qt::Key_Return);
     return true;
+}
+
+void QmlHarness::typeKeys(const QString &text)
+{
+    for (const QChar ch : text)
+        QTest::sendKeyEvent(QTest::Click, window(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
 }
 
 QString QmlHarness::screenshot(const QString &name) const

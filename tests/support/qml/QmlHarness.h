@@ -36,6 +36,9 @@ public:
     bool click(QQuickItem *item);
     // Focuses the field, types `text` key by key and presses Return.
     bool typeInto(const QString &objectName, const QString &text);
+    // Types `text` key by key into whatever has the focus. Key events carry the text, so
+    // accented letters type as they are.
+    void typeKeys(const QString &text);
 
     // Writes <build>/screenshots/<name>.png and returns its path (empty on failure).
     QString screenshot(const QString &name) const;
