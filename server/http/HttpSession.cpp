@@ -270,11 +270,8 @@ bool HttpShared::admit(const std::string &address)
 {
     std::lock_guard lock(addressMutex);
     int &n = perAddress[address];
-    if (maxPerAddress > 0 && n >= maxPerAddress && address != trustedProxy) {
-        if (n == 0)
-            perAddress.erase(address);
+    if (maxPerAddress > 0 && n >= maxPerAddress && address != trustedProxy)
         return false;
-    }
     ++n;
     return true;
 }
