@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "SqlStateStore.h"
 
-#include "HandshakeTables.h"
 #include "ServerLog.h"
 
 #include <QLockFile>
@@ -261,14 +260,7 @@ bool SqlStateStore::exclusively(const std::function<bool()> &work)
 
 std::optional<QString> SqlStateStore::openChallenge(const QString &address)
 {
-    unsigned char raw[16];
-    randombytes_buf(raw, sizeof raw);
-    // Hex digits only: the identifier can hold none of the challenge's or the reply's separators.
-    const QString sessionId = hexOf(raw, sizeof raw);
-    const int first = static_cast<int>(randombytes_uniform(HandshakeTables::kSize));
-    const int second = static_cast<int>(randombytes_uniform(HandshakeTables::kSize));
-    const QString answer = u"Hello, Who I m : "_s + HandshakeTables::answerWord(first, second)
-        + u" - "_s + sessionId;
+    const Challenge c = newChallenge();
     const qint64 t = now();
     const QString addr = hashOf(u"challenge-addr:"_s + address);
 
@@ -288,14 +280,13 @@ std::optional<QString> SqlStateStore::openChallenge(const QString &address)
         run(p.statement(ChallengePurge), {t});
         QSqlQuery &insert = p.statement(ChallengeInsert);
         if (!run(insert,
-                 {hashOf(sessionId), addr, hashOf(answer),
+                 {hashOf(c.sessionId), addr, hashOf(c.answer),
                   t + qint64(m_limits.pendingLifetime.count()) * 1000, addr, t,
                   m_limits.pendingPerAddress})
             || insert.numRowsAffected() != 1)
             return std::nullopt;
     }
-    return u":"_s + HandshakeTables::upperWords()[first] + u"+"_s
-        + HandshakeTables::lowerWords()[second] + u"-"_s + sessionId;
+    return c.text;
 }
 
 SessionStore::AuthResult SqlStateStore::authenticate(const QString &answer)
