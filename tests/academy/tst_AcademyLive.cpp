@@ -5,22 +5,16 @@
 #include "AcademyFixture.h"
 #include "AcademyListPanels.h"
 #include "ButtonEventPlace.h"
-#include "InputFieldMask.h"
 #include "PanelAcademiaController.h"
 #include "PanelAtletaAcademiaController.h"
 #include "PanelListaAlunosLocalizarCtrl.h"
+#include "PanelProbes.h"
 #include "ProtocalCommand.h"
 #include "QueryStringParser.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString maskText(InputField *field)
-{
-    auto *mask = field->findChild<InputFieldMask *>();
-    return mask && mask->textMask() ? mask->textMask()->text() : u"<no mask>"_s;
-}
 
 class AcademyLive : public LiveAcademy
 {

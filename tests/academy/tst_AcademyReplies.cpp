@@ -4,13 +4,10 @@
 #include "AcademyFixture.h"
 #include "AcademyListPanels.h"
 #include "ButtonEventPlace.h"
-#include "InputFieldMask.h"
 #include "PanelAcademiaController.h"
 #include "PanelAtletaAcademiaController.h"
 #include "PanelListaAlunosLocalizarCtrl.h"
-
-#include <QBuffer>
-#include <QImage>
+#include "PanelProbes.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,23 +43,6 @@ QString filiado(const UserInfo &u)
     return u"STATUS=SUCCESS&FILIADO="_s + u.ToJSON();
 }
 
-QByteArray jpeg(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::darkGreen);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "JPEG");
-    return bytes;
-}
-
-QString maskText(InputField *field)
-{
-    auto *mask = field->findChild<InputFieldMask *>();
-    return mask && mask->textMask() ? mask->textMask()->text() : u"<no mask>"_s;
-}
-
 class AcademyReplies : public ScriptedAcademy
 {
 protected:
@@ -79,6 +59,44 @@ protected:
     bool settle()
     {
         return AppTestEnv::waitUntil([&] { return !busy(); }, 30000);
+    }
+
+    // After "add": a clean record of this academy's, in memory and on screen.
+    void expectCleanNewAthlete()
+    {
+        const UserInfo &u = athlete();
+        EXPECT_EQ(u.id, u"0"_s);
+        EXPECT_EQ(u.regZENTA, u"0"_s);
+        EXPECT_EQ(u.grau, u"10"_s);
+        EXPECT_EQ(u.corFaixa, u"Branca"_s);
+        EXPECT_EQ(u.academia, u"Academia Tigre Dourado"_s);
+        for (QString UserInfo::*m :
+             {&UserInfo::numeroCPF, &UserInfo::dtNascto, &UserInfo::anuidade,
+              &UserInfo::nomeCompleto, &UserInfo::carencia, &UserInfo::email, &UserInfo::foneNumber,
+              &UserInfo::peso, &UserInfo::senha, &UserInfo::ranking, &UserInfo::inscricao,
+              &UserInfo::tipoAtleta})
+            EXPECT_EQ(u.*m, u""_s);
+        EXPECT_TRUE(u.photo.isEmpty());
+        EXPECT_EQ(records.ifRegZenta()->text(), u"0"_s);
+        EXPECT_EQ(records.ifGrau()->text(), u"10 Gub"_s);
+        EXPECT_EQ(records.ifFaixa()->text(), u"Branca"_s);
+        EXPECT_EQ(records.ifAcademia()->text(), u"Academia Tigre Dourado"_s);
+        for (InputField *f : {records.ifCpfNumero(), records.ifDTNascto(), records.ifNome(),
+                              records.ifAnuidade(), records.ifCarencia(), records.ifEMail(),
+                              records.ifCelPhone(), records.ifPeso(), records.ifSenha()})
+            EXPECT_EQ(f->text(), u""_s) << f->objectName().toStdString();
+        EXPECT_TRUE(records.ifSenha()->isInteractable());
+        EXPECT_EQ(records.fotoAtleta()->image(), records.defaultPhoto());
+    }
+    // What a new athlete's save needs, typed in.
+    void typeNewAthlete(const QString &name, const QString &email)
+    {
+        records.ifCpfNumero()->setText(u"52998224725"_s);
+        records.ifDTNascto()->setText(u"01021990"_s);
+        records.ifNome()->setText(name);
+        records.ifEMail()->setText(email);
+        records.ifCelPhone()->setText(u"11912345678"_s);
+        records.ifPeso()->setText(u"40"_s);
     }
 
     PanelAcademiaController academia;
@@ -291,7 +309,7 @@ TEST_F(AcademyReplies, TheLookupsSendWhatWasTypedAndShowTheAthleteInPlace)
 
 TEST_F(AcademyReplies, ThePhotoIsTheAthletesOwnOrTheDefaultNeverTheOneBefore)
 {
-    athlete().setPhotoBytes(jpeg(30, 40));
+    athlete().setPhotoBytes(jpegOf({30, 40}, Qt::darkGreen));
     panels.ShowPanel(PanelType::PanelAcademiaAtleta);
     EXPECT_EQ(records.fotoAtleta()->imageSize(), QSize(30, 40));
 
@@ -304,7 +322,7 @@ TEST_F(AcademyReplies, ThePhotoIsTheAthletesOwnOrTheDefaultNeverTheOneBefore)
         ASSERT_TRUE(settle());
         EXPECT_EQ(athlete().id, u"8"_s);
         EXPECT_EQ(records.fotoAtleta()->image(), records.defaultPhoto());
-        athlete().setPhotoBytes(jpeg(30, 40));
+        athlete().setPhotoBytes(jpegOf({30, 40}, Qt::darkGreen));
         panels.ShowPanel(PanelType::PanelAcademiaAtleta);
         EXPECT_EQ(records.fotoAtleta()->imageSize(), QSize(30, 40));
     }
@@ -386,50 +404,20 @@ TEST_F(AcademyReplies, ANewAthleteStartsFromACleanRecordAlsoAfterAnotherPanel)
     athlete().carencia = u"90 dias"_s;
     athlete().tipoAtleta = u"ARBITRO"_s;
     athlete().ranking = u"3"_s;
-    athlete().setPhotoBytes(jpeg(30, 40));
+    athlete().setPhotoBytes(jpegOf({30, 40}, Qt::darkGreen));
     panels.ShowPanel(PanelType::PanelAcademiaAtleta);
     ASSERT_EQ(records.fotoAtleta()->imageSize(), QSize(30, 40));
 
     records.buttonAdd()->click();
-    const auto expectClean = [&] {
-        const UserInfo &u = athlete();
-        EXPECT_EQ(u.id, u"0"_s);
-        EXPECT_EQ(u.regZENTA, u"0"_s);
-        EXPECT_EQ(u.grau, u"10"_s);
-        EXPECT_EQ(u.corFaixa, u"Branca"_s);
-        EXPECT_EQ(u.academia, u"Academia Tigre Dourado"_s);
-        for (QString UserInfo::*m :
-             {&UserInfo::numeroCPF, &UserInfo::dtNascto, &UserInfo::anuidade,
-              &UserInfo::nomeCompleto, &UserInfo::carencia, &UserInfo::email, &UserInfo::foneNumber,
-              &UserInfo::peso, &UserInfo::senha, &UserInfo::ranking, &UserInfo::inscricao,
-              &UserInfo::tipoAtleta})
-            EXPECT_EQ(u.*m, u""_s);
-        EXPECT_TRUE(u.photo.isEmpty());
-        EXPECT_EQ(records.ifRegZenta()->text(), u"0"_s);
-        EXPECT_EQ(records.ifGrau()->text(), u"10 Gub"_s);
-        EXPECT_EQ(records.ifFaixa()->text(), u"Branca"_s);
-        EXPECT_EQ(records.ifAcademia()->text(), u"Academia Tigre Dourado"_s);
-        for (InputField *f : {records.ifCpfNumero(), records.ifDTNascto(), records.ifNome(),
-                              records.ifAnuidade(), records.ifCarencia(), records.ifEMail(),
-                              records.ifCelPhone(), records.ifPeso(), records.ifSenha()})
-            EXPECT_EQ(f->text(), u""_s) << f->objectName().toStdString();
-        EXPECT_TRUE(records.ifSenha()->isInteractable());
-        EXPECT_EQ(records.fotoAtleta()->image(), records.defaultPhoto());
-    };
-    expectClean();
+    expectCleanNewAthlete();
     // To the photo and back, as for his first picture.
     records.buttonCapturarFoto()->click();
     ASSERT_EQ(current(), PanelType::PanelCapturePhoto);
     panels.ShowPanel(PanelType::PanelAcademiaAtleta);
-    expectClean();
+    expectCleanNewAthlete();
 
     // A success that names no registration number leaves none of the athlete before.
-    records.ifCpfNumero()->setText(u"52998224725"_s);
-    records.ifDTNascto()->setText(u"01021990"_s);
-    records.ifNome()->setText(u"Caio Novo"_s);
-    records.ifEMail()->setText(u"caio@example.org"_s);
-    records.ifCelPhone()->setText(u"11912345678"_s);
-    records.ifPeso()->setText(u"40"_s);
+    typeNewAthlete(u"Caio Novo"_s, u"caio@example.org"_s);
     answer(u"STATUS=SUCCESS&USER_ID=31"_s);
     records.buttonSalvarAtleta()->click();
     waitForRequest();
@@ -460,26 +448,11 @@ TEST_F(AcademyReplies, TheSaveSendsTheCommandFormAndTakesTheIdentifiersFromTheRe
     EXPECT_EQ(athlete().sexo, u"1"_s);
 
     // A new athlete: nothing of the one shown before goes out as his, the password least of all.
-    athlete().setPhotoBytes(jpeg(30, 40));
+    athlete().setPhotoBytes(jpegOf({30, 40}, Qt::darkGreen));
     panels.ShowPanel(PanelType::PanelAcademiaAtleta);
     records.buttonAdd()->click();
-    EXPECT_EQ(records.fotoAtleta()->image(), records.defaultPhoto());
-    EXPECT_TRUE(athlete().photo.isEmpty());
-    EXPECT_EQ(athlete().id, u"0"_s);
-    EXPECT_EQ(records.ifRegZenta()->text(), u"0"_s);
-    EXPECT_EQ(records.ifGrau()->text(), u"10 Gub"_s);
-    EXPECT_EQ(records.ifFaixa()->text(), u"Branca"_s);
-    EXPECT_EQ(records.ifAcademia()->text(), u"Academia Tigre Dourado"_s);
-    for (InputField *f : {records.ifCpfNumero(), records.ifDTNascto(), records.ifNome(),
-                          records.ifAnuidade(), records.ifCarencia(), records.ifEMail(),
-                          records.ifCelPhone(), records.ifPeso(), records.ifSenha()})
-        EXPECT_EQ(f->text(), u""_s) << f->objectName().toStdString();
-    records.ifCpfNumero()->setText(u"52998224725"_s);
-    records.ifDTNascto()->setText(u"01021990"_s);
-    records.ifNome()->setText(u"Caio Novo"_s);
-    records.ifEMail()->setText(u"caio@example.org"_s);
-    records.ifCelPhone()->setText(u"11912345678"_s);
-    records.ifPeso()->setText(u"40"_s);
+    expectCleanNewAthlete();
+    typeNewAthlete(u"Caio Novo"_s, u"caio@example.org"_s);
     answer(u"STATUS=SUCCESS&USER_ID=31&USER_REG=ZQ1031"_s);
     records.buttonSalvarAtleta()->click();
     const QByteArray created = waitForRequest(2);
@@ -500,12 +473,7 @@ TEST_F(AcademyReplies, TheSaveSendsTheCommandFormAndTakesTheIdentifiersFromTheRe
 
     // With a first password typed, that one goes.
     records.buttonAdd()->click();
-    records.ifCpfNumero()->setText(u"52998224725"_s);
-    records.ifDTNascto()->setText(u"01021990"_s);
-    records.ifNome()->setText(u"Duda Nova"_s);
-    records.ifEMail()->setText(u"duda@example.org"_s);
-    records.ifCelPhone()->setText(u"11912345678"_s);
-    records.ifPeso()->setText(u"40"_s);
+    typeNewAthlete(u"Duda Nova"_s, u"duda@example.org"_s);
     records.ifSenha()->setText(u"primeira"_s);
     answer(u"STATUS=FAIL&ERROR=CPF já cadastrado"_s);
     records.buttonSalvarAtleta()->click();

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "InputFieldMask.h"
 #include "PanelAtletaController.h"
 #include "PanelFixture.h"
 #include "PanelLoginController.h"
-
-#include <QBuffer>
-#include <QImage>
+#include "PanelProbes.h"
 
 using namespace Qt::StringLiterals;
 using Reply = ScriptedHttpServer::Reply;
@@ -33,17 +30,6 @@ UserInfo sampleAthlete()
     return u;
 }
 
-QByteArray jpeg(int w, int h)
-{
-    QImage img(w, h, QImage::Format_RGB32);
-    img.fill(Qt::red);
-    QByteArray bytes;
-    QBuffer buf(&bytes);
-    buf.open(QIODevice::WriteOnly);
-    img.save(&buf, "JPEG");
-    return bytes;
-}
-
 class PanelAtleta : public PanelFixture
 {
 protected:
@@ -58,11 +44,6 @@ protected:
     {
         ctrl.ifEMail()->setText(u" gabi@example.org "_s);
         ctrl.ifCelPhone()->setText(u"11980071021"_s);
-    }
-    QString maskText(InputField *field) const
-    {
-        auto *mask = field->findChild<InputFieldMask *>();
-        return mask && mask->textMask() ? mask->textMask()->text() : QString();
     }
 
     PanelAtletaController ctrl;
@@ -99,13 +80,7 @@ TEST_F(PanelAtleta, ShowsTheRecordWithMasksGraduationAndSex)
 
 TEST_F(PanelAtleta, ShowsAPhotoAndNoneForTheNextRecordWithoutOne)
 {
-    QImage img(20, 30, QImage::Format_RGB32);
-    img.fill(Qt::red);
-    QByteArray jpeg;
-    QBuffer buf(&jpeg);
-    buf.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(img.save(&buf, "JPEG"));
-    DorvelController::userInfo->setPhotoBytes(jpeg);
+    DorvelController::userInfo->setPhotoBytes(jpegOf({20, 30}));
     panels.ShowPanel(PanelType::PanelAtleta);
     EXPECT_EQ(ctrl.fotoAtleta()->imageSize(), QSize(20, 30));
 
@@ -120,7 +95,7 @@ TEST_F(PanelAtleta, EveryFieldIsTheAthleteShownNowAndASaveSendsOnlyHisData)
     PanelLoginController login;
     install(PanelType::PanelLogin, &login);
     DorvelController::userInfo->carencia = u"30 dias"_s;
-    DorvelController::userInfo->setPhotoBytes(jpeg(20, 30));
+    DorvelController::userInfo->setPhotoBytes(jpegOf({20, 30}));
     panels.ShowPanel(PanelType::PanelAtleta);
     EXPECT_EQ(ctrl.ifCarencia()->text(), u"30 dias"_s);
     EXPECT_EQ(ctrl.ifSenha()->text(), u"segredo-do-registro"_s);

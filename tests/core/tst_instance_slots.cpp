@@ -3,6 +3,7 @@
 // the newest live object, falls back to the one before when that dies, and never dangles when the
 // older one dies first.
 #include "AppConfig.h"
+#include "CurrentInstanceSlotTest.h"
 #include "DorvelController.h"
 #include "GenericAPI.h"
 #include "PanelLoadingController.h"
@@ -15,14 +16,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
 // How a slot is read, and what it reads when no object is alive.
-template<typename T, typename Made = T> struct Member
+template<typename T> struct Member
 {
-    using Concrete = Made;
+    using Concrete = T;
     static const void *none() { return nullptr; }
 };
 
@@ -58,10 +57,7 @@ struct Songs : Member<RegistrationListSongManager>
 {
     static const void *current() { return RegistrationListSongManager::instance; }
 };
-struct Storage : Member<RecordStorage, MemoryRecordStorage>
-{
-    static const void *current() { return RecordStorage::instance(); }
-};
+using Storage = InstanceSlot<RecordStorage, MemoryRecordStorage>;
 // Never null: with no live configuration the built-in defaults are current.
 struct Config : Member<AppConfig>
 {
@@ -69,31 +65,9 @@ struct Config : Member<AppConfig>
     static const void *current() { return &AppConfig::current(); }
 };
 
-template<typename T> class CurrentInstanceSlot : public ::testing::Test
-{
-};
-
 using Slots = ::testing::Types<Dorvel, Panels, Loading, Api, Session, Generic, Places, Songs,
                                Storage, Config>;
-TYPED_TEST_SUITE(CurrentInstanceSlot, Slots);
 
 } // namespace
 
-TYPED_TEST(CurrentInstanceSlot, IsTheNewestLiveObjectWhateverOrderTheyDieIn)
-{
-    using Concrete = typename TypeParam::Concrete;
-    const void *none = TypeParam::none();
-    EXPECT_EQ(TypeParam::current(), none);
-
-    auto a = std::make_unique<Concrete>();
-    auto b = std::make_unique<Concrete>();
-    EXPECT_EQ(TypeParam::current(), b.get());
-    b.reset();
-    EXPECT_EQ(TypeParam::current(), a.get());
-
-    b = std::make_unique<Concrete>();
-    a.reset(); // the older one dies first
-    EXPECT_EQ(TypeParam::current(), b.get());
-    b.reset();
-    EXPECT_EQ(TypeParam::current(), none);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Core, CurrentInstanceSlot, Slots);

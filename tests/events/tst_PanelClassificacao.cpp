@@ -5,10 +5,9 @@
 #include "PanelClassificacaoCtrl.h"
 #include "PanelFixture.h"
 #include "PanelLoadingController.h"
+#include "PanelProbes.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QImage>
 
 using namespace Qt::StringLiterals;
 using Reply = ScriptedHttpServer::Reply;
@@ -148,14 +147,8 @@ TEST_F(PanelClassificacao, LoadingAnAthleteFillsThePanelFromHisRecord)
     ctrl.peso()->setText(u"70"_s);
     ctrl.ddListaCategoria()->setIndex(11);
 
-    QImage img(12, 16, QImage::Format_RGB32);
-    img.fill(Qt::blue);
-    QByteArray jpeg;
-    QBuffer buf(&jpeg);
-    buf.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(img.save(&buf, "JPEG"));
     UserInfo withPhoto = *UserInfo::UserInfoFromJSON(kAthlete);
-    withPhoto.setPhotoBytes(jpeg);
+    withPhoto.setPhotoBytes(jpegOf({12, 16}, Qt::blue));
 
     // The identifier is the typed text up to its own first "-".
     EXPECT_EQ(
@@ -321,13 +314,7 @@ TEST_F(PanelClassificacao, AWeighInOrClassificationThatUsesTheAthleteUpClearsHis
     open("STATUS=SUCCESS&LISTA_EVENTO=3-Seletiva*");
     auto record = UserInfo::UserInfoFromJSON(kAthlete);
     ASSERT_TRUE(record);
-    QImage picture(16, 24, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(picture.save(&buffer, "JPEG"));
-    record->setPhotoBytes(bytes);
+    record->setPhotoBytes(jpegOf({16, 24}, Qt::blue));
 
     for (Button *action : {ctrl.buttonPesoOK(), ctrl.buttonClassificacao()}) {
         SCOPED_TRACE(action->objectName().toStdString());

@@ -281,7 +281,8 @@ TEST_F(ReaderBeforeTermsJourney, TheReaderWaitsForTheTermsAndWithoutARefereeOnly
     ASSERT_TRUE(waitShown(u"PanelUsageTerms"_s));
     EXPECT_FALSE(QmlHarness::isUsable(ui.item(u"buttonLogo"_s)));
     scene()->dorvelController()->OnButtonLogoClocked();
-    runUntil([] { return false; }, 200);
+    // A scene change waits for the next frame; two frames are past it.
+    env.pump(2);
     EXPECT_EQ(env.scenes->currentSceneName(), DorvelScene::kName);
 
     ASSERT_TRUE(clickIn(u"PanelUsageTerms"_s, u"tgUsageTerms"_s));

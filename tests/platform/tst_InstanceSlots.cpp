@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "CurrentInstance.h"
+#include "CurrentInstanceSlotTest.h"
 #include "FakeDeviceServices.h"
 #include "FakeReachability.h"
 #include "FrameLoop.h"
@@ -10,48 +11,17 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-template<typename Interface, typename Impl> struct Slot
-{
-    using Base = Interface;
-    using Concrete = Impl;
-};
-
-template<typename T> class InstanceSlot : public ::testing::Test
-{
-};
-
-using Slots
-    = ::testing::Types<Slot<SettingsStore, MemorySettingsStore>,
-                       Slot<SecureStore, MemorySecureStore>, Slot<Reachability, FakeReachability>,
-                       Slot<DeviceServices, FakeDeviceServices>, Slot<FrameLoop, ManualFrameLoop>,
-                       Slot<SceneManager, SceneManager>,
-                       Slot<CameraService, SyntheticCameraService>>;
-TYPED_TEST_SUITE(InstanceSlot, Slots);
+using Slots = ::testing::Types<
+    InstanceSlot<SettingsStore, MemorySettingsStore>, InstanceSlot<SecureStore, MemorySecureStore>,
+    InstanceSlot<Reachability, FakeReachability>, InstanceSlot<DeviceServices, FakeDeviceServices>,
+    InstanceSlot<FrameLoop, ManualFrameLoop>, InstanceSlot<SceneManager>,
+    InstanceSlot<CameraService, SyntheticCameraService>>;
 
 } // namespace
 
-TYPED_TEST(InstanceSlot, IsTheNewestLiveObjectWhateverOrderTheyDieIn)
-{
-    using Base = typename TypeParam::Base;
-    using Concrete = typename TypeParam::Concrete;
-    EXPECT_EQ(Base::instance(), nullptr);
-
-    auto a = std::make_unique<Concrete>();
-    auto b = std::make_unique<Concrete>();
-    EXPECT_EQ(Base::instance(), b.get());
-    b.reset();
-    EXPECT_EQ(Base::instance(), a.get());
-
-    b = std::make_unique<Concrete>();
-    a.reset(); // the older one dies first
-    EXPECT_EQ(Base::instance(), b.get());
-    b.reset();
-    EXPECT_EQ(Base::instance(), nullptr);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(Platform, CurrentInstanceSlot, Slots);
 
 // The slot itself, as the classes with a public static slot use it.
 TEST(CurrentInstance, RemoveSaysWhenTheCurrentOneLeavesAndTheSlotReadsLikeAPointer)
