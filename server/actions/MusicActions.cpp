@@ -7,7 +7,6 @@
 #include "Storage.h"
 #include "WireText.h"
 
-#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,11 +25,6 @@ constexpr qsizetype kMaxSongs = 50'000;
 // The app asks once per frame until an answer arrives, so several questions can be in flight
 // for one song; within this window they all get that song instead of skipping ahead.
 constexpr qint64 kRepeatWindowMs = 1500;
-
-qint64 nowMs()
-{
-    return QDateTime::currentMSecsSinceEpoch();
-}
 
 QByteArray notFound()
 {
@@ -194,7 +188,7 @@ QByteArray getWhatToDo(ActionContext &ctx)
     const auto event = boundEvent(ctx);
     if (!event)
         return noEvent();
-    const auto next = ctx.services.storage.nextSong(event->id, nowMs(), kRepeatWindowMs);
+    const auto next = ctx.services.storage.nextSong(event->id, ctx.nowMs(), kRepeatWindowMs);
     if (!next)
         return ReplyBuilder().addSafe("STATUS", "SUCCESS").addSafe("DO_IT", "WAIT").text();
     return ReplyBuilder()
@@ -213,7 +207,7 @@ QByteArray setToDoIt(ActionContext &ctx)
     const QString id = ctx.param(u"DO_IT_ID").trimmed();
     if (id.isEmpty() || id.size() > kMaxNameLength)
         return ReplyBuilder::fail(u"Comando inválido"_s);
-    if (!ctx.services.storage.confirmCommand(event->id, id, nowMs()))
+    if (!ctx.services.storage.confirmCommand(event->id, id, ctx.nowMs()))
         return ReplyBuilder::fail(u"Erro ao gravar no banco de dados"_s);
     return ReplyBuilder::success();
 }

@@ -7,6 +7,7 @@
 #include "HandshakeActions.h"
 #include "LoginActions.h"
 #include "MusicActions.h"
+#include "PercentEncoding.h"
 #include "ProfileActions.h"
 #include "PublicActions.h"
 #include "SmsActions.h"
@@ -57,16 +58,26 @@ bool needsWorker(std::string_view target)
     if (q == std::string_view::npos)
         return false;
     const std::string_view query = target.substr(q + 1);
-    // The first ACTION=, as the router reads it; the names need no percent-decoding.
-    for (std::size_t at = 0; at < query.size();) {
+    // Read as the router reads the query (QueryParams: the first ACTION key, each side
+    // percent-decoded), so a name spelled with escapes cannot take a hash onto an I/O thread.
+    // Only a text that holds an escape is decoded.
+    const auto spells = [](std::string_view raw, std::string_view name) {
+        if (raw.find('%') == std::string_view::npos)
+            return raw == name;
+        return PercentEncoding::decode(QByteArrayView(raw.data(), qsizetype(raw.size())))
+            == QLatin1StringView(name.data(), qsizetype(name.size()));
+    };
+    for (std::size_t at = 0; at <= query.size();) {
         const std::size_t end = std::min(query.find('&', at), query.size());
         const std::string_view pair = query.substr(at, end - at);
-        if (pair.substr(0, 7) == "ACTION=") {
-            const std::string_view action = pair.substr(7);
+        const std::size_t eq = pair.find('=');
+        if (!pair.empty() && spells(pair.substr(0, eq), "ACTION")) {
+            const std::string_view action
+                = eq == std::string_view::npos ? std::string_view() : pair.substr(eq + 1);
             for (std::string_view heavy :
                  {"USER_LOGIN", "USER_UPDATE", "GET_ESTABELECIMENTO_MOBILE",
                   "DEL_ESTABELECIMENTO_MOBILE", "SMS_REQUEST", "SMS_CONFIRMATION"})
-                if (action == heavy)
+                if (spells(action, heavy))
                     return true;
             return false;
         }

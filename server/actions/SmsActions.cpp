@@ -6,8 +6,6 @@
 #include "SmsSender.h"
 #include "Storage.h"
 
-#include <QDateTime>
-
 #include <sodium.h>
 
 using namespace Qt::StringLiterals;
@@ -65,8 +63,7 @@ QByteArray smsRequest(ActionContext &ctx)
     Storage &storage = ctx.services.storage;
     const qint64 now = ctx.nowMs();
     const QString key = storedKey(ctx, *number);
-    const std::optional<QString> digits = key;
-    if (const auto pending = storage.smsCode(*digits);
+    if (const auto pending = storage.smsCode(key);
         pending && now - pending->createdMs < kResendAfterMs)
         return ReplyBuilder::fail(u"Aguarde alguns segundos antes de pedir outro código"_s);
     if (!AbuseLimits::takeSms(ctx.services.limits, ctx.sessionId, ctx.request.peer, *number, now))
@@ -74,10 +71,10 @@ QByteArray smsRequest(ActionContext &ctx)
 
     const QString code = u"%1"_s.arg(randombytes_uniform(1'000'000), 6, 10, QLatin1Char('0'));
     const QString hash = PasswordHash::hash(code);
-    if (hash.isEmpty() || !storage.saveSmsCode({*digits, hash, now, now + kLifetimeMs, 0}))
+    if (hash.isEmpty() || !storage.saveSmsCode({key, hash, now, now + kLifetimeMs, 0}))
         return ReplyBuilder::fail(u"Erro ao gravar no banco de dados"_s);
     if (!ctx.services.sms->send(u"+55"_s + *number, code)) {
-        storage.deleteSmsCode(*digits);
+        storage.deleteSmsCode(key);
         return ReplyBuilder::fail(u"Não foi possível enviar o SMS"_s);
     }
     // CODE must not be the confirmation code: whoever asked would then hold it without the
@@ -94,19 +91,19 @@ QByteArray smsConfirmation(ActionContext &ctx)
     const auto number = phoneDigits(ctx.param(u"PHONE_NUMBER"));
     if (!number)
         return badNumber();
-    const std::optional<QString> digits = storedKey(ctx, *number);
+    const QString key = storedKey(ctx, *number);
     Storage &storage = ctx.services.storage;
-    const auto pending = storage.smsCode(*digits);
+    const auto pending = storage.smsCode(key);
     const qint64 now = ctx.nowMs();
     if (!pending || now > pending->expiresMs)
         return ReplyBuilder::fail(u"Nenhum código pendente para este número"_s);
-    if (!storage.takeSmsAttempt(*digits, kMaxAttempts)) {
-        storage.deleteSmsCode(*digits);
+    if (!storage.takeSmsAttempt(key, kMaxAttempts)) {
+        storage.deleteSmsCode(key);
         return ReplyBuilder::fail(u"Tentativas esgotadas; peça um novo código"_s);
     }
     if (!PasswordHash::verify(pending->codeHash, ctx.param(u"CONFIRMATION_CODE").trimmed()))
         return ReplyBuilder::fail(u"Código incorreto"_s);
-    storage.deleteSmsCode(*digits);
+    storage.deleteSmsCode(key);
     return ReplyBuilder::success();
 }
 

@@ -132,6 +132,18 @@ template<class Stream> void secure(Response &res)
         res.set(http::field::strict_transport_security, "max-age=31536000");
 }
 
+// An error reply that ends the connection; false when it could not be written.
+template<class Stream> asio::awaitable<bool> sendLast(Stream &stream, int status, const char *error)
+{
+    auto res = errorResponse(11, status, error);
+    res.keep_alive(false);
+    secure<Stream>(res);
+    beast::get_lowest_layer(stream).expires_after(kWriteTimeout);
+    auto [ec, n] = co_await http::async_write(stream, res, kTuple);
+    (void)n;
+    co_return !ec;
+}
+
 template<class Stream>
 asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared,
                                     HttpShared::Connection &conn, const std::string &peer)
@@ -163,13 +175,8 @@ asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared,
         auto [ec, n] = co_await http::async_read(stream, buffer, parser, kTuple);
         (void)n;
         if (ec == http::error::body_limit) {
-            auto res = errorResponse(11, 413, "Requisição grande demais");
-            res.keep_alive(false);
-            secure<Stream>(res);
-            tcpStream.expires_after(kWriteTimeout);
-            auto [wec, wn] = co_await http::async_write(stream, res, kTuple);
-            (void)wn;
-            if (wec)
+            const bool sent = co_await sendLast(stream, 413, "Requisição grande demais");
+            if (!sent)
                 co_return;
             // Closing with the client's upload still unread makes the kernel answer with a
             // reset, which can destroy the 413 before the client reads it: read what is left,
@@ -189,11 +196,7 @@ asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared,
             co_return;
         }
         if (ec == http::error::header_limit) {
-            auto res = errorResponse(11, 431, "Cabeçalho grande demais");
-            res.keep_alive(false);
-            secure<Stream>(res);
-            tcpStream.expires_after(kWriteTimeout);
-            co_await http::async_write(stream, res, kTuple);
+            co_await sendLast(stream, 431, "Cabeçalho grande demais");
             co_return;
         }
         if (ec == http::error::end_of_stream || ec == beast::error::timeout
@@ -201,11 +204,7 @@ asio::awaitable<void> serveRequests(Stream &stream, HttpShared &shared,
             || ec == asio::error::eof || ec == asio::ssl::error::stream_truncated)
             co_return;
         if (ec) {
-            auto res = errorResponse(11, 400, "Requisição malformada");
-            res.keep_alive(false);
-            secure<Stream>(res);
-            tcpStream.expires_after(kWriteTimeout);
-            co_await http::async_write(stream, res, kTuple);
+            co_await sendLast(stream, 400, "Requisição malformada");
             co_return;
         }
 
@@ -271,11 +270,8 @@ bool HttpShared::admit(const std::string &address)
 {
     std::lock_guard lock(addressMutex);
     int &n = perAddress[address];
-    if (maxPerAddress > 0 && n >= maxPerAddress && address != trustedProxy) {
-        if (n == 0)
-            perAddress.erase(address);
+    if (maxPerAddress > 0 && n >= maxPerAddress && address != trustedProxy)
         return false;
-    }
     ++n;
     return true;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "AbuseLimits.h"
 
+#include "RecordForms.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -35,17 +37,11 @@ void fail(LimitStore &store, const QString &key, const LockPolicy &p, qint64 now
 
 QString loginTextKey(const QString &kind, const QString &login)
 {
-    // "123.456.789-09" and "12345678909" are one login; so are "zq1005" and "ZQ1005".
+    // "123.456.789-09" and "12345678909" are one login, read as the storage reads a CPF or
+    // CNPJ login; so are "zq1005" and "ZQ1005".
     const QString t = login.trimmed();
-    QString digits;
-    bool onlyDigitsAndMarks = !t.isEmpty();
-    for (QChar c : t) {
-        if (c >= u'0' && c <= u'9')
-            digits += c;
-        else if (c != u'.' && c != u'-' && c != u'/' && c != u' ')
-            onlyDigitsAndMarks = false;
-    }
-    return u"login-text:"_s + kind + u':' + (onlyDigitsAndMarks ? digits : t.toUpper());
+    const QString digits = RecordForms::identityDigits(t);
+    return u"login-text:"_s + kind + u':' + (digits.isNull() ? t.toUpper() : digits);
 }
 
 QString accountKey(int principal, qint64 id)

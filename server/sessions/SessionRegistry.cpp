@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SessionRegistry.h"
 
-#include "HandshakeTables.h"
-
 #include <sodium.h>
 
-using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
@@ -53,17 +50,9 @@ void SessionRegistry::sweepLocked(std::chrono::steady_clock::time_point t)
 
 std::optional<QString> SessionRegistry::openChallenge(const QString &)
 {
-    unsigned char raw[16];
-    randombytes_buf(raw, sizeof raw);
-    // Hex digits only: the identifier can hold none of the challenge's or the reply's separators.
-    const QString sessionId
-        = QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(raw), sizeof raw).toHex());
-    const int first = static_cast<int>(randombytes_uniform(HandshakeTables::kSize));
-    const int second = static_cast<int>(randombytes_uniform(HandshakeTables::kSize));
-
+    Challenge c = newChallenge();
     Entry e;
-    e.expectedAnswer = u"Hello, Who I m : "_s + HandshakeTables::answerWord(first, second)
-        + u" - "_s + sessionId;
+    e.expectedAnswer = std::move(c.answer);
     const auto t = now();
     e.lastSeen = t;
     {
@@ -71,10 +60,9 @@ std::optional<QString> SessionRegistry::openChallenge(const QString &)
         sweepLocked(t);
         if (m_sessions.size() >= kMaxSessions)
             return std::nullopt;
-        m_sessions.insert_or_assign(keyOf(sessionId), std::move(e));
+        m_sessions.insert_or_assign(keyOf(c.sessionId), std::move(e));
     }
-    return u":"_s + HandshakeTables::upperWords()[first] + u"+"_s
-        + HandshakeTables::lowerWords()[second] + u"-"_s + sessionId;
+    return c.text;
 }
 
 SessionRegistry::AuthResult SessionRegistry::authenticate(const QString &answer)

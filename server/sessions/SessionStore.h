@@ -39,4 +39,15 @@ public:
         = 0;
     // Ends every open session of that athlete or academy but `keep` (a password change).
     virtual void endOthers(Principal principal, qint64 principalId, const QString &keep) = 0;
+
+protected:
+    // A fresh challenge: the pending session's identifier, the answer AUTHENTICATION must bring
+    // and the text HELLO sends.
+    struct Challenge
+    {
+        QString sessionId;
+        QString answer;
+        QString text;
+    };
+    static Challenge newChallenge();
 };

@@ -1,27 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include "SqlStateStore.h"
 
-#include "HandshakeTables.h"
-#include "ServerLog.h"
-
 #include <QLockFile>
-#include <QSqlDriver>
 #include <QSqlError>
-#include <QThread>
 
 #include <sodium.h>
-#include <sqlite3.h>
 
-#include <atomic>
-#include <unordered_map>
+#include <array>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-std::atomic<quint64> g_nextInstance {1};
-
-// Each statement is prepared once per thread and reused.
+// Each statement is prepared once per connection and reused.
 enum Statement {
     ChallengeCount,
     ChallengeInsert,
@@ -91,112 +83,37 @@ QString hexOf(const unsigned char *data, std::size_t n)
 
 } // namespace
 
-struct SqlStateStore::PerThread
-{
-    QString connectionName;
-    QSqlDatabase db;
-    std::unique_ptr<QSqlQuery> statements[StatementCount];
-    // The session lookup runs on every request: on SQLite it goes straight to the library
-    // behind Qt's driver, which saves the QVariant and QString round trips of QSqlQuery.
-    sqlite3 *raw = nullptr;
-    sqlite3_stmt *rawFind = nullptr;
-    void finalize()
-    {
-        if (rawFind)
-            sqlite3_finalize(rawFind);
-        rawFind = nullptr;
-        raw = nullptr;
-    }
-    QSqlQuery &statement(int which)
-    {
-        if (!statements[which]) {
-            statements[which] = std::make_unique<QSqlQuery>(db);
-            statements[which]->setForwardOnly(true);
-            if (!statements[which]->prepare(QString::fromLatin1(kSql[which])))
-                qCWarning(lcServer) << "prepare failed:" << statements[which]->lastError().text();
-        }
-        return *statements[which];
-    }
-};
-
-SqlStateStore::SqlStateStore(SqlStorage::Config config, Limits limits, WallClock clock)
-    : m_config(std::move(config))
+SqlStateStore::SqlStateStore(const SqlStorage::Config &config, Limits limits, WallClock clock)
+    // The WAL keeps what was committed across a killed process either way; NORMAL only skips
+    // the fsync per commit.
+    : m_db(config,
+           config.dialect == SqlSchema::Dialect::Sqlite
+               ? QStringList {u"PRAGMA journal_mode=WAL"_s, u"PRAGMA synchronous=NORMAL"_s}
+               : QStringList {u"SET synchronous_commit TO off"_s})
     , m_limits(limits)
     , m_clock(std::move(clock))
-    , m_instance(g_nextInstance++)
 {
 }
 
 SqlStateStore::~SqlStateStore()
 {
-    std::lock_guard lock(m_threadsMutex);
-    for (const auto &t : m_threads) {
-        t->finalize();
-        for (auto &s : t->statements)
-            s.reset();
-        t->db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(t->connectionName);
-    }
     sodium_memzero(m_key, sizeof m_key);
 }
 
-SqlStateStore::PerThread &SqlStateStore::local()
+SqlConnections::Statement SqlStateStore::run(int statement, const QVariantList &binds)
 {
-    thread_local std::unordered_map<quint64, std::shared_ptr<PerThread>> mine;
-    if (auto it = mine.find(m_instance); it != mine.end())
-        return *it->second;
-    auto t = std::make_shared<PerThread>();
-    t->connectionName = u"dorvel-state-%1-%2"_s.arg(m_instance)
-                            .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
-    t->db = QSqlDatabase::addDatabase(isSqlite() ? u"QSQLITE"_s : u"QPSQL"_s, t->connectionName);
-    t->db.setDatabaseName(m_config.database);
-    if (isSqlite()) {
-        t->db.setConnectOptions(u"QSQLITE_BUSY_TIMEOUT=10000"_s);
-    } else {
-        t->db.setHostName(m_config.host);
-        if (m_config.port > 0)
-            t->db.setPort(m_config.port);
-        t->db.setUserName(m_config.user);
-        t->db.setPassword(m_config.password);
-        t->db.setConnectOptions(m_config.options);
-    }
-    if (!t->db.open())
-        qCWarning(lcServer) << "cannot open the database:" << t->db.lastError().text();
-    QSqlQuery q(t->db);
-    // The WAL keeps what was committed across a killed process either way; NORMAL only skips
-    // the fsync per commit.
-    const QStringList setup = isSqlite()
-        ? QStringList {u"PRAGMA journal_mode=WAL"_s, u"PRAGMA synchronous=NORMAL"_s}
-        : QStringList {u"SET synchronous_commit TO off"_s};
-    for (const QString &s : setup)
-        if (!q.exec(s))
-            qCWarning(lcServer) << s << "failed:" << q.lastError().text();
-    if (isSqlite() && t->db.isOpen()) {
-        const QVariant handle = t->db.driver()->handle();
-        if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0)
-            t->raw = *static_cast<sqlite3 *const *>(handle.constData());
-        if (t->raw
-            && sqlite3_prepare_v3(t->raw, kSql[SessionFind], -1, SQLITE_PREPARE_PERSISTENT,
-                                  &t->rawFind, nullptr)
-                != SQLITE_OK)
-            t->finalize();
-    }
-    mine.emplace(m_instance, t);
-    std::lock_guard lock(m_threadsMutex);
-    m_threads.push_back(t);
-    return *t;
+    static const auto texts = [] {
+        std::array<QString, StatementCount> t;
+        for (int i = 0; i < StatementCount; ++i)
+            t[std::size_t(i)] = QString::fromLatin1(kSql[i]);
+        return t;
+    }();
+    return m_db.run(texts[std::size_t(statement)], binds);
 }
 
-bool SqlStateStore::run(QSqlQuery &q, std::initializer_list<QVariant> binds)
+std::unique_lock<std::mutex> SqlStateStore::writeTurn()
 {
-    int i = 0;
-    for (const QVariant &v : binds)
-        q.bindValue(i++, v);
-    if (!q.exec()) {
-        qCWarning(lcServer) << "query failed:" << q.lastError().text();
-        return false;
-    }
-    return true;
+    return isSqlite() ? std::unique_lock(m_sqliteWrite) : std::unique_lock<std::mutex>();
 }
 
 QString SqlStateStore::hashOf(const QString &text) const
@@ -210,12 +127,12 @@ QString SqlStateStore::hashOf(const QString &text) const
 
 bool SqlStateStore::open(const QString &keyHex, QString *error)
 {
-    PerThread &t = local();
-    if (!t.db.isOpen()) {
-        *error = u"não foi possível abrir o banco de dados: "_s + t.db.lastError().text();
+    const QSqlDatabase db = m_db.connection();
+    if (!db.isOpen()) {
+        *error = u"não foi possível abrir o banco de dados: "_s + db.lastError().text();
         return false;
     }
-    QSqlQuery q(t.db);
+    QSqlQuery q(db);
     QString hex = keyHex;
     if (hex.isEmpty()) {
         // The first instance to start stores a key; the others, and later starts, read it.
@@ -243,14 +160,13 @@ bool SqlStateStore::open(const QString &keyHex, QString *error)
 bool SqlStateStore::exclusively(const std::function<bool()> &work)
 {
     if (isSqlite()) {
-        QLockFile lock(m_config.database + u".seed-lock"_s);
+        QLockFile lock(m_db.config().database + u".seed-lock"_s);
         lock.setStaleLockTime(0);
         if (!lock.lock())
             return false;
         return work();
     }
-    PerThread &t = local();
-    QSqlQuery q(t.db);
+    QSqlQuery q(m_db.connection());
     // The key the migration takes: seeding waits for a migration in progress and vice versa.
     if (!q.exec(u"SELECT pg_advisory_lock(4711)"_s))
         return false;
@@ -261,41 +177,25 @@ bool SqlStateStore::exclusively(const std::function<bool()> &work)
 
 std::optional<QString> SqlStateStore::openChallenge(const QString &address)
 {
-    unsigned char raw[16];
-    randombytes_buf(raw, sizeof raw);
-    // Hex digits only: the identifier can hold none of the challenge's or the reply's separators.
-    const QString sessionId = hexOf(raw, sizeof raw);
-    const int first = static_cast<int>(randombytes_uniform(HandshakeTables::kSize));
-    const int second = static_cast<int>(randombytes_uniform(HandshakeTables::kSize));
-    const QString answer = u"Hello, Who I m : "_s + HandshakeTables::answerWord(first, second)
-        + u" - "_s + sessionId;
+    const Challenge c = newChallenge();
     const qint64 t = now();
     const QString addr = hashOf(u"challenge-addr:"_s + address);
 
-    PerThread &p = local();
-    QSqlQuery &count = p.statement(ChallengeCount);
-    if (!run(count, {addr, t}) || !count.next())
-        return std::nullopt;
-    const int pending = count.value(0).toInt();
-    count.finish();
-    // Refused on a read alone: a flooding address costs no writes once it holds its share.
-    if (pending >= m_limits.pendingPerAddress)
-        return std::nullopt;
     {
-        std::unique_lock lock(m_sqliteWrite, std::defer_lock);
-        if (isSqlite())
-            lock.lock();
-        run(p.statement(ChallengePurge), {t});
-        QSqlQuery &insert = p.statement(ChallengeInsert);
-        if (!run(insert,
-                 {hashOf(sessionId), addr, hashOf(answer),
-                  t + qint64(m_limits.pendingLifetime.count()) * 1000, addr, t,
-                  m_limits.pendingPerAddress})
-            || insert.numRowsAffected() != 1)
+        auto count = run(ChallengeCount, {addr, t});
+        // Refused on a read alone: a flooding address costs no writes once it holds its share.
+        if (!count.next() || count.integer(0) >= m_limits.pendingPerAddress)
             return std::nullopt;
     }
-    return u":"_s + HandshakeTables::upperWords()[first] + u"+"_s
-        + HandshakeTables::lowerWords()[second] + u"-"_s + sessionId;
+    const auto turn = writeTurn();
+    run(ChallengePurge, {t});
+    const auto insert = run(ChallengeInsert,
+                            {hashOf(c.sessionId), addr, hashOf(c.answer),
+                             t + qint64(m_limits.pendingLifetime.count()) * 1000, addr, t,
+                             m_limits.pendingPerAddress});
+    if (!insert || insert.rowsAffected() != 1)
+        return std::nullopt;
+    return c.text;
 }
 
 SessionStore::AuthResult SqlStateStore::authenticate(const QString &answer)
@@ -306,31 +206,32 @@ SessionStore::AuthResult SqlStateStore::authenticate(const QString &answer)
         return AuthResult::UnknownSession;
     const QString idHash = hashOf(answer.mid(dash + 1).trimmed());
     const qint64 t = now();
-    PerThread &p = local();
-    std::unique_lock lock(m_sqliteWrite, std::defer_lock);
-    if (isSqlite())
-        lock.lock();
-    QSqlQuery &take = p.statement(ChallengeTake);
-    if (!run(take, {idHash}))
-        return AuthResult::UnknownSession;
-    if (!take.next()) {
-        take.finish();
-        QSqlQuery &find = p.statement(SessionFind);
-        const bool open = run(find, {idHash}) && find.next();
-        find.finish();
+    const auto turn = writeTurn();
+    bool pending = false;
+    QByteArray want;
+    qint64 expires = 0;
+    {
+        auto take = run(ChallengeTake, {idHash});
+        if (!take)
+            return AuthResult::UnknownSession;
+        pending = take.next();
+        if (pending) {
+            want = take.text(0).toLatin1();
+            expires = take.integer(1);
+        }
+    }
+    if (!pending) {
+        const bool open = run(SessionFind, {idHash}).next();
         return open ? AuthResult::AlreadyOpen : AuthResult::UnknownSession;
     }
-    const QByteArray want = take.value(0).toString().toLatin1();
-    const qint64 expires = take.value(1).toLongLong();
-    take.finish();
     if (expires <= t)
         return AuthResult::UnknownSession;
     const QByteArray got = hashOf(answer).toLatin1();
     if (want.size() != got.size()
         || sodium_memcmp(want.constData(), got.constData(), want.size()) != 0)
         return AuthResult::WrongAnswer;
-    run(p.statement(SessionPurge), {t - qint64(m_limits.idle.count()) * 1000});
-    if (!run(p.statement(SessionInsert), {idHash, t}))
+    run(SessionPurge, {t - qint64(m_limits.idle.count()) * 1000});
+    if (!run(SessionInsert, {idHash, t}))
         return AuthResult::UnknownSession;
     return AuthResult::Welcome;
 }
@@ -341,50 +242,27 @@ std::optional<SessionInfo> SqlStateStore::find(const QString &sessionId)
         return std::nullopt;
     const QString idHash = hashOf(sessionId);
     const qint64 t = now();
-    PerThread &p = local();
     SessionInfo s;
     qint64 lastSeen = 0;
-    if (p.rawFind) {
-        const QByteArray key = idHash.toLatin1();
-        sqlite3_bind_text(p.rawFind, 1, key.constData(), int(key.size()), SQLITE_STATIC);
-        const int rc = sqlite3_step(p.rawFind);
-        if (rc == SQLITE_ROW) {
-            s.principal = static_cast<Principal>(sqlite3_column_int(p.rawFind, 0));
-            s.principalId = sqlite3_column_int64(p.rawFind, 1);
-            s.referee = sqlite3_column_int(p.rawFind, 2) != 0;
-            s.musicEventId = sqlite3_column_int64(p.rawFind, 3);
-            lastSeen = sqlite3_column_int64(p.rawFind, 4);
-        } else if (rc != SQLITE_DONE) {
-            qCWarning(lcServer) << "session lookup failed:" << sqlite3_errmsg(p.raw);
-        }
-        sqlite3_reset(p.rawFind);
-        sqlite3_clear_bindings(p.rawFind);
-        if (rc != SQLITE_ROW)
+    {
+        auto q = run(SessionFind, {idHash});
+        if (!q.next())
             return std::nullopt;
-    } else {
-        QSqlQuery &q = p.statement(SessionFind);
-        if (!run(q, {idHash}) || !q.next())
-            return std::nullopt;
-        s.principal = static_cast<Principal>(q.value(0).toInt());
-        s.principalId = q.value(1).toLongLong();
-        s.referee = q.value(2).toInt() != 0;
-        s.musicEventId = q.value(3).toLongLong();
-        lastSeen = q.value(4).toLongLong();
-        q.finish();
+        s.principal = static_cast<Principal>(q.integer(0));
+        s.principalId = q.integer(1);
+        s.referee = q.integer(2) != 0;
+        s.musicEventId = q.integer(3);
+        lastSeen = q.integer(4);
     }
     const qint64 age = t - lastSeen;
     if (age > qint64(m_limits.idle.count()) * 1000) {
-        std::unique_lock lock(m_sqliteWrite, std::defer_lock);
-        if (isSqlite())
-            lock.lock();
-        run(p.statement(SessionDelete), {idHash});
+        const auto turn = writeTurn();
+        run(SessionDelete, {idHash});
         return std::nullopt;
     }
     if (age > kTouchEveryMs) {
-        std::unique_lock lock(m_sqliteWrite, std::defer_lock);
-        if (isSqlite())
-            lock.lock();
-        run(p.statement(SessionTouch), {t, idHash});
+        const auto turn = writeTurn();
+        run(SessionTouch, {t, idHash});
     }
     return s;
 }
@@ -396,70 +274,48 @@ bool SqlStateStore::update(const QString &sessionId,
     if (!s)
         return false;
     change(*s);
-    PerThread &p = local();
-    std::unique_lock lock(m_sqliteWrite, std::defer_lock);
-    if (isSqlite())
-        lock.lock();
-    QSqlQuery &q = p.statement(SessionUpdate);
-    return run(q,
-               {int(s->principal), s->principalId, int(s->referee), s->musicEventId, now(),
-                hashOf(sessionId)})
-        && q.numRowsAffected() == 1;
+    const auto turn = writeTurn();
+    const auto q = run(SessionUpdate,
+                       {int(s->principal), s->principalId, int(s->referee), s->musicEventId, now(),
+                        hashOf(sessionId)});
+    return q && q.rowsAffected() == 1;
 }
 
 void SqlStateStore::endOthers(Principal principal, qint64 principalId, const QString &keep)
 {
-    PerThread &p = local();
-    std::unique_lock lock(m_sqliteWrite, std::defer_lock);
-    if (isSqlite())
-        lock.lock();
-    run(p.statement(SessionEndOthers), {int(principal), principalId, hashOf(keep)});
+    const auto turn = writeTurn();
+    run(SessionEndOthers, {int(principal), principalId, hashOf(keep)});
 }
 
 LimitStore::Hit SqlStateStore::hit(const QString &key, qint64 windowMs, qint64 nowMs)
 {
-    PerThread &p = local();
-    std::unique_lock lock(m_sqliteWrite, std::defer_lock);
-    if (isSqlite())
-        lock.lock();
-    run(p.statement(CounterPurge), {nowMs - kCounterKeepMs, nowMs});
-    QSqlQuery &q = p.statement(CounterHit);
+    const auto turn = writeTurn();
+    run(CounterPurge, {nowMs - kCounterKeepMs, nowMs});
     const qint64 windowOpen = nowMs - windowMs;
     Hit h;
     // A failing database counts as over every limit rather than as no limit at all.
     h.hits = std::numeric_limits<int>::max();
-    if (run(q, {hashOf(key), nowMs, windowOpen, windowOpen, nowMs}) && q.next()) {
-        h.hits = q.value(0).toInt();
-        h.lockedUntil = q.value(1).toLongLong();
+    if (auto q = run(CounterHit, {hashOf(key), nowMs, windowOpen, windowOpen, nowMs}); q.next()) {
+        h.hits = int(q.integer(0));
+        h.lockedUntil = q.integer(1);
     }
-    q.finish();
     return h;
 }
 
 void SqlStateStore::lock(const QString &key, qint64 untilMs)
 {
-    PerThread &p = local();
-    std::unique_lock lock(m_sqliteWrite, std::defer_lock);
-    if (isSqlite())
-        lock.lock();
-    run(p.statement(CounterLock), {untilMs, hashOf(key)});
+    const auto turn = writeTurn();
+    run(CounterLock, {untilMs, hashOf(key)});
 }
 
 qint64 SqlStateStore::lockedUntil(const QString &key)
 {
-    QSqlQuery &q = local().statement(CounterRead);
-    qint64 until = 0;
-    if (run(q, {hashOf(key)}) && q.next())
-        until = q.value(0).toLongLong();
-    q.finish();
-    return until;
+    auto q = run(CounterRead, {hashOf(key)});
+    return q.next() ? q.integer(0) : 0;
 }
 
 void SqlStateStore::clear(const QString &key)
 {
-    PerThread &p = local();
-    std::unique_lock lock(m_sqliteWrite, std::defer_lock);
-    if (isSqlite())
-        lock.lock();
-    run(p.statement(CounterClear), {hashOf(key)});
+    const auto turn = writeTurn();
+    run(CounterClear, {hashOf(key)});
 }

@@ -8,14 +8,12 @@
 #include <QByteArray>
 
 #include <chrono>
-#include <memory>
 #include <mutex>
-#include <vector>
 
 // Sessions, challenges and limit counters in the service's database, so that any instance can
-// answer any request. Each thread keeps its own connection with its statements prepared once;
-// these connections commit without waiting for the disk (losing the last second of sessions
-// to a power cut is harmless, and it keeps a handshake flood from queueing on fsync).
+// answer any request. Its connections (SqlConnections, one per thread) are its own, and they
+// commit without waiting for the disk (losing the last second of sessions to a power cut is
+// harmless, and it keeps a handshake flood from queueing on fsync).
 class SqlStateStore : public SessionStore, public LimitStore
 {
 public:
@@ -26,7 +24,7 @@ public:
         int pendingPerAddress = 128;
     };
 
-    SqlStateStore(SqlStorage::Config config, Limits limits, WallClock clock = {});
+    SqlStateStore(const SqlStorage::Config &config, Limits limits, WallClock clock = {});
     ~SqlStateStore() override;
 
     // Reads the hashing key every instance shares, storing a new one on first start; `keyHex`
@@ -55,21 +53,18 @@ public:
     static constexpr qint64 kTouchEveryMs = 60'000;
 
 private:
-    struct PerThread;
-    PerThread &local();
-    // Runs a prepared statement; logs and returns false on failure.
-    bool run(QSqlQuery &q, std::initializer_list<QVariant> binds);
+    // One of the store's fixed statements, bound and run on this thread's connection.
+    SqlConnections::Statement run(int statement, const QVariantList &binds);
+    // The in-process writers' turn (see m_sqliteWrite); holds nothing on PostgreSQL.
+    std::unique_lock<std::mutex> writeTurn();
     qint64 now() const { return wallNow(m_clock); }
-    bool isSqlite() const { return m_config.dialect == SqlSchema::Dialect::Sqlite; }
+    bool isSqlite() const { return m_db.isSqlite(); }
 
-    SqlStorage::Config m_config;
+    SqlConnections m_db;
     Limits m_limits;
     WallClock m_clock;
     unsigned char m_key[32] = {};
-    quint64 m_instance;
     // SQLite lets one writer in at a time and makes the others poll with sleeps; within one
     // process they wait here instead, in order.
     std::mutex m_sqliteWrite;
-    std::mutex m_threadsMutex;
-    std::vector<std::shared_ptr<PerThread>> m_threads;
 };

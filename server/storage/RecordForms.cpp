@@ -9,19 +9,18 @@ using namespace Qt::StringLiterals;
 namespace RecordForms {
 namespace {
 
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 // The trimmed text when it is exactly `count` ASCII digits, else a null string.
 QString digitsOnly(const QString &text, qsizetype count)
 {
     QString t = text.trimmed();
-    if (t.size() != count
-        || !std::all_of(t.begin(), t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (t.size() != count || !std::all_of(t.begin(), t.end(), isDigit))
         return {};
     return t;
-}
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
 }
 
 bool allDigitsEqual(QStringView digits)

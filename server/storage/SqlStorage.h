@@ -1,37 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "SqlSchema.h"
+#include "SqlConnections.h"
 #include "Storage.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QVariantList>
-
-struct sqlite3;
-struct sqlite3_stmt;
-
-#include <memory>
-#include <mutex>
-#include <vector>
-
-// Storage through Qt SQL: QSQLITE for a file, QPSQL for PostgreSQL. Qt SQL connections belong to
-// the thread that opened them, so each server thread opens its own on first use.
+// Storage through Qt SQL: QSQLITE for a file, QPSQL for PostgreSQL, on a connection per server
+// thread (SqlConnections).
 class SqlStorage : public Storage
 {
 public:
-    struct Config
-    {
-        SqlSchema::Dialect dialect = SqlSchema::Dialect::Sqlite;
-        QString database; // file name, or database name for PostgreSQL
-        QString host;
-        int port = -1;
-        QString user;
-        QString password;
-        QString options;
-    };
+    using Config = SqlConnections::Config;
 
-    explicit SqlStorage(Config config);
+    explicit SqlStorage(const Config &config);
     ~SqlStorage() override;
 
     bool migrate(QString *error);
@@ -88,60 +68,30 @@ public:
     std::optional<qint64> academyWithCpfCnpj(const QString &digits) override;
 
 protected:
-    // A statement of this thread's connection, prepared on its first use and kept for the next
-    // ones; the handle releases the result set (and with it SQLite's read snapshot) when it goes.
-    // On SQLite it drives the library directly: Qt's driver rebuilt a record of every column on
-    // each run, which cost more than the query.
-    class Statement
+    using Statement = SqlConnections::Statement;
+    // Binds and runs a reusable statement of this thread's connection (SqlConnections::run).
+    Statement run(const QString &sql, const QVariantList &binds = {})
     {
-    public:
-        Statement(QSqlQuery *q, bool ok)
-            : m_q(q)
-            , m_ok(ok)
-        {
-        }
-        Statement(sqlite3_stmt *s, sqlite3 *db, int rc);
-        Statement(const Statement &) = delete;
-        Statement &operator=(const Statement &) = delete;
-        ~Statement();
-        explicit operator bool() const { return m_ok; }
-        // The first call moves to the first row, as QSqlQuery::next does.
-        bool next();
-        QString text(int column) const;
-        qint64 integer(int column) const;
-        QByteArray blob(int column) const;
-        int rowsAffected() const;
+        return m_connections.run(sql, binds);
+    }
 
-    private:
-        QSqlQuery *m_q = nullptr;
-        sqlite3_stmt *m_s = nullptr;
-        sqlite3 *m_db = nullptr;
-        bool m_ok = false;
-        bool m_pendingRow = false; // the step run() made found a row that next() has not given
-    };
-    // Binds and runs a reusable statement. The SQL must be one of a fixed set of texts (a
-    // constant of these files), never built from a value: every text is kept per connection.
-    Statement run(const QString &sql, const QVariantList &binds = {});
-
-    QSqlDatabase connection();
+    QSqlDatabase connection() { return m_connections.connection(); }
     // A transaction that holds the write lock from its start (SQLite's BEGIN IMMEDIATE), so a
     // read-then-write inside it cannot lose a race to another writer.
     bool beginWrite(QSqlDatabase &db);
     bool commit(QSqlDatabase &db);
     void rollback(QSqlDatabase &db);
     // Prepares, binds and runs one statement; logs and returns false on failure.
-    bool exec(QSqlQuery &q, const QString &sql, const QVariantList &binds = {});
-    bool isSqlite() const { return m_config.dialect == SqlSchema::Dialect::Sqlite; }
+    static bool exec(QSqlQuery &q, const QString &sql, const QVariantList &binds = {})
+    {
+        return SqlConnections::exec(q, sql, binds);
+    }
+    bool isSqlite() const { return m_connections.isSqlite(); }
 
 private:
-    struct PerThread;
-    PerThread &perThread();
     QString duplicatesBefore(QSqlQuery &q, int version);
     qint64 saveRow(const QString &table, const QStringList &columns, const QVariantList &values,
                    qint64 id, const std::optional<QString> &passwordHash);
 
-    Config m_config;
-    quint64 m_instance;
-    std::mutex m_threadsMutex;
-    std::vector<std::unique_ptr<PerThread>> m_threads;
+    SqlConnections m_connections;
 };

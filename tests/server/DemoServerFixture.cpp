@@ -67,9 +67,7 @@ DemoServerFixture::Session DemoServerFixture::loggedIn(const QString &login, con
                                                        const char *tipo)
 {
     Session s = anonymous();
-    const std::string r
-        = s.get("?ACTION=USER_LOGIN&USER_ID=" + s.sid() + "&LOGIN=" + HttpTestClient::enc(login)
-                + "&SENHA=" + HttpTestClient::enc(senha) + "&TIPO=" + tipo + "&ESTADO=1");
+    const std::string r = s.get(HttpTestClient::loginQuery(s.id, login, senha, tipo));
     EXPECT_EQ(HttpTestClient::field(r, "STATUS"), "SUCCESS") << r;
     return s;
 }

@@ -112,6 +112,13 @@ std::string HttpTestClient::enc(const QString &value)
     return PercentEncoding::encode(value).toStdString();
 }
 
+std::string HttpTestClient::loginQuery(const QString &session, const QString &login,
+                                       const QString &senha, const char *tipo)
+{
+    return "?ACTION=USER_LOGIN&USER_ID=" + enc(session) + "&LOGIN=" + enc(login)
+        + "&SENHA=" + enc(senha) + "&TIPO=" + tipo + "&ESTADO=1";
+}
+
 QString HttpTestClient::answerFor(const QString &challenge)
 {
     const qsizetype colon = challenge.indexOf(u':');

@@ -40,6 +40,10 @@ public:
     static std::string field(const std::string &reply, const std::string &key);
     // A value percent-encoded the way the app sends it.
     static std::string enc(const QString &value);
+    // USER_LOGIN's query for `session` ("?ACTION=USER_LOGIN&..."), `tipo` TIPO_ATLETA or
+    // TIPO_ACADEMIA.
+    static std::string loginQuery(const QString &session, const QString &login,
+                                  const QString &senha, const char *tipo);
     // The app's answer to a challenge text.
     static QString answerFor(const QString &challenge);
 

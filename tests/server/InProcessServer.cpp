@@ -76,8 +76,5 @@ QString InProcessServer::openSession(const QString &peer)
 std::string InProcessServer::login(const QString &session, const QString &login,
                                    const QString &senha, const QString &peer, const char *tipo)
 {
-    return call("ACTION=USER_LOGIN&USER_ID=" + HttpTestClient::enc(session)
-                    + "&LOGIN=" + HttpTestClient::enc(login)
-                    + "&SENHA=" + HttpTestClient::enc(senha) + "&TIPO=" + tipo + "&ESTADO=1",
-                peer);
+    return call(HttpTestClient::loginQuery(session, login, senha, tipo).substr(1), peer);
 }

@@ -15,9 +15,7 @@ protected:
     std::string record(const QString &login, const QString &senha, const char *tipo)
     {
         Session s = anonymous();
-        const std::string r
-            = s.get("?ACTION=USER_LOGIN&USER_ID=" + s.sid() + "&LOGIN=" + HttpTestClient::enc(login)
-                    + "&SENHA=" + HttpTestClient::enc(senha) + "&TIPO=" + tipo + "&ESTADO=1");
+        const std::string r = s.get(HttpTestClient::loginQuery(s.id, login, senha, tipo));
         return HttpTestClient::field(r,
                                      tipo == std::string("TIPO_ACADEMIA") ? "ACADEMIA" : "FILIADO");
     }

@@ -15,11 +15,7 @@ protected:
     std::string login(HttpTestClient &c, const QString &session, const QString &login,
                       const QString &senha, const char *tipo)
     {
-        return c
-            .get("?ACTION=USER_LOGIN&USER_ID=" + session.toStdString()
-                 + "&LOGIN=" + HttpTestClient::enc(login) + "&SENHA=" + HttpTestClient::enc(senha)
-                 + "&TIPO=" + tipo + "&ESTADO=1")
-            .body;
+        return c.get(HttpTestClient::loginQuery(session, login, senha, tipo)).body;
     }
 };
 

@@ -16,14 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::string loginQuery(const QString &session, const QString &login, const QString &senha,
-                       const char *tipo)
-{
-    auto e = HttpTestClient::enc;
-    return "?ACTION=USER_LOGIN&USER_ID=" + e(session) + "&LOGIN=" + e(login) + "&SENHA=" + e(senha)
-        + "&TIPO=" + tipo + "&ESTADO=1";
-}
-
 std::string updateQuery(const QString &session, const QString &id, const QString &nome,
                         const char *academia = "")
 {
@@ -69,8 +61,8 @@ TEST(ParallelClients, EveryAcknowledgedWriteOfFiftyClientsIsStored)
             for (int round = 0; std::chrono::steady_clock::now() < until; ++round) {
                 const auto s = http.openSession();
                 const std::string in = s
-                    ? http.get(loginQuery(*s, login, senha,
-                                          athlete ? "TIPO_ATLETA" : "TIPO_ACADEMIA"))
+                    ? http.get(HttpTestClient::loginQuery(
+                                   *s, login, senha, athlete ? "TIPO_ATLETA" : "TIPO_ACADEMIA"))
                           .body
                     : std::string();
                 if (HttpTestClient::field(in, "STATUS") != "SUCCESS") {
@@ -109,16 +101,19 @@ TEST(ParallelClients, EveryAcknowledgedWriteOfFiftyClientsIsStored)
     HttpTestClient check(server.port());
     const QString s = check.openSession().value();
     for (auto it = lastName.cbegin(); it != lastName.cend(); ++it) {
-        const std::string r = check
-                                  .get(loginQuery(s, u"ZQ%1"_s.arg(1000 + it.key().toInt()),
+        const std::string r
+            = check
+                  .get(HttpTestClient::loginQuery(s, u"ZQ%1"_s.arg(1000 + it.key().toInt()),
                                                   u"atleta123"_s, "TIPO_ATLETA"))
-                                  .body;
+                  .body;
         EXPECT_EQ(nameIn(r), it.value()) << "athlete " << qPrintable(it.key());
     }
     ASSERT_EQ(
-        HttpTestClient::field(
-            check.get(loginQuery(s, u"12345678000195"_s, u"academia123"_s, "TIPO_ACADEMIA")).body,
-            "STATUS"),
+        HttpTestClient::field(check
+                                  .get(HttpTestClient::loginQuery(
+                                      s, u"12345678000195"_s, u"academia123"_s, "TIPO_ACADEMIA"))
+                                  .body,
+                              "STATUS"),
         "SUCCESS");
     for (auto it = createdNames.cbegin(); it != createdNames.cend(); ++it) {
         const std::string r = check
