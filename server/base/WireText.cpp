@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "WireText.h"
 
+#include "ReplyWords.h"
+
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -8,9 +10,13 @@ using namespace Qt::StringLiterals;
 namespace WireText {
 namespace {
 
-const std::array<QString, 2> &sentinelWords()
+const std::array<QString, 4> &sentinelWords()
 {
-    static const std::array<QString, 2> words {u"USER_NOT_AUTHENTICATE"_s, u"USER_ID_NOT_FOUND"_s};
+    // The words and tags the app's transport reads in a reply's whole text.
+    static const std::array<QString, 4> words {QString::fromLatin1(ReplyWords::kNotAuthenticated),
+                                               QString::fromLatin1(ReplyWords::kUserIdNotFound),
+                                               QString::fromLatin1(ReplyWords::kHtmlOpen),
+                                               QString::fromLatin1(ReplyWords::kHtmlClose)};
     return words;
 }
 
@@ -29,8 +35,6 @@ QList<bool> sentinelMask(const QString &text)
     };
     for (const QString &w : sentinelWords())
         mark(w);
-    mark(u"<html>"_s);
-    mark(u"</html>"_s);
     return mask;
 }
 
